@@ -1,0 +1,146 @@
+// The console dialogue and the report channels shared by both programs.
+//
+// Channel 0 is the keyboard (read) and the screen (write), 3 the disk report file,
+// 4 the printer "LPT1". Report routines write the same records to every channel of
+// a range first..last (0..0, 3..3, 4..4 or 3..4). Questions and pauses happen on
+// the screen only; page ejects reach the printer only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/record.hpp"
+
+namespace pave {
+
+inline constexpr int kScreen = 0;
+inline constexpr int kDisk = 3;
+inline constexpr int kPrinter = 4;
+
+inline constexpr std::string_view kPressEnter = " Press < ENTER > to continue. ";
+
+// Thrown when the keyboard input ends while the program waits for an answer.
+struct EndOfInput {};
+
+// What a free-format number answer supplied.
+enum class Answer {
+  value,  // a number was read
+  null,   // a lone comma or slash: no value, the variable is left as it was
+  error,  // not a number of the required kind
+};
+
+// Parses the first value of one answer line. Blank lines are not passed here.
+Answer parse_int_answer(std::string_view line, int32_t& value);
+Answer parse_real_answer(std::string_view line, float& value);
+
+// What a null answer does to a question.
+enum class OnNull {
+  keep_value,  // the answer is a field of the state record: it keeps its value,
+               // which is then checked like a typed one
+  ask_again,   // the answer is a working value acted on at once: asked again
+};
+
+enum class DiskMode {
+  create_new,  // the name must not name an existing file
+  overwrite,   // an existing file is replaced
+};
+
+struct DiskOpenResult {
+  bool ok = true;
+  std::string reason;     // "IT ALREADY EXISTS" or the system's message in upper case
+  std::string file_name;  // the name the file was opened under
+};
+
+class Console {
+ public:
+  // echo_input: write every line read back to the screen (input not a terminal).
+  Console(std::istream& keyboard, std::ostream& screen, std::ostream& errors, bool echo_input);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // Opens the printer channel on `path` for appending. When it cannot be opened the
+  // program still runs, printer output is discarded and a warning goes to `errors`.
+  void open_printer(const std::string& path = "LPT1");
+
+  // Writes the records of one output operation to one channel.
+  void write_lines(int channel, const Lines& lines);
+  // Writes one operation to the screen whose last record stays open: the cursor
+  // stays after it.
+  void write_prompt(const Lines& lines);
+
+  // Reads one keyboard line (echoed). Throws EndOfInput.
+  std::string read_line();
+
+  // Reads a free-format number answer: blank lines are skipped (and echoed).
+  Answer read_int(int32_t& value);
+  Answer read_real(float& value);
+
+  // Writes `screen` (its last record is the question) and reads a number into
+  // `value`, asking again (screen written again) on a read error or when
+  // `accepted` refuses the value.
+  void ask_int(const Lines& screen, int32_t& value,
+               const std::function<bool(int32_t)>& accepted = nullptr,
+               OnNull on_null = OnNull::keep_value);
+  void ask_real(const Lines& screen, float& value,
+                const std::function<bool(float)>& accepted = nullptr,
+                OnNull on_null = OnNull::keep_value);
+
+  // Writes the question (cursor left on the line) and reads a text answer of
+  // `width` characters: the first `width` characters typed, padded with blanks.
+  std::string ask_text(const Lines& question, int width);
+
+  // Writes an empty line (unless empty_line is false) and `text`, cursor left
+  // after it, and reads one line whose content is discarded.
+  void pause(std::string_view text = kPressEnter, bool empty_line = true);
+
+  // Writes the page-eject record to the printer, and to no other channel.
+  void page_eject();
+
+  // Runs body(channel) for channel = first .. last; channels 1 and 2 do not exist.
+  template <class Body>
+  void for_each_channel(int first, int last, Body&& body) {
+    for (int channel = first; channel <= last; ++channel) {
+      if (channel == 1 || channel == 2) continue;
+      body(channel);
+    }
+  }
+
+  // Opens the disk report file for the name typed at the file name question.
+  // `open_name` is the state record's name of the open file: a name equal to it
+  // keeps the open file (the report is appended); another name opens a new file
+  // and closes the old one only once the new one is open. A blank name asks for
+  // one at "UNIT 3? ". On failure the open file, if any, stays open.
+  DiskOpenResult open_disk_file(std::string_view typed_name, std::string& open_name, DiskMode mode);
+  bool disk_is_open() const;
+
+  void close_disk();
+  void close_printer();
+
+  // The normal end: the console line "Stop - Program terminated.". Channels are
+  // closed by the caller in its own order before this.
+  void write_stop_line();
+  // The end of keyboard input: a line end if the cursor is inside a line, then
+  // "Stop - End of input, program terminated.".
+  void write_end_of_input_line();
+
+  std::ostream& errors() { return errors_; }
+
+ private:
+  void put_screen(std::string_view text);
+  void echo(const std::string& line);
+
+  std::istream& keyboard_;
+  std::ostream& screen_;
+  std::ostream& errors_;
+  bool echo_input_;
+  bool at_line_start_ = true;
+  struct Files;
+  std::unique_ptr<Files> files_;
+};
+
+}  // namespace pave

@@ -1,0 +1,234 @@
+#include "common/console.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace pave {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string file_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A console on string streams, echoing answers as a piped session does.
+struct ScriptedConsole {
+  explicit ScriptedConsole(const std::string& answers) : in(answers), console(in, out, err, true) {}
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console console;
+};
+
+TEST(AnswerParsing, IntegerAnswers) {
+  struct Case {
+    const char* line;
+    Answer answer;
+    int32_t value;
+  } cases[] = {
+      {"7 8", Answer::value, 7},
+      {"  -12", Answer::value, -12},
+      {"+3", Answer::value, 3},
+      {"7,", Answer::value, 7},
+      {"7/", Answer::value, 7},
+      {"\t9\t", Answer::value, 9},
+      {"2.5", Answer::error, 0},
+      {"7x", Answer::error, 0},
+      {"X", Answer::error, 0},
+      {"-", Answer::error, 0},
+      {",", Answer::null, 0},
+      {" / 5", Answer::null, 0},
+      {"2147483647", Answer::value, 2147483647},
+      {"2147483648", Answer::error, 0},
+      {"-2147483648", Answer::value, INT32_MIN},
+  };
+  for (const Case& c : cases) {
+    int32_t value = 0;
+    EXPECT_EQ(parse_int_answer(c.line, value), c.answer) << c.line;
+    EXPECT_EQ(value, c.value) << c.line;
+  }
+}
+
+TEST(AnswerParsing, RealAnswers) {
+  struct Case {
+    const char* line;
+    Answer answer;
+    float value;
+  } cases[] = {
+      {"5", Answer::value, 5.0f},         {"6.5", Answer::value, 6.5f},
+      {".5", Answer::value, 0.5f},        {"5.", Answer::value, 5.0f},
+      {"1.5E2", Answer::value, 150.0f},   {"1e-2", Answer::value, 0.01f},
+      {"-2.5E+1", Answer::value, -25.0f}, {"3000 4000", Answer::value, 3000.0f},
+      {"1E", Answer::error, 0.0f},        {".", Answer::error, 0.0f},
+      {"1.2.3", Answer::error, 0.0f},     {"abc", Answer::error, 0.0f},
+      {"1E39", Answer::error, 0.0f},      {"1E-60", Answer::value, 0.0f},
+      {",", Answer::null, 0.0f},
+  };
+  for (const Case& c : cases) {
+    float value = 0.0f;
+    EXPECT_EQ(parse_real_answer(c.line, value), c.answer) << c.line;
+    EXPECT_EQ(value, c.value) << c.line;
+  }
+}
+
+TEST(Console, QuestionRepeatsItsScreenOnBadAnswers) {
+  // An unreadable answer, a refused one, an empty line, then an accepted one.
+  ScriptedConsole s("2.5\n12\n\n7 8\n");
+  int32_t choice = 0;
+  Lines screen = Lines().empty(1).line(" CHOICE ==> ");
+  s.console.ask_int(
+      screen, choice, [](int32_t v) { return v >= 1 && v <= 9; }, OnNull::ask_again);
+  EXPECT_EQ(choice, 7);
+  EXPECT_EQ(s.out.str(), "\nCHOICE ==> 2.5\n\nCHOICE ==> 12\n\nCHOICE ==> \n7 8\n");
+}
+
+TEST(Console, NullAnswerKeepsAFieldOrAsksAgain) {
+  ScriptedConsole keep(",\n");
+  float cbr = 6.0f;
+  keep.console.ask_real(Lines().line(" CBR ==> "), cbr);
+  EXPECT_EQ(cbr, 6.0f);
+
+  // The kept value is checked like a typed one: 0 is refused, then 4 is taken.
+  ScriptedConsole check("/\n4\n");
+  float days = 0.0f;
+  check.console.ask_real(Lines().line(" DAYS ==> "), days, [](float v) { return v > 0.0f; });
+  EXPECT_EQ(days, 4.0f);
+  EXPECT_EQ(check.out.str(), "DAYS ==> /\nDAYS ==> 4\n");
+
+  ScriptedConsole again(",\n3\n");
+  int32_t item = 0;
+  again.console.ask_int(Lines().line(" ITEM ==> "), item, nullptr, OnNull::ask_again);
+  EXPECT_EQ(item, 3);
+}
+
+TEST(Console, TextAnswersAndPauses) {
+  ScriptedConsole s("A VERY LONG PROJECT TITLE THAT RUNS PAST FORTY COLUMNS\nDAT\n\n");
+  EXPECT_EQ(s.console.ask_text(Lines().line(" TITLE? "), 40),
+            "A VERY LONG PROJECT TITLE THAT RUNS PAST");
+  EXPECT_EQ(s.console.ask_text(Lines().line(" NAME? "), 8), "DAT     ");
+  s.console.pause();
+  EXPECT_EQ(s.out.str(),
+            "TITLE? A VERY LONG PROJECT TITLE THAT RUNS PAST FORTY COLUMNS\n"
+            "NAME? DAT\n\nPress < ENTER > to continue. \n");
+}
+
+TEST(Console, EndOfInputIsThrownAndEndsTheLine) {
+  ScriptedConsole s("");
+  int32_t v = 0;
+  EXPECT_THROW(s.console.ask_int(Lines().line(" Q ==> "), v), EndOfInput);
+  s.console.write_end_of_input_line();
+  EXPECT_EQ(s.out.str(), "Q ==> \nStop - End of input, program terminated.\n");
+}
+
+TEST(Console, CarriageControlOnTheScreen) {
+  ScriptedConsole s("");
+  s.console.write_lines(kScreen, Lines().line(" A").empty(1).line("0B").line("+C"));
+  EXPECT_EQ(s.out.str(), "A\n\n\nB\n\rC\n");
+}
+
+class ChannelFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("console_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  fs::path dir_, old_;
+};
+
+TEST_F(ChannelFiles, ReportRangeReachesDiskAndPrinterWithTheirOwnRules) {
+  {
+    ScriptedConsole s("");
+    s.console.open_printer();
+    std::string open_name;
+    ASSERT_TRUE(s.console.open_disk_file("REPORT  ", open_name, DiskMode::create_new).ok);
+    EXPECT_EQ(open_name, "REPORT  ");
+    Lines report = Lines().empty(1).line("     HEADING").line(" X");
+    s.console.for_each_channel(kDisk, kPrinter, [&](int channel) {
+      s.console.page_eject();  // whatever the channel, it reaches the printer alone
+      s.console.write_lines(channel, report);
+    });
+    s.console.close_disk();
+    s.console.close_printer();
+  }
+  EXPECT_EQ(file_text("REPORT"), "\r\n     HEADING\r\n X\r\n");
+  EXPECT_EQ(file_text("LPT1"), "\f\f\n    HEADING\nX\n");
+}
+
+TEST_F(ChannelFiles, PrinterIsAppendedAcrossRuns) {
+  std::ofstream("LPT1") << "EARLIER\n";
+  ScriptedConsole s("");
+  s.console.open_printer();
+  s.console.write_lines(kPrinter, Lines().line(" NEW"));
+  s.console.close_printer();
+  EXPECT_EQ(file_text("LPT1"), "EARLIER\nNEW\n");
+}
+
+TEST_F(ChannelFiles, SameNameAppendsOtherNameOpensAnotherFile) {
+  ScriptedConsole s("");
+  std::string open_name;
+  ASSERT_TRUE(s.console.open_disk_file("ONE", open_name, DiskMode::create_new).ok);
+  s.console.write_lines(kDisk, Lines().line(" FIRST"));
+  ASSERT_TRUE(s.console.open_disk_file("ONE     ", open_name, DiskMode::create_new).ok);
+  s.console.write_lines(kDisk, Lines().line(" SECOND"));
+  ASSERT_TRUE(s.console.open_disk_file("TWO", open_name, DiskMode::create_new).ok);
+  s.console.write_lines(kDisk, Lines().line(" THIRD"));
+  s.console.close_disk();
+  EXPECT_EQ(file_text("ONE"), " FIRST\r\n SECOND\r\n");
+  EXPECT_EQ(file_text("TWO"), " THIRD\r\n");
+}
+
+TEST_F(ChannelFiles, ExistingFileIsRefusedOrOverwrittenByMode) {
+  std::ofstream("OLD") << "KEEP";
+  ScriptedConsole s("");
+  std::string open_name;
+  ASSERT_TRUE(s.console.open_disk_file("A", open_name, DiskMode::create_new).ok);
+  DiskOpenResult refused = s.console.open_disk_file("OLD", open_name, DiskMode::create_new);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.reason, "IT ALREADY EXISTS");
+  // The earlier report file stays open and usable.
+  EXPECT_EQ(open_name, "A");
+  s.console.write_lines(kDisk, Lines().line(" STILL A"));
+  EXPECT_EQ(file_text("OLD"), "KEEP");
+  ASSERT_TRUE(s.console.open_disk_file("OLD", open_name, DiskMode::overwrite).ok);
+  s.console.write_lines(kDisk, Lines().line(" NEW"));
+  s.console.close_disk();
+  EXPECT_EQ(file_text("A"), " STILL A\r\n");
+  EXPECT_EQ(file_text("OLD"), " NEW\r\n");
+
+  DiskOpenResult bad = s.console.open_disk_file("NO/SUCH", open_name, DiskMode::create_new);
+  EXPECT_FALSE(bad.ok);
+  EXPECT_EQ(bad.reason, "NO SUCH FILE OR DIRECTORY");
+}
+
+TEST_F(ChannelFiles, BlankNameAsksForTheFileName) {
+  ScriptedConsole s("   \nBLANKREP\n");
+  std::string open_name;
+  DiskOpenResult r = s.console.open_disk_file("        ", open_name, DiskMode::create_new);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.file_name, "BLANKREP");
+  EXPECT_EQ(s.out.str(),
+            "File name missing or blank - please enter file name\nUNIT 3?    \n"
+            "File name missing or blank - please enter file name\nUNIT 3? BLANKREP\n");
+  // The name remembered as open is the blank answer: a second blank appends.
+  ASSERT_TRUE(s.console.open_disk_file("", open_name, DiskMode::create_new).ok);
+  EXPECT_TRUE(fs::exists("BLANKREP"));
+}
+
+}  // namespace
+}  // namespace pave
