@@ -203,7 +203,8 @@ DiskOpenResult Console::open_disk_file(std::string_view typed_name, std::string&
     file_name = trimmed_right(read_line());
   }
   result.file_name = file_name;
-  std::FILE* file = std::fopen(file_name.c_str(), mode == DiskMode::create_new ? "wbx" : "wb");
+  const char* how = mode == DiskMode::create_new ? "wbx" : mode == DiskMode::append ? "ab" : "wb";
+  std::FILE* file = std::fopen(file_name.c_str(), how);
   if (file == nullptr) {
     result.ok = false;
     result.reason = system_reason(errno);

@@ -47,6 +47,7 @@ enum class OnNull {
 enum class DiskMode {
   create_new,  // the name must not name an existing file
   overwrite,   // an existing file is replaced
+  append,      // an existing file is kept and the new records follow its content
 };
 
 struct DiskOpenResult {

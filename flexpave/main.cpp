@@ -1,2 +1,21 @@
-// Placeholder until the program driver lands.
-int main() { return 0; }
+// flexpave: design of flexible airport pavements by the CBR method.
+#include <unistd.h>
+
+#include <iostream>
+
+#include "flexpave/compaction.hpp"
+#include "flexpave/driver.hpp"
+#include "flexpave/light_aircraft.hpp"
+#include "flexpave/stabilized_layers.hpp"
+#include "flexpave/swelling_subgrade.hpp"
+
+int main() {
+  using namespace pave::flex;
+  OptionalResults optional;
+  optional.stabilized_layers = stabilized_layers;
+  optional.compaction_requirements = compaction_requirements;
+  optional.swelling_subgrade_treatment = swelling_subgrade_treatment;
+  optional.run_light_design = run_light_design;
+  optional.repeat_light_design = repeat_light_design;
+  return run_flexpave(std::cin, std::cout, std::cerr, isatty(0) == 0, optional);
+}

@@ -1,0 +1,126 @@
+// Speed of the thickness routines and of whole design passes for a 50-entry traffic mix,
+// on the shipped sample catalogues. Run: build/bench/design_bench
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "common/console.hpp"
+#include "flexpave/aircraft_file.hpp"
+#include "flexpave/cbr_thickness.hpp"
+#include "flexpave/equivalent_departures.hpp"
+#include "flexpave/layer_thickness.hpp"
+#include "rigidpave/aircraft_file.hpp"
+#include "rigidpave/foundation_modulus.hpp"
+#include "rigidpave/rigid_controlling_aircraft.hpp"
+#include "rigidpave/slab_thickness.hpp"
+#include "rigidpave/steel_and_joints.hpp"
+
+namespace {
+
+using namespace pave;
+
+struct QuietConsole {
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console console{in, out, err, false};
+};
+
+flex::FlexState flexible_design_with_mix() {
+  flex::FlexState s;
+  flex::init_state(s);
+  flex::load_aircraft_file(s, std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX");
+  s.mix_count = flex::kMaxMixEntries;
+  int32_t t = 0;
+  for (int32_t i = 1; i <= s.mix_count; ++i) {
+    do t = t % s.aircraft_type_count + 1;
+    while (flex::is_light_aircraft(s.aircraft[t]));
+    s.mix[i].mix_type = t;
+    s.mix[i].mix_design_load = s.aircraft[t].gross_load * (0.7f + 0.006f * i);
+    s.mix[i].mix_departures = 200.0f + 37.0f * i;
+  }
+  s.subgrade_frost_code = -1;
+  s.subgrade_cbr = 6.0f;
+  s.subbase_count = 2;
+  s.subbase_cbr[1] = 12.0f;
+  s.subbase_cbr[2] = 20.0f;
+  s.base_item = 209;
+  return s;
+}
+
+void BM_CbrThickness(benchmark::State& state) {
+  QuietConsole q;
+  flex::FlexState s = flexible_design_with_mix();
+  const flex::AircraftType& type = s.aircraft[s.mix[3].mix_type];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        flex::cbr_thickness(q.console, type, 3000.0f, 6.0f, type.gross_load).thickness);
+  }
+}
+BENCHMARK(BM_CbrThickness);
+
+void BM_FlexibleDesignPass50(benchmark::State& state) {
+  QuietConsole q;
+  flex::FlexState s = flexible_design_with_mix();
+  for (auto _ : state) {
+    flex::compute_equivalent_departures(s, q.console);
+    flex::design_total_thicknesses(s, q.console);
+    flex::set_layer_minimums(s);
+    flex::distribute_layers(s);
+    benchmark::DoNotOptimize(s.base_thickness);
+  }
+}
+BENCHMARK(BM_FlexibleDesignPass50);
+
+rigid::RigidState rigid_design_with_mix() {
+  rigid::RigidState s;
+  rigid::init_state(s);
+  rigid::load_aircraft_file(s, std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX");
+  s.mix_count = rigid::kMaxMixEntries;
+  int32_t t = 0;
+  for (int32_t i = 1; i <= s.mix_count; ++i) {
+    do t = t % s.aircraft_type_count + 1;
+    while (s.aircraft_name[t] == "LIGHT AC    ");
+    s.mix_type[i] = t;
+    s.mix_design_load[i] = s.gross_load[t] * (0.7f + 0.006f * i);
+    s.mix_departures[i] = 200.0f + 37.0f * i;
+  }
+  s.pavement_type = 1;
+  s.design_option = 1;
+  s.subgrade_k = 150.0f;
+  s.granular_base_thickness = 6.0f;
+  s.granular_base_type = 1;
+  s.new_concrete_strength = 650.0f;
+  s.steel_working_stress = 45000.0f;
+  return s;
+}
+
+void BM_SlabThickness(benchmark::State& state) {
+  QuietConsole q;
+  rigid::RigidState s = rigid_design_with_mix();
+  rigid::compute_foundation_modulus(s, q.console);
+  rigid::compute_stiffness_factor(s);
+  int32_t t = s.mix_type[3];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        rigid::slab_thickness_routine(s, q.console, 3000.0f, 650.0f, t, s.gross_load[t]));
+  }
+}
+BENCHMARK(BM_SlabThickness);
+
+void BM_RigidDesignPass50(benchmark::State& state) {
+  QuietConsole q;
+  rigid::RigidState s = rigid_design_with_mix();
+  for (auto _ : state) {
+    rigid::compute_foundation_modulus(s, q.console);
+    rigid::compute_stiffness_factor(s);
+    rigid::compute_controlling_aircraft(s, q.console);
+    rigid::compute_slab_thickness(s, q.console);
+    rigid::compute_equivalent_departures(s);
+    benchmark::DoNotOptimize(rigid::new_pavement_rows(s));
+  }
+}
+BENCHMARK(BM_RigidDesignPass50);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,39 @@
+// The aircraft data file "FCRAFT.ZBX": two header lines, then per aircraft type a
+// name line (name in columns 1-12, code in column 13) and a free-format group of 21
+// numbers, which may run over several lines.
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "flexpave/flex_state.hpp"
+
+namespace pave::flex {
+
+inline constexpr std::string_view kAircraftFileName = "FCRAFT.ZBX";
+
+// A missing, unreadable or malformed aircraft file. what() is the whole one-line
+// message for standard error, e.g.
+//   flexpave: FCRAFT.ZBX line 7: expected an integer, found "2.5"
+class AircraftFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Loads the catalogue from `in` into state.aircraft and sets aircraft_type_count:
+// the first 30 complete types in file order; further types are ignored. The end of
+// the file inside a name line or a number group ends the table (that type is not
+// counted). Throws AircraftFileError when the file ends within its two header lines
+// or holds a value that cannot be read or makes no sense: a curve number outside
+// 1..8, a gear type outside 1..5, no wheels, a contact area or a pass-to-coverage
+// ratio of 0 or less. `file_name` names the file in the messages.
+void load_aircraft_file(FlexState& state, std::istream& in,
+                        std::string_view file_name = kAircraftFileName);
+
+// Opens the file at `path` and loads it as above; a file that cannot be opened
+// throws AircraftFileError naming the system's reason and the sample catalogue.
+void load_aircraft_file(FlexState& state, const std::string& path);
+
+}  // namespace pave::flex

@@ -1,0 +1,47 @@
+// Total pavement thickness by the CBR method: a load-repetition factor from the
+// traffic, an equivalent single-wheel load (ESWL) that grows with depth, and the
+// thickness equation solved by iteration because the ESWL depends on the depth.
+#pragma once
+
+#include <cstdint>
+
+#include "common/console.hpp"
+#include "flexpave/flex_state.hpp"
+
+namespace pave::flex {
+
+struct CbrThickness {
+  // Inches above the layer: rounded to the nearest 0.5 in when the iteration
+  // closes, the last computed value unrounded when it does not.
+  float thickness = 0.0f;
+  float equivalent_pressure = 0.0f;  // psi: ESWL / tire contact area, last iteration
+};
+
+// A thickness rounded to the nearest 0.5 in, halves upward: trunc(2 (x + 0.25)) / 2.
+float round_to_half_inch(float thickness);
+
+// Load repetition factor of curve 1..8 for the given coverages.
+float load_repetition_factor(int32_t alpha_curve, float coverages);
+
+// ESWL factor of the aircraft type at a depth in inches: a cubic through the four
+// tabled factors of the 30-inch segment holding the depth, and beyond 90 in a
+// straight line that reaches 1 at 190 in.
+float eswl_factor_at_depth(const AircraftType& type, float depth);
+
+// Thickness that the aircraft type at `load` (lb) needs above a layer of `strength`
+// (CBR or frost support index) for `coverages`. When 30 trials do not close, the
+// message "THICKNESS CALCULATION WILL NOT CLOSE ..." goes to the screen. A strength
+// or coverages of 0 or less (or a curve number outside 1..8) gives a thickness of 0.
+CbrThickness cbr_thickness(Console& console, const AircraftType& type, float coverages,
+                           float strength, float load);
+
+// The design strength of a frost group: 9.0 for FG-1, 6.5 for FG-2, 3.5 for FG-3 and
+// FG-4; for any other code the strength is left as it was.
+void frost_support_index(int32_t frost_code, float& strength);
+
+// The totals of the design pass for the controlling aircraft (after the equivalent
+// departures): thickness_above_subgrade, thickness_above_subbase(1..subbase_count)
+// and equivalent_departures.
+void design_total_thicknesses(FlexState& state, Console& console);
+
+}  // namespace pave::flex

@@ -1,0 +1,25 @@
+// The traffic mix: the catalogue listed in three columns, then picks of aircraft
+// types one after another, each with its design load and annual departures, until
+// the user answers 0.
+#pragma once
+
+#include "common/console.hpp"
+#include "flexpave/flex_state.hpp"
+
+namespace pave::flex {
+
+enum class MixEntryMode {
+  first_entry,  // input sequence: the light-aircraft entry may be the first pick
+  re_entry,     // review screen: the mix is entered anew, light aircraft refused
+};
+
+// The aircraft list: 7 empty lines, the heading and the types arranged column by
+// column in three columns.
+Lines aircraft_list(const FlexState& state);
+
+// Runs the selection dialogue; sets mix_count, the mix entries, design_aircraft_label
+// and, when the light-aircraft entry is accepted, light_aircraft_design. A 51st pick
+// is refused and ends the selection with the 50 entries.
+void enter_traffic_mix(FlexState& state, Console& console, MixEntryMode mode);
+
+}  // namespace pave::flex

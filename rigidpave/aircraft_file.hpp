@@ -1,0 +1,39 @@
+// The aircraft data file "RCRAFT.ZBX": two header lines, then per aircraft a name
+// line (name in columns 1-12, code in column 13) and nine free-format numbers, three
+// more for dual-tandem gear (the coefficients of the gear angled to the joint).
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "rigidpave/rigid_state.hpp"
+
+namespace pave::rigid {
+
+inline constexpr std::string_view kAircraftFileName = "RCRAFT.ZBX";
+
+// A missing, unreadable or malformed aircraft file. what() is the whole one-line
+// message for standard error, e.g.
+//   rigidpave: RCRAFT.ZBX line 7: expected an integer, found "2.5"
+class AircraftFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Loads the catalogue from `in` into the state: the first 50 complete aircraft, in
+// file order, and aircraft_type_count. The file may end anywhere after the header
+// lines; an aircraft whose numbers are incomplete is not counted. Throws
+// AircraftFileError when the file ends within the header lines or holds a value
+// that cannot be read or makes no sense (gear type outside 1..5, no main-gear
+// wheels, a gear divisor or pass-to-coverage ratio of 0 or less). `file_name`
+// names the file in the messages.
+void load_aircraft_file(RigidState& state, std::istream& in,
+                        std::string_view file_name = kAircraftFileName);
+
+// Opens the file at `path` and loads it as above; a file that cannot be opened
+// throws AircraftFileError naming the system's reason and the sample catalogue.
+void load_aircraft_file(RigidState& state, const std::string& path);
+
+}  // namespace pave::rigid

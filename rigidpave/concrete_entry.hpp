@@ -1,0 +1,30 @@
+// Concrete and existing slab entry: flexural strengths, modulus of elasticity,
+// Poisson's ratio, and for an overlay the existing slab thickness and its two
+// condition indexes.
+#pragma once
+
+#include <string_view>
+
+#include "common/console.hpp"
+#include "rigidpave/rigid_state.hpp"
+
+namespace pave::rigid {
+
+// Labels of the flexural strength page (12 characters, printed in full).
+inline constexpr std::string_view kNewConcreteLabel = "NEW CONCRETE";
+inline constexpr std::string_view kBaseSlabLabel = "BASE SLAB   ";
+
+// Flexural strength in psi of the concrete named by `label` into `target`.
+void ask_flexural_strength(Console& console, std::string_view label, float& target);
+
+void ask_elastic_modulus(RigidState& state, Console& console);
+void ask_poissons_ratio(RigidState& state, Console& console);
+
+// Thickness of the existing slab, inches.
+void ask_existing_slab_thickness(RigidState& state, Console& console);
+
+// The condition indexes of the existing slab for a rigid and then for a flexible
+// overlay, each between 0 and 1.
+void ask_condition_indexes(RigidState& state, Console& console);
+
+}  // namespace pave::rigid

@@ -1,0 +1,14 @@
+// The steel screen: the amount of steel (square inches per foot of slab) or the
+// desired slab length (feet), and the type of steel, which fixes its working stress.
+#pragma once
+
+#include "common/console.hpp"
+#include "rigidpave/rigid_state.hpp"
+
+namespace pave::rigid {
+
+// Sets steel_area_input or slab_length_input (at most one of them non-zero) and
+// steel_working_stress (0 when no steel is entered).
+void ask_steel(RigidState& state, Console& console);
+
+}  // namespace pave::rigid

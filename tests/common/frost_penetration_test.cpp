@@ -1,0 +1,117 @@
+#include "common/frost_penetration.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "common/log_table_lookup.hpp"
+#include "common/record.hpp"
+
+namespace pave {
+namespace {
+
+struct FrostCase {
+  float degree_days;
+  float density;
+  const char* depth;  // printed with 2 decimals
+};
+
+TEST(FrostDepth, WorkedValuesInsideAndBelowTheTable) {
+  const FrostCase cases[] = {
+      {1000.0f, 115.0f, " 51.00"},  // a table value
+      {1500.0f, 115.0f, " 65.88"},  // between rows
+      {1500.0f, 125.0f, " 73.93"},  // between rows and columns
+      {4500.0f, 150.0f, "225.00"},  // last row, last column
+      {100.0f, 100.0f, " 15.28"},   // below the first row: extrapolated
+      {1000.0f, 90.0f, " 41.40"},   // below the first column: extrapolated
+      {200.0f, 100.0f, " 20.50"},   // first table value
+      {4500.0f, 100.0f, "125.00"},
+  };
+  for (const auto& c : cases) {
+    const FrostDepth result = frost_depth(c.degree_days, c.density);
+    ASSERT_TRUE(result.found) << c.degree_days << " " << c.density;
+    EXPECT_EQ(real_field(result.depth, 6, 2), c.depth) << c.degree_days << " " << c.density;
+  }
+  EXPECT_NEAR(frost_depth(1000.0f, 115.0f).depth, 51.0f, 1e-4f);
+  EXPECT_TRUE(frost_depth(3000.0f, 150.0f).found);  // a density of exactly 150 interpolates
+}
+
+TEST(FrostDepth, FailsBeyondTheTableAndWithoutDegreeDays) {
+  const float failing[][2] = {
+      {4501.0f, 115.0f},  // above the last row
+      {1000.0f, 150.1f},  // above the last column
+      {0.0f, 115.0f},     // no logarithm
+      {-20.0f, 115.0f},
+  };
+  for (const auto& f : failing) {
+    EXPECT_FALSE(frost_depth(f[0], f[1]).found) << f[0] << " " << f[1];
+  }
+}
+
+struct FrostRecord {
+  float degree_days = 0.0f;
+  float dry_density = 0.0f;
+  float frost_penetration = 0.0f;
+  int run_status = 1;
+  int frost_table_ready = 0;
+};
+
+std::string failure_screen() {
+  return std::string(15, '\n') + std::string(20, ' ') + "INTERPOLATION ROUTINE FAILURE\n" +
+         std::string(9, '\n') + "Press < ENTER > to continue. \n";
+}
+
+TEST(FrostPenetrationLookup, FailureShowsItsScreenAndRequestsReview) {
+  std::istringstream keyboard("\n");
+  std::ostringstream screen, errors;
+  Console console(keyboard, screen, errors, true);
+  FrostRecord state;
+  state.degree_days = 5000.0f;
+  state.dry_density = 115.0f;
+  frost_penetration_lookup(state, console, FrostFailure::request_review);
+  EXPECT_EQ(state.frost_penetration, 0.0f);
+  EXPECT_EQ(state.run_status, 6);
+  EXPECT_EQ(state.frost_table_ready, 1);
+  EXPECT_EQ(screen.str(), failure_screen());
+
+  // A second lookup with valid inputs gives a depth and no failure screen.
+  screen.str("");
+  state.degree_days = 1500.0f;
+  frost_penetration_lookup(state, console, FrostFailure::request_review);
+  EXPECT_EQ(real_field(state.frost_penetration, 6, 2), " 65.88");
+  EXPECT_EQ(screen.str(), "");
+}
+
+TEST(FrostPenetrationLookup, ScreenOnlyFailureLeavesTheRunStatus) {
+  std::istringstream keyboard("\n");
+  std::ostringstream screen, errors;
+  Console console(keyboard, screen, errors, true);
+  FrostRecord state;
+  state.degree_days = 1000.0f;
+  state.dry_density = 160.0f;
+  state.frost_penetration = 12.0f;
+  frost_penetration_lookup(state, console, FrostFailure::screen_only);
+  EXPECT_EQ(state.run_status, 1);
+  EXPECT_EQ(state.frost_penetration, 12.0f);  // left as it was
+  EXPECT_EQ(screen.str(), failure_screen());
+}
+
+// The same lookup on a table whose linear argument descends (loads from heavy to
+// light), as the light-aircraft thickness table is laid out.
+TEST(LogTable, DescendingLinearAxis) {
+  const LogTable table({3.5f, 6.0f, 9.0f}, {30000.0f, 24000.0f, 20000.0f}, true,
+                       {{23.0f, 19.0f, 17.0f}, {15.5f, 14.0f, 13.0f}, {12.2f, 11.0f, 10.1f}});
+  EXPECT_NEAR(*table.lookup(6.0f, 24000.0f), 14.0f, 1e-4f);
+  EXPECT_NEAR(*table.lookup(3.5f, 30000.0f), 23.0f, 1e-4f);
+  // Midway in load between two rows: interpolated on the logarithm of the value.
+  EXPECT_NEAR(*table.lookup(6.0f, 22000.0f), 13.49f, 0.01f);
+  // Heavier than the first row: extrapolated from the first two rows.
+  EXPECT_GT(*table.lookup(6.0f, 36000.0f), 15.5f);
+  // Lighter than the last row, or stronger than the last column: no value.
+  EXPECT_FALSE(table.lookup(6.0f, 19999.0f).has_value());
+  EXPECT_FALSE(table.lookup(9.5f, 24000.0f).has_value());
+}
+
+}  // namespace
+}  // namespace pave

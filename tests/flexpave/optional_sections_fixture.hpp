@@ -1,0 +1,88 @@
+// Shared fixture of the optional-section and light-aircraft tests: a console on
+// string streams that echoes the answers as a piped session does, and a scratch
+// working directory for the disk report file and the printer file LPT1.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/console.hpp"
+#include "flexpave/flex_state.hpp"
+
+namespace pave::flex::testing {
+
+namespace fs = std::filesystem;
+
+struct ScriptedConsole {
+  explicit ScriptedConsole(const std::string& answers) : in(answers), console(in, out, err, true) {}
+  // Everything the keyboard still holds: the answers a dialogue did not read.
+  std::string unread() {
+    std::string rest;
+    std::getline(in, rest, '\0');
+    return rest;
+  }
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console console;
+};
+
+inline std::string file_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline std::string blanks(int n) {
+  return std::string(n, ' ');
+}
+
+// The screen text of a line that starts in column `column` (the record holds
+// `column` blanks before the text; the first is the carriage-control character).
+inline std::string at_column(int column, const std::string& text) {
+  return blanks(column - 1) + text + "\n";
+}
+
+inline std::string empty_screen_lines(int n) {
+  return std::string(n, '\n');
+}
+
+// A working directory of its own for each test, removed afterwards.
+class ScratchDirectory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("flexpave_optional_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  fs::path dir_, old_;
+};
+
+// A design whose controlling aircraft is mix entry 1 of catalogue type 1.
+inline FlexState state_with_controlling_aircraft(int32_t gear_type, float design_load) {
+  FlexState state;
+  state.aircraft_type_count = 1;
+  state.aircraft[1].aircraft_name = "TEST-JET    ";
+  state.aircraft[1].gear_type = gear_type;
+  state.mix_count = 1;
+  state.mix[1].mix_type = 1;
+  state.mix[1].mix_design_load = design_load;
+  state.mix[1].mix_design_load_copy = design_load;
+  state.controlling_entry = 1;
+  state.controlling_type = 1;
+  return state;
+}
+
+}  // namespace pave::flex::testing

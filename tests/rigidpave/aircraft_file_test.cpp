@@ -1,0 +1,219 @@
+#include "rigidpave/aircraft_file.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "rigid_test_support.hpp"
+
+namespace pave::rigid {
+namespace {
+
+constexpr const char* kHeader = "HEADER ONE\nHEADER TWO\n";
+
+RigidState load(const std::string& text) {
+  RigidState state;
+  init_state(state);
+  std::istringstream in(text);
+  load_aircraft_file(state, in);
+  return state;
+}
+
+// The message of the error that loading `text` throws, or "" when it loads.
+std::string load_error(const std::string& text) {
+  try {
+    load(text);
+  } catch (const AircraftFileError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+std::string aircraft(int i, int gear = 2) {
+  std::string text = "CRAFT-" + std::to_string(i) + "\n  " + std::to_string(10000 * i) +
+                     ".  2.  0.95  3.48  " + std::to_string(gear) + "  4  -4.1  1.6  0.02\n";
+  if (gear == 3) text += "  -2.2  0.8  0.0\n";
+  return text;
+}
+
+TEST(AircraftFile, LoadsEveryField) {
+  RigidState s = testing::state_with_test_catalogue();
+  ASSERT_EQ(s.aircraft_type_count, 5);
+  EXPECT_EQ(s.aircraft_name[1], "SINGLE-30   ");
+  EXPECT_EQ(s.aircraft_code[1], " ");
+  EXPECT_EQ(s.aircraft_name[4], "WIDE-700    ");
+  EXPECT_EQ(s.aircraft_code[4], "W");
+  EXPECT_EQ(s.aircraft_name[5], "LIGHT AC    ");
+  EXPECT_EQ(s.gross_load[2], 100000.0f);
+  EXPECT_EQ(s.gear_divisor[4], 4.0f);
+  EXPECT_EQ(s.main_gear_load_fraction[4], 0.93f);
+  EXPECT_EQ(s.pass_to_coverage_ratio[3], 3.68f);
+  EXPECT_EQ(s.gear_type[3], 3);
+  EXPECT_EQ(s.main_gear_wheels[4], 16);
+  EXPECT_EQ(s.stress_coef_a[2][1], -2.8f);
+  EXPECT_EQ(s.stress_coef_b[2][1], 1.29f);
+  EXPECT_EQ(s.stress_coef_c[2][1], 0.0f);
+  // Dual-tandem gear: the second group holds the angled-gear coefficients.
+  EXPECT_EQ(s.stress_coef_a[3][1], 3.6552f);
+  EXPECT_EQ(s.stress_coef_a[3][2], 4.0128f);
+  EXPECT_EQ(s.stress_coef_b[3][2], -2.8748f);
+  EXPECT_EQ(s.stress_coef_c[3][2], 0.5490f);
+  // Any other gear: the angled set equals the parallel set.
+  for (int32_t i : {1, 2, 5}) {
+    EXPECT_EQ(s.stress_coef_a[i][2], s.stress_coef_a[i][1]) << i;
+    EXPECT_EQ(s.stress_coef_b[i][2], s.stress_coef_b[i][1]) << i;
+    EXPECT_EQ(s.stress_coef_c[i][2], s.stress_coef_c[i][1]) << i;
+  }
+}
+
+TEST(AircraftFile, HeaderOnlyGivesAnEmptyCatalogue) {
+  EXPECT_EQ(load(kHeader).aircraft_type_count, 0);
+  EXPECT_EQ(load("HEADER ONE\nHEADER TWO").aircraft_type_count, 0);
+}
+
+TEST(AircraftFile, FileEndingWithinTheHeaderIsAnError) {
+  EXPECT_EQ(load_error(""), "rigidpave: RCRAFT.ZBX: the file ends within its two header lines");
+  EXPECT_EQ(load_error("ONLY ONE HEADER\n"),
+            "rigidpave: RCRAFT.ZBX: the file ends within its two header lines");
+}
+
+TEST(AircraftFile, FreeFormatNumbers) {
+  RigidState s = load(std::string(kHeader) +
+                      "SPREAD\n"
+                      "  30000.\n\n  2.,0.95\n5.18 , 1\t2\n-1.5, 0.9,,  0.0\n"
+                      "COMMAS      w\r\n"
+                      "100000.,2.,0.95,3.48,3,4,-3.3,1.4,2.0E-2\r\n"
+                      "-2.1,0.8,1e-2\r\n"
+                      "LAST\n"
+                      "  5E4  2  .9  3.48  2  4  -4  1.6  0  7  8  9\n");
+  ASSERT_EQ(s.aircraft_type_count, 3);
+  EXPECT_EQ(s.gear_type[1], 1);
+  EXPECT_EQ(s.main_gear_wheels[1], 2);
+  EXPECT_EQ(s.stress_coef_a[1][1], -1.5f);
+  EXPECT_EQ(s.stress_coef_c[1][1], 0.0f);
+  EXPECT_EQ(s.aircraft_name[2], "COMMAS      ");
+  EXPECT_EQ(s.aircraft_code[2], "w");
+  EXPECT_EQ(s.stress_coef_c[2][1], 0.02f);
+  EXPECT_EQ(s.stress_coef_c[2][2], 0.01f);
+  // Values after the ninth on its line are not read.
+  EXPECT_EQ(s.gross_load[3], 50000.0f);
+  EXPECT_EQ(s.stress_coef_c[3][1], 0.0f);
+}
+
+TEST(AircraftFile, NameLineColumns) {
+  RigidState s = load(std::string(kHeader) + "AN OVERLONG NAME\n" +
+                      "  1.  2.  0.95  3.48  2  4  -4  1.6  0\n"
+                      "\n"
+                      "  2.  2.  0.95  3.48  2  4  -4  1.6  0\n");
+  ASSERT_EQ(s.aircraft_type_count, 2);
+  EXPECT_EQ(s.aircraft_name[1], "AN OVERLONG ");
+  EXPECT_EQ(s.aircraft_code[1], "N");
+  // An empty name line names an aircraft of blanks.
+  EXPECT_EQ(s.aircraft_name[2], "            ");
+  EXPECT_EQ(s.aircraft_code[2], " ");
+  EXPECT_EQ(s.gross_load[2], 2.0f);
+}
+
+TEST(AircraftFile, IncompleteLastAircraftIsNotCounted) {
+  EXPECT_EQ(
+      load(std::string(kHeader) + aircraft(1) + "SHORT\n  30000.  2.  0.95\n").aircraft_type_count,
+      1);
+  EXPECT_EQ(load(std::string(kHeader) + aircraft(1) + "NAME ONLY\n").aircraft_type_count, 1);
+  // Dual tandem whose angled-gear line is missing.
+  EXPECT_EQ(load(std::string(kHeader) + aircraft(1) +
+                 "TANDEM\n  400000.  2.  0.95  3.68  3  8  3.7  -2.5  0.47\n")
+                .aircraft_type_count,
+            1);
+  EXPECT_EQ(load(std::string(kHeader) + aircraft(1) +
+                 "TANDEM\n  400000.  2.  0.95  3.68  3  8  3.7  -2.5  0.47\n  -2.15  0.8\n")
+                .aircraft_type_count,
+            1);
+}
+
+TEST(AircraftFile, AtMostFiftyAircraft) {
+  std::string text = kHeader;
+  for (int i = 1; i <= 50; ++i) text += aircraft(i, i % 3 + 1);
+  text += "FIFTY-ONE\n  not a number at all\n";  // never read
+  RigidState s = load(text);
+  EXPECT_EQ(s.aircraft_type_count, 50);
+  EXPECT_EQ(s.aircraft_name[50], "CRAFT-50    ");
+  EXPECT_EQ(s.gross_load[50], 500000.0f);
+  EXPECT_EQ(s.gear_type[50], 3);
+  EXPECT_EQ(s.stress_coef_a[50][2], -2.2f);
+}
+
+TEST(AircraftFile, MalformedValuesNameTheLine) {
+  struct Case {
+    std::string numbers;
+    const char* message;
+  } cases[] = {
+      {"  30000.  2.  0.95  5.18  2.5  2  -1.3  0.9  0.0\n",
+       "rigidpave: RCRAFT.ZBX line 4: expected an integer, found \"2.5\""},
+      {"  30000.  2.  0.95\n  5.18  1  2.  -1.3  0.9  0.0\n",
+       "rigidpave: RCRAFT.ZBX line 5: expected an integer, found \"2.\""},
+      {"  30000.  2.  0.95  5.18  1  2  -1.3  0.9  O.0\n",
+       "rigidpave: RCRAFT.ZBX line 4: expected a number, found \"O.0\""},
+      {"  30000/  2.  0.95  5.18  1  2  -1.3  0.9  0.0\n",
+       "rigidpave: RCRAFT.ZBX line 4: expected a number, found \"30000/\""},
+      {"  30000.  2.  0.95  5.18  6  2  -1.3  0.9  0.0\n",
+       "rigidpave: RCRAFT.ZBX line 4: gear type must be 1 to 5, found 6"},
+      {"  30000.  2.  0.95  5.18  0  2  -1.3  0.9  0.0\n",
+       "rigidpave: RCRAFT.ZBX line 4: gear type must be 1 to 5, found 0"},
+      {"  30000.  2.  0.95  5.18  1  0  -1.3  0.9  0.0\n",
+       "rigidpave: RCRAFT.ZBX line 4: number of main-gear wheels must be 1 or more, found 0"},
+      {"  30000.  0.  0.95  5.18  1  2  -1.3  0.9  0.0\n",
+       "rigidpave: RCRAFT.ZBX line 4: gear divisor must be greater than 0, found 0."},
+      {"  30000.  2.  0.95  -1  1  2  -1.3  0.9  0.0\n",
+       "rigidpave: RCRAFT.ZBX line 4: pass-to-coverage ratio must be greater than 0, found -1"},
+      // Eight numbers: the next name line is read as the ninth.
+      {"  30000.  2.  0.95  5.18  1  2  -1.3  0.9\nDUAL-100\n",
+       "rigidpave: RCRAFT.ZBX line 5: expected a number, found \"DUAL-100\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(load_error(std::string(kHeader) + "SINGLE\n" + c.numbers), c.message) << c.numbers;
+  }
+}
+
+TEST(AircraftFile, FileThatCannotBeOpened) {
+  RigidState state;
+  init_state(state);
+  std::string missing = (std::filesystem::temp_directory_path() / "h3_no_such_dir/RCRAFT.ZBX");
+  try {
+    load_aircraft_file(state, missing);
+    FAIL() << "no error";
+  } catch (const AircraftFileError& e) {
+    std::string message = e.what();
+    EXPECT_EQ(message.rfind("rigidpave: cannot open " + missing + ": No such file or directory", 0),
+              0u)
+        << message;
+    EXPECT_NE(message.find("data/RCRAFT.ZBX"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos);
+  }
+  try {
+    load_aircraft_file(state, std::filesystem::temp_directory_path().string());
+    FAIL() << "a directory loaded";
+  } catch (const AircraftFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("Is a directory"), std::string::npos) << e.what();
+  }
+}
+
+TEST(AircraftFile, LoadsFromAPath) {
+  auto path =
+      std::filesystem::temp_directory_path() / ("h3_rcraft_" + std::to_string(::getpid()) + ".ZBX");
+  {
+    std::ofstream out(path);
+    out << testing::kTestCatalogue;
+  }
+  RigidState state;
+  init_state(state);
+  load_aircraft_file(state, path.string());
+  EXPECT_EQ(state.aircraft_type_count, 5);
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace pave::rigid

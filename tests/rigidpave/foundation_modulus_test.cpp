@@ -1,0 +1,147 @@
+#include "rigidpave/foundation_modulus.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/record.hpp"
+
+namespace pave::rigid {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The modulus as the report shows it, to one decimal.
+std::string shown(float k) {
+  return real_field(k, 6, 1);
+}
+
+TEST(BaseImprovement, WorkedValues) {
+  struct Case {
+    float k, t;
+    int32_t type;
+    const char* expected;
+  } cases[] = {
+      {100.0f, 6.0f, 1, " 157.0"},   // linear form: K10 = 195, S = 9.5
+      {30.0f, 6.0f, 1, "  50.6"},    // weak foundation, crushed
+      {200.0f, 8.0f, 2, " 255.9"},   // K10 about 269.8
+      {400.0f, 5.0f, 1, " 397.4"},   // a thin layer lowers a modulus above K10
+      {49.99f, 10.0f, 1, "  99.7"},  // the two forms do not join at 50 pci
+      {50.0f, 10.0f, 1, "  95.1"},   // 50 itself uses the linear form: K10
+      {400.0f, 12.0f, 1, " 414.9"},  // 10 pci per inch beyond 10 inches
+      {480.0f, 20.0f, 1, " 500.0"},  // 521.2 is capped at 500
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(shown(improved_modulus(c.k, c.t, c.type)), c.expected)
+        << "k " << c.k << " t " << c.t << " type " << c.type;
+  }
+  EXPECT_FLOAT_EQ(improved_modulus(100.0f, 6.0f, 1), 157.0f);
+  // Weak foundation, uncrushed: 10^1.70114 = 50.250 (about 50.2; printed as 50.3).
+  EXPECT_NEAR(improved_modulus(30.0f, 6.0f, 2), 50.250f, 0.001f);
+  // Any type other than 1 is uncrushed.
+  EXPECT_EQ(improved_modulus(30.0f, 6.0f, 7), improved_modulus(30.0f, 6.0f, 2));
+  EXPECT_EQ(improved_modulus(480.0f, 20.0f, 1), 500.0f);
+  // At 10 inches both slope rules give K10; a weak foundation under no layer keeps k.
+  EXPECT_FLOAT_EQ(improved_modulus(100.0f, 10.0f, 1), 195.0f);
+  EXPECT_NEAR(improved_modulus(30.0f, 0.0f, 1), 30.0f, 1e-4f);
+}
+
+TEST(BaseImprovement, ModulusBelowMinimumIsLiftedBeforeTheLogarithm) {
+  float from_zero = improved_modulus(0.0f, 6.0f, 1);
+  EXPECT_FLOAT_EQ(from_zero, improved_modulus(0.001f, 6.0f, 1));
+  EXPECT_GT(from_zero, 0.0f);
+  EXPECT_FLOAT_EQ(improved_modulus(-5.0f, 6.0f, 2), improved_modulus(0.001f, 6.0f, 2));
+}
+
+// A state and a console whose printer is a temporary file.
+struct FoundationFixture : ::testing::Test {
+  FoundationFixture() : console(keyboard, screen, errors, true) {
+    init_state(state);
+    printer_path =
+        fs::temp_directory_path() /
+        ("h3_foundation_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove(printer_path);
+    console.open_printer(printer_path.string());
+    state.subgrade_k = 100.0f;
+  }
+  ~FoundationFixture() override {
+    console.close_printer();
+    fs::remove(printer_path);
+  }
+  std::string printed() {
+    console.close_printer();
+    std::ifstream in(printer_path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::istringstream keyboard;
+  std::ostringstream screen, errors;
+  Console console;
+  RigidState state;
+  fs::path printer_path;
+};
+
+TEST_F(FoundationFixture, ThinLayersAreIgnored) {
+  state.granular_base_thickness = 0.05f;
+  state.granular_base_type = 1;
+  state.stabilized_base_thickness = 1.0f;
+  state.first_channel = state.last_channel = state.printer_channel;
+  state.k_top_of_base = 999.0f;  // left from an earlier pass
+  compute_foundation_modulus(state, console);
+  EXPECT_EQ(state.k_top_of_base, 100.0f);
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(FoundationFixture, ThresholdsOfTheBaseLayers) {
+  state.granular_base_thickness = 0.06f;
+  state.granular_base_type = 1;
+  compute_foundation_modulus(state, console);
+  EXPECT_GT(state.k_top_of_base, 100.0f);
+
+  // 1.1 in of stabilized subbase counts as 2.2 in of crushed stone.
+  state.granular_base_thickness = 0.0f;
+  state.stabilized_base_thickness = 1.1f;
+  compute_foundation_modulus(state, console);
+  EXPECT_EQ(state.k_top_of_base, improved_modulus(100.0f, 2.2f, 1));
+}
+
+TEST_F(FoundationFixture, BothBasesWriteTwoLinesOnThePrinter) {
+  state.granular_base_thickness = 6.0f;
+  state.granular_base_type = 1;
+  state.stabilized_base_thickness = 4.0f;
+  state.first_channel = state.last_channel = state.printer_channel;
+  compute_foundation_modulus(state, console);
+  float after_granular = improved_modulus(100.0f, 6.0f, 1);
+  float final_k = improved_modulus(after_granular, 8.0f, 1);
+  EXPECT_EQ(state.k_top_of_base, final_k);
+  EXPECT_EQ(printed(),
+            "               <16 >  K AT SURF OF BASE              =      157.0\n"
+            "               <16 >  K AT SURF OF BASE              =     " +
+                real_field(final_k, 6, 1) + "\n");
+  EXPECT_EQ(screen.str(), "");
+}
+
+TEST_F(FoundationFixture, ScreenPassComputesButWritesNothing) {
+  state.granular_base_thickness = 6.0f;
+  state.granular_base_type = 1;
+  state.first_channel = state.last_channel = state.screen_channel;
+  compute_foundation_modulus(state, console);
+  EXPECT_FLOAT_EQ(state.k_top_of_base, 157.0f);
+  EXPECT_EQ(screen.str(), "");
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(FoundationFixture, RepeatedPassesStartFromTheSubgradeModulus) {
+  state.granular_base_thickness = 6.0f;
+  state.granular_base_type = 1;
+  compute_foundation_modulus(state, console);
+  compute_foundation_modulus(state, console);
+  EXPECT_FLOAT_EQ(state.k_top_of_base, 157.0f);
+}
+
+}  // namespace
+}  // namespace pave::rigid

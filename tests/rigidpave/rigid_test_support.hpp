@@ -1,0 +1,49 @@
+// Shared fixtures of the rigid unit tests: a small catalogue and a console on strings.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "common/console.hpp"
+#include "rigidpave/aircraft_file.hpp"
+#include "rigidpave/rigid_state.hpp"
+
+namespace pave::rigid::testing {
+
+// 1 single wheel, 2 dual, 3 dual tandem with its own angled-gear coefficients,
+// 4 a wide-body dual tandem coded "W", 5 the light aircraft.
+inline constexpr const char* kTestCatalogue =
+    "TEST CATALOGUE\n"
+    "NAME, CODE; NINE NUMBERS\n"
+    "SINGLE-30\n"
+    "  30000.  2.  0.95  5.18  1  2  -1.2980  0.8807  0.0324\n"
+    "DUAL-100\n"
+    "  100000.  2.  0.95  3.48  2  4  -2.8  1.29  0.0\n"
+    "TANDEM-400\n"
+    "  400000.  2.  0.95  3.68  3  8  3.6552  -2.4954  0.4651\n"
+    "  4.0128  -2.8748  0.5490\n"
+    "WIDE-700    W\n"
+    "  700000.  4.  0.93  3.70  3  16  3.9423  -2.6608  0.4813\n"
+    "  5.2544  -3.4920  0.6125\n"
+    "LIGHT AC\n"
+    "  12500.  2.  0.90  5.18  1  2  -0.9325  1.0163  0.0180\n";
+
+// A state after start-up with the test catalogue loaded.
+inline RigidState state_with_test_catalogue() {
+  RigidState state;
+  init_state(state);
+  std::istringstream file(kTestCatalogue);
+  load_aircraft_file(state, file);
+  return state;
+}
+
+// A console reading `answers` and writing to strings, echoing as a piped session.
+struct StringConsole {
+  explicit StringConsole(const std::string& answers = "")
+      : keyboard(answers), console(keyboard, screen, errors, true) {}
+  std::istringstream keyboard;
+  std::ostringstream screen, errors;
+  Console console;
+};
+
+}  // namespace pave::rigid::testing

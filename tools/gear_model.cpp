@@ -1,0 +1,172 @@
+#include "tools/gear_model.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace pave::catalogue {
+namespace {
+
+class RowReader {
+ public:
+  RowReader(const CsvTable& table, std::size_t row) : table_(table), row_(row) {}
+
+  std::string text(const std::string& column) const { return table_.field(row_, column); }
+
+  double number(const std::string& column, const std::string& why) const {
+    const std::optional<double> value = optional_number(column);
+    if (!value) fail(column, "is blank; " + why);
+    return *value;
+  }
+
+  std::optional<double> optional_number(const std::string& column) const {
+    const std::string s = text(column);
+    if (s.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(s.c_str(), &end);
+    if (end == s.c_str() || *end != '\0') fail(column, "is not a number: \"" + s + "\"");
+    return value;
+  }
+
+  int whole(const std::string& column, const std::string& why) const {
+    const double value = number(column, why);
+    if (value != std::floor(value)) fail(column, "must be a whole number");
+    return int(value);
+  }
+
+  std::optional<int> optional_whole(const std::string& column) const {
+    const std::optional<double> value = optional_number(column);
+    if (!value) return std::nullopt;
+    if (*value != std::floor(*value)) fail(column, "must be a whole number");
+    return int(*value);
+  }
+
+  [[noreturn]] void fail(const std::string& column, const std::string& problem) const {
+    throw CsvError(table_.source_name() + " line " + std::to_string(table_.row_line(row_)) +
+                   " (" + text("id") + "): " + column + " " + problem);
+  }
+
+ private:
+  const CsvTable& table_;
+  std::size_t row_;
+};
+
+void set_layout(AircraftModel& m, const RowReader& row) {
+  const std::optional<double> dual = row.optional_number("dual_spacing_in");
+  const std::optional<double> tandem = row.optional_number("tandem_spacing_in");
+  const std::string need_dual = "the gear layout needs the dual spacing";
+  const std::string need_tandem = "the gear layout needs the tandem spacing";
+  switch (m.wheels_per_gear) {
+    case 1:
+      m.layout = GearLayout::single;
+      break;
+    case 2:
+      if (dual) {
+        m.layout = GearLayout::dual;
+        m.dual_spacing = *dual;
+      } else if (tandem) {
+        m.layout = GearLayout::single_tandem;
+        m.tandem_spacing = *tandem;
+      } else {
+        row.fail("dual_spacing_in", "is blank; a two-wheel gear needs a dual or a tandem spacing");
+      }
+      break;
+    case 4:
+    case 6:
+      m.layout = m.wheels_per_gear == 4 ? GearLayout::dual_tandem : GearLayout::dual_tridem;
+      m.dual_spacing = row.number("dual_spacing_in", need_dual);
+      m.tandem_spacing = row.number("tandem_spacing_in", need_tandem);
+      break;
+    default:
+      row.fail("model_wheels_per_gear", "must be 1, 2, 4 or 6");
+  }
+  if (m.dual_spacing < 0.0 || m.tandem_spacing < 0.0) {
+    row.fail("dual_spacing_in", "and tandem_spacing_in must not be negative");
+  }
+}
+
+}  // namespace
+
+double AircraftModel::contact_radius() const {
+  return std::sqrt(contact_area() / std::numbers::pi);
+}
+
+std::vector<GearWheel> AircraftModel::wheels() const {
+  const double d = dual_spacing / 2.0;
+  const double t = tandem_spacing / 2.0;
+  switch (layout) {
+    case GearLayout::single:
+      return {{0.0, 0.0}};
+    case GearLayout::dual:
+      return {{0.0, -d}, {0.0, d}};
+    case GearLayout::single_tandem:
+      return {{-t, 0.0}, {t, 0.0}};
+    case GearLayout::dual_tandem:
+      return {{-t, -d}, {-t, d}, {t, -d}, {t, d}};
+    case GearLayout::dual_tridem:
+      return {{-2 * t, -d}, {-2 * t, d}, {0.0, -d}, {0.0, d}, {2 * t, -d}, {2 * t, d}};
+  }
+  return {};
+}
+
+AircraftTableModels read_aircraft_models(const CsvTable& table) {
+  AircraftTableModels result;
+  for (std::size_t i = 0; i < table.row_count(); ++i) {
+    const RowReader row(table, i);
+    AircraftModel m;
+    m.id = row.text("id");
+    m.catalogue_name = row.text("cat_name");
+    if (m.catalogue_name.empty()) {
+      result.excluded.push_back({m.id, row.text("model_note")});
+      continue;
+    }
+    if (m.catalogue_name.size() > 12) row.fail("cat_name", "is longer than 12 characters");
+    m.light_aircraft = m.catalogue_name == kLightAircraftName;
+    m.code = row.text("cat_code");
+    if (m.code.size() > 1) row.fail("cat_code", "must be one character or blank");
+    const std::string flexible = row.text("flexible");
+    if (flexible != "1" && flexible != "0" && !flexible.empty()) {
+      row.fail("flexible", "must be 1, 0 or blank");
+    }
+    m.flexible = flexible == "1" || m.light_aircraft;
+    m.gross_load = row.number("max_gross_weight_lb", "the gross load is needed");
+    m.model_gears = row.whole("model_gears", "the number of modelled main gears is needed");
+    m.wheels_per_gear = row.whole("model_wheels_per_gear", "the wheels of one gear are needed");
+    m.gear_share =
+        row.number("model_pct_on_gears", "the share of the gross load on the gears is needed") /
+        100.0;
+    m.tire_pressure = row.number("tire_pressure_psi", "the tire contact area needs it");
+    m.min_surface_override = row.optional_whole("min_surface_in");
+    m.min_base_class_override = row.optional_whole("min_base_class");
+    if (m.gross_load <= 0.0) row.fail("max_gross_weight_lb", "must be greater than 0");
+    if (m.model_gears < 1) row.fail("model_gears", "must be 1 or more");
+    if (m.gear_share <= 0.0 || m.gear_share > 1.0) {
+      row.fail("model_pct_on_gears", "must be above 0 and at most 100");
+    }
+    if (m.tire_pressure <= 0.0) row.fail("tire_pressure_psi", "must be greater than 0");
+    if (m.min_base_class_override &&
+        (*m.min_base_class_override < 1 || *m.min_base_class_override > 6)) {
+      row.fail("min_base_class", "must be 1 to 6");
+    }
+    set_layout(m, row);
+    result.aircraft.push_back(m);
+  }
+  return result;
+}
+
+AircraftModel default_light_aircraft() {
+  AircraftModel m;
+  m.id = "LIGHT";
+  m.catalogue_name = kLightAircraftName;
+  m.light_aircraft = true;
+  m.flexible = true;
+  m.gross_load = 12500.0;
+  m.model_gears = 2;
+  m.wheels_per_gear = 1;
+  m.gear_share = 0.90;
+  m.tire_pressure = 96.0;
+  m.layout = GearLayout::single;
+  return m;
+}
+
+}  // namespace pave::catalogue

@@ -1,0 +1,78 @@
+// The design model of one aircraft as the catalogues need it: the gross load, the
+// main gears that are modelled (their number, wheels and share of the gross load),
+// the wheel layout of one gear and the tire pressure, read from a row of the aircraft
+// table (data/aircraft.csv and files in the same columns).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/csv_table.hpp"
+
+namespace pave::catalogue {
+
+// Wheel layout of one main gear.
+enum class GearLayout {
+  single,         // one wheel
+  dual,           // two wheels side by side, dual spacing apart
+  single_tandem,  // two wheels one behind the other, tandem spacing apart
+  dual_tandem,    // two axles of two wheels
+  dual_tridem,    // three axles of two wheels, tandem spacing between axles
+};
+
+// Wheel centre in inches, in the gear's own axes: u along the direction of travel,
+// v across it, origin at the centre of the gear.
+struct GearWheel {
+  double u = 0.0;
+  double v = 0.0;
+};
+
+struct AircraftModel {
+  std::string id;              // row id of the table
+  std::string catalogue_name;  // at most 12 characters
+  std::string code;            // "" or "W" (wide-body)
+  bool light_aircraft = false;  // the "LIGHT AC" entry
+  bool flexible = false;       // listed in the flexible catalogue
+  double gross_load = 0.0;     // lb
+  int model_gears = 0;         // main gears carrying the modelled share
+  int wheels_per_gear = 0;
+  double gear_share = 0.0;     // fraction of the gross load on the modelled gears
+  double dual_spacing = 0.0;   // in (0 when the layout has none)
+  double tandem_spacing = 0.0; // in
+  double tire_pressure = 0.0;  // psi
+  std::optional<int> min_surface_override;
+  std::optional<int> min_base_class_override;
+  GearLayout layout = GearLayout::single;
+
+  int main_gear_wheels() const { return model_gears * wheels_per_gear; }
+  double wheel_load() const { return gross_load * gear_share / main_gear_wheels(); }
+  double contact_area() const { return wheel_load() / tire_pressure; }  // sq in
+  double contact_radius() const;                                       // in
+  std::vector<GearWheel> wheels() const;
+};
+
+// A row of the table that is not catalogued (no catalogue name), with the reason
+// the table gives for it.
+struct ExcludedRow {
+  std::string id;
+  std::string reason;
+};
+
+struct AircraftTableModels {
+  std::vector<AircraftModel> aircraft;  // in table order
+  std::vector<ExcludedRow> excluded;
+};
+
+// Reads every catalogued row. Rows with an empty `cat_name` are listed as excluded.
+// Throws CsvError naming the line and column for a catalogued row with a missing or
+// unusable value (for example a blank spacing that its layout needs).
+AircraftTableModels read_aircraft_models(const CsvTable& table);
+
+// The built-in "LIGHT AC" entry, used when the table has none: 12,500 lb, two main
+// gears taken as one wheel each, 90 % of the gross load on them, 96 psi.
+AircraftModel default_light_aircraft();
+
+inline constexpr const char* kLightAircraftName = "LIGHT AC";
+
+}  // namespace pave::catalogue
