@@ -78,7 +78,10 @@ class Driver {
 
   // Without the light-aircraft design in this program the run ends here.
   void light_aircraft_path() {
-    if (!optional_.run_light_design || !optional_.repeat_light_design) return;
+    if (!optional_.run_light_design || !optional_.repeat_light_design) {
+      state_.run_status = 3;
+      return;
+    }
     optional_.run_light_design(state_, console_);
     for (;;) {
       if (state_.run_status == 3) return;

@@ -146,7 +146,6 @@ void write_thickness_table(FlexState& state, Console& console, int32_t first_cha
   }
   each_channel(table_heading(state));
 
-  state.traffic_area_index = 0;
   state.traffic_area_index = 1;
   each_channel(Lines(table_row(state)).append(parentheses));
   if (state.light_aircraft_design == 1) return;

@@ -32,11 +32,6 @@ Lines selection_question(const FlexState& state) {
   return Lines().empty(5).empty(1).line(question);
 }
 
-// Reads the type number; false when the answer supplies no integer.
-bool read_type_number(Console& console, int32_t& t) {
-  return console.read_int(t) == Answer::value;
-}
-
 void set_design_aircraft_label(FlexState& state) {
   if (state.mix_count >= 2) {
     state.design_aircraft_label = padded("MIXED AIRCRAFT", kDesignAircraftLabelWidth);
@@ -102,7 +97,7 @@ void enter_traffic_mix(FlexState& state, Console& console, MixEntryMode mode) {
     console.write_prompt(selection_question(state));
     show_list = true;
     int32_t t = 0;
-    if (!read_type_number(console, t)) continue;
+    if (console.read_int(t) != Answer::value) continue;  // the list again
     if (t == 0) {
       if (state.mix_count == 0) {
         show_list = false;

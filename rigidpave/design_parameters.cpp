@@ -337,7 +337,9 @@ void ask_frost_depth_data(RigidState& state, Console& console, FrostDepthData wh
 }
 
 void ask_subgrade_modulus(RigidState& state, Console& console) {
-  console.ask_real(subgrade_modulus_page(), state.subgrade_k);
+  // A modulus of 0 or less has no meaning and would divide the stiffness factor by
+  // zero (or give a negative one) when no base raises it: asked again.
+  console.ask_real(subgrade_modulus_page(), state.subgrade_k, [](float v) { return v > 0.0f; });
   if (state.subgrade_k > kMaxSubgradeModulus) state.subgrade_k = kMaxSubgradeModulus;
 }
 

@@ -33,7 +33,8 @@ enum class FrostDepthData { degree_days, dry_density, both };
 // Asks the degree days, the dry density or both, and recomputes frost_penetration.
 void ask_frost_depth_data(RigidState& state, Console& console, FrostDepthData which);
 
-// Modulus of subgrade reaction; more than 500 pci is taken as 500.
+// Modulus of subgrade reaction; more than 500 pci is taken as 500, 0 or less is
+// asked again.
 void ask_subgrade_modulus(RigidState& state, Console& console);
 
 // The frost index of reaction for frost code 1 to 4 from a non-frost base of t

@@ -109,7 +109,7 @@ EdgeStressResult edge_stress_factor(const std::vector<PlateWheel>& wheels, doubl
   // Grid search along the edge, then golden-section refinement of the best bracket.
   const double lo = x_min - 1.0;
   const double hi = x_max + 1.0;
-  const double spacing = std::min(0.05, c / 4.0);
+  const double spacing = std::min(0.1, c / 2.0);
   const int n_grid = int(std::ceil((hi - lo) / spacing));
   int best = 0;
   double best_value = -std::numeric_limits<double>::max();

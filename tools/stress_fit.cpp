@@ -110,7 +110,7 @@ double rotated_gear_edge_stress(const AircraftModel& model, double l, double* be
   double x2 = a + g * (b - a);
   double f1 = gear_edge_stress(model, l, x1);
   double f2 = gear_edge_stress(model, l, x2);
-  for (int it = 0; it < 20; ++it) {
+  for (int it = 0; it < 10; ++it) {
     if (f1 > f2) {
       b = x2;
       x2 = x1;

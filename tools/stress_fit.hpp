@@ -36,7 +36,7 @@ StressFit fit_stress_curve(const std::vector<double>& l, const std::vector<doubl
 std::vector<double> fit_radii();
 
 inline constexpr double kConcretePoisson = 0.15;  // the programs' default
-inline constexpr int kRotationStepDegrees = 5;
+inline constexpr int kRotationStepDegrees = 10;
 
 // sigma h^2 / P of the gear (P = load on one gear) with the direction of travel
 // turned by `degrees` from the edge (0 = parallel to the edge), the wheel nearest to

@@ -29,17 +29,17 @@ FlexState raised_base_with_three_subbases() {
   return state;
 }
 
-TEST(ThicknessTable, DesignRowsWithSubminimalValuesOnDisk) {
+TEST(ThicknessTable, DesignRowsWithSubminimalValues) {
   FlexState state = raised_base_with_three_subbases();
   Table t;
   write_thickness_table(state, t.console, kScreen, kScreen, kDesignTable);
   const std::string shown = t.out.str();
   // The bracketed values stand under the digits of their columns.
-  EXPECT_NE(shown.find("              CRITICAL     4.0        6.0      .0    3.0   10.0\n"
-                       "                                    ( 4.2)          ( 5.5)       \n"
-                       "              NONCRIT      3.0        5.4      .0    2.7    9.0\n"
+  EXPECT_NE(shown.find("              CRITICAL     4.0        6.0        .0    3.0   10.0\n"
+                       "                                    ( 4.2)           ( 5.5)       \n"
+                       "              NONCRIT      3.0        5.4        .0    2.7    9.0\n"
                        "\n\n"
-                       "              EDGE         2.8        4.2     3.0    3.0   10.0\n"),
+                       "              EDGE         2.8        4.2       3.0    3.0   10.0\n"),
             std::string::npos)
       << shown;
   EXPECT_EQ(shown.rfind(std::string(18, '\n') + "               TRAF", 0), 0u)

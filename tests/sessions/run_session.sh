@@ -6,6 +6,7 @@
 #   SESSION_DIR/catalogue/   aircraft file(s) for the run (default: ../catalogue/)
 #   SESSION_DIR/setup/       further files placed in the working directory before the run
 #   SESSION_DIR/expected/screen.txt, expected/exit-status, expected/files/*
+#   SESSION_DIR/expected/stderr      (optional) the expected standard error
 # With UPDATE=1 the expected outputs are rewritten from the run (review them before use).
 set -u
 bin=$(readlink -f "$1")
@@ -35,6 +36,9 @@ fi
 status=0
 if ! cmp -s "$work/.screen" "$exp/screen.txt"; then
   echo "screen differs:"; diff <(cat -A "$exp/screen.txt") <(cat -A "$work/.screen") | head -20; status=1
+fi
+if [ -f "$exp/stderr" ] && ! cmp -s "$work/.stderr" "$exp/stderr"; then
+  echo "standard error differs:"; diff "$exp/stderr" "$work/.stderr" | head -10; status=1
 fi
 if [ "$(cat "$work/.status")" != "$(cat "$exp/exit-status")" ]; then
   echo "exit status $(cat "$work/.status"), expected $(cat "$exp/exit-status")"; cat "$work/.stderr"; status=1

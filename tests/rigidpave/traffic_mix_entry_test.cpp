@@ -1,0 +1,149 @@
+#include "rigidpave/traffic_mix_entry.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rigid_shell_support.hpp"
+
+namespace pave::rigid {
+namespace {
+
+using testing::StringConsole;
+
+// The IDs shown on each row of the catalogue list, read back from its records.
+std::vector<std::string> list_rows(const RigidState& state) {
+  std::vector<std::string> rows;
+  const Lines list = aircraft_list(state);
+  const auto& records = list.records();
+  // 8 empty lines, heading, dashes, empty line; then the rows; then 5 empty lines.
+  for (std::size_t i = 11; i + 5 < records.size(); ++i) {
+    std::string ids;
+    const std::string& r = records[i];
+    for (std::size_t at = 10; at + 2 <= r.size(); at += 2 + 2 + 13 + 5) {
+      if (!ids.empty()) ids += ",";
+      ids += std::to_string(std::stoi(r.substr(at, 2)));
+    }
+    rows.push_back(ids);
+  }
+  return rows;
+}
+
+TEST(AircraftList, FilledColumnByColumn) {
+  struct Case {
+    int32_t n;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {1, {"1"}},
+      {2, {"1,2"}},
+      {3, {"1,2,3"}},
+      {4, {"1,3,4", "2"}},
+      {5, {"1,3,5", "2,4"}},
+      {7, {"1,4,6", "2,5,7", "3"}},
+      {8, {"1,4,7", "2,5,8", "3,6"}},
+  };
+  for (const Case& c : cases) {
+    RigidState state = shell_state();
+    state.aircraft_type_count = c.n;
+    for (int32_t i = 1; i <= c.n; ++i) state.aircraft_name[i] = padded("AC", kAircraftNameWidth);
+    EXPECT_EQ(list_rows(state), c.rows) << "N = " << c.n;
+  }
+}
+
+TEST(AircraftList, EntryLayout) {
+  RigidState state = shell_state();
+  const Lines list = aircraft_list(state);
+  const auto& records = list.records();
+  EXPECT_EQ(records[8], "          ID    AIRCRAFT        ID    AIRCRAFT        ID    AIRCRAFT");
+  EXPECT_EQ(records[11], "           1  SINGLE-45          2  LIGHT AC           3  WIDE-9      W");
+  EXPECT_EQ(records.size(), 17u);  // one row, then 5 empty lines
+}
+
+// Light aircraft chosen first: the load fixes the slab thickness, and more than
+// 30000 lb is refused with its message (0 takes the standard load again).
+TEST(TrafficMix, LightAircraftSlabThicknessFromTheLoad) {
+  struct Case {
+    const char* answers;
+    float load;
+    float thickness;
+  } cases[] = {
+      {"2\n0\n", 12500.0f, 5.0f},
+      {"2\n12500.5\n", 12500.5f, 6.0f},
+      {"2\n30000\n", 30000.0f, 6.0f},
+      {"2\n30000.5\n-1\n20000\n", 20000.0f, 6.0f},
+  };
+  for (const Case& c : cases) {
+    RigidState state = shell_state();
+    StringConsole io(c.answers);
+    enter_traffic_mix(state, io.console, true);
+    EXPECT_EQ(state.light_aircraft_design, 1) << c.answers;
+    EXPECT_EQ(state.mix_count, 1);
+    EXPECT_EQ(state.mix_design_load[1], c.load) << c.answers;
+    EXPECT_EQ(state.light_slab_thickness, c.thickness) << c.answers;
+    EXPECT_EQ(state.design_aircraft_label, padded("SELECTED AIRCRAFT", 30));
+  }
+  RigidState state = shell_state();
+  StringConsole io("2\n30001\n0\n");
+  enter_traffic_mix(state, io.console, true);
+  EXPECT_NE(io.screen.str().find("\n\nFOR LIGHT AIRCRAFT, LOAD MAY NOT EXCEED 30000 LBS.\n\n"),
+            std::string::npos);
+}
+
+TEST(TrafficMix, LightAircraftAfterAnotherEndsTheSelection) {
+  RigidState state = shell_state();
+  StringConsole io("1\n0\n1000\n2\n\n");
+  enter_traffic_mix(state, io.console, true);
+  EXPECT_EQ(state.mix_count, 1);
+  EXPECT_EQ(state.mix_type[1], 1);
+  EXPECT_EQ(state.light_aircraft_design, 0);
+  EXPECT_NE(io.screen.str().find("YOU MAY NOT MIX A LIGHT AIRCRAFT WITH OTHER AIRCRAFT"),
+            std::string::npos);
+}
+
+// From the review screen the mix starts empty, and a refused light aircraft does not
+// leave it empty: the selection goes on.
+TEST(TrafficMix, ReviewEntryStartsEmptyAndRefusesTheLightAircraft) {
+  RigidState state = shell_state();
+  state.mix_count = 2;
+  StringConsole io("2\n\n3\n500000\n700\n3\n0\n300\n0\n");
+  enter_traffic_mix(state, io.console, false);
+  EXPECT_EQ(state.mix_count, 2);
+  EXPECT_EQ(state.mix_design_load[1], 500000.0f);
+  EXPECT_EQ(state.mix_departures[1], 700.0f);
+  EXPECT_EQ(state.mix_design_load[2], 900000.0f);
+  EXPECT_EQ(state.light_aircraft_design, 0);
+  EXPECT_NE(io.screen.str().find("NO AIRCRAFT HAS BEEN SELECTED, C H O O S E  A G A I N"),
+            std::string::npos);
+}
+
+TEST(TrafficMix, DeparturesOfZeroOrBelowAreAskedAgain) {
+  RigidState state = shell_state();
+  StringConsole io("1\n0\n0\n-20\n,\n250\n0\n");
+  enter_traffic_mix(state, io.console, true);
+  EXPECT_EQ(state.mix_departures[1], 250.0f);
+  const std::string screen = io.screen.str();
+  // The zero has its message; the negative and the null answer only the prompt again.
+  EXPECT_EQ(screen.find("EQUAL ZERO"), screen.rfind("EQUAL ZERO"));
+  std::size_t prompts = 0;
+  for (std::size_t at = screen.find("ENTER NUMBER OF DESIGN DEPARTURES."); at != std::string::npos;
+       at = screen.find("ENTER NUMBER OF DESIGN DEPARTURES.", at + 1)) {
+    ++prompts;
+  }
+  EXPECT_EQ(prompts, 4u);
+}
+
+TEST(TrafficMix, HoldsAtMostFiftyEntries) {
+  std::string answers;
+  for (int i = 0; i < 50; ++i) answers += "1\n0\n100\n";
+  answers += "3\n";
+  RigidState state = shell_state();
+  StringConsole io(answers);
+  enter_traffic_mix(state, io.console, true);
+  EXPECT_EQ(state.mix_count, 50);
+  EXPECT_NE(io.screen.str().find("\nTHE TRAFFIC MIX HOLDS AT MOST 50 AIRCRAFT\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace pave::rigid

@@ -1,0 +1,106 @@
+#include "tools/edge_stress.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tools/stress_fit.hpp"
+
+namespace pave::catalogue {
+namespace {
+
+AircraftModel gear(GearLayout layout, int wheels, double dual, double tandem, double load,
+                   double pressure) {
+  AircraftModel m;
+  m.id = "TEST";
+  m.catalogue_name = "TEST";
+  m.gross_load = load;
+  m.model_gears = 2;
+  m.wheels_per_gear = wheels;
+  m.gear_share = 0.95;
+  m.layout = layout;
+  m.dual_spacing = dual;
+  m.tandem_spacing = tandem;
+  m.tire_pressure = pressure;
+  return m;
+}
+
+const AircraftModel kSingle = gear(GearLayout::single, 1, 0, 0, 30000, 100);
+const AircraftModel kDual = gear(GearLayout::dual, 2, 30.5, 0, 115500, 158);
+const AircraftModel kDualTandem = gear(GearLayout::dual_tandem, 4, 45, 56, 315000, 190);
+
+// Westergaard's 1948 edge formula for a circle tangent to the edge holds to within
+// 3 % for l = 20 to 80 in over the tire radii of the catalogue (the formula is an
+// expansion in a / l, so the two agree most closely for large l).
+TEST(EdgeStress, OneWheelAgreesWithWestergaardsEdgeFormula) {
+  for (double radius : {4.3, 6.5, 9.0, 11.3}) {
+    for (double l : {20.0, 28.0, 40.0, 57.0, 80.0}) {
+      const double plate = edge_stress_factor({{0.0, radius, 1.0}}, radius, l, 0.15).stress_factor;
+      const double formula = westergaard_edge_factor(radius, l, 0.15);
+      EXPECT_NEAR(plate / formula, 1.0, 0.03) << "a = " << radius << ", l = " << l;
+      if (radius / l <= 0.2) EXPECT_NEAR(plate / formula, 1.0, 0.003);
+    }
+  }
+}
+
+// Superposition: two wheels far apart along the edge each give half the stress of
+// the whole load on one wheel; two coincident half loads give the full stress.
+TEST(EdgeStress, SuperposesTheWheelsOfAGear) {
+  const double a = 7.0;
+  const double l = 40.0;
+  const double one = edge_stress_factor({{0, a, 1.0}}, a, l, 0.15).stress_factor;
+  EXPECT_NEAR(edge_stress_factor({{0, a, 0.5}, {600, a, 0.5}}, a, l, 0.15).stress_factor, one / 2,
+              1e-6 * one);
+  EXPECT_NEAR(edge_stress_factor({{0, a, 0.5}, {0, a, 0.5}}, a, l, 0.15).stress_factor, one,
+              1e-9 * one);
+  // A wheel moved into the slab stresses the edge less.
+  EXPECT_LT(edge_stress_factor({{0, a + 30, 1.0}}, a, l, 0.15).stress_factor, 0.5 * one);
+}
+
+TEST(EdgeStress, RotatedDualTandemStressesTheEdgeMoreThanParallel) {
+  for (double l : {20.0, 40.0, 80.0}) {
+    double degrees = 0;
+    const double parallel = gear_edge_stress(kDualTandem, l, 0.0);
+    const double rotated = rotated_gear_edge_stress(kDualTandem, l, &degrees);
+    EXPECT_GT(rotated, 1.03 * parallel) << "l = " << l;
+    EXPECT_GT(degrees, 20.0);
+    EXPECT_LT(degrees, 70.0);
+    EXPECT_NEAR(rotated, gear_edge_stress(kDualTandem, l, degrees), 1e-12);
+  }
+}
+
+TEST(StressFit, RecoversAnExactQuadraticInLnL) {
+  const std::vector<double> l = fit_radii();
+  ASSERT_EQ(l.size(), 13u);
+  EXPECT_NEAR(l.front(), 20.0, 1e-12);
+  EXPECT_NEAR(l.back(), 80.0, 1e-9);
+  std::vector<double> s;
+  const StressCoefficients exact{2.5, -1.75, 0.3125};
+  for (double li : l) s.push_back(exact.at(li));
+  const StressFit fit = fit_stress_curve(l, s);
+  EXPECT_NEAR(fit.coefficients.a, exact.a, 1e-6);
+  EXPECT_NEAR(fit.coefficients.b, exact.b, 1e-6);
+  EXPECT_NEAR(fit.coefficients.c, exact.c, 1e-6);
+  EXPECT_LT(fit.max_relative_residual, 1e-5);
+}
+
+// The fitted equation against fresh plate solutions between the fit points as well.
+TEST(StressFit, FittedEquationReproducesThePlateWithinTwoPercent) {
+  for (const AircraftModel* m : {&kSingle, &kDual, &kDualTandem}) {
+    const RigidFits fits = fit_rigid_coefficients(*m);
+    EXPECT_LT(fits.parallel.max_relative_residual, 0.02);
+    EXPECT_LT(fits.rotated.max_relative_residual, 0.02);
+    for (double l : {21.0, 33.0, 47.0, 66.0, 79.0}) {
+      EXPECT_NEAR(fits.parallel.coefficients.at(l) / gear_edge_stress(*m, l, 0.0), 1.0, 0.02)
+          << m->wheels_per_gear << " wheels, l = " << l;
+      if (has_rotated_orientation(*m)) {
+        EXPECT_NEAR(fits.rotated.coefficients.at(l) / rotated_gear_edge_stress(*m, l, nullptr),
+                    1.0, 0.02)
+            << "rotated, l = " << l;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pave::catalogue

@@ -1,0 +1,210 @@
+#include "tools/catalogue_writer.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <thread>
+
+namespace pave::catalogue {
+namespace {
+
+std::string format(const char* fmt, double value) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, fmt, value);
+  return buf;
+}
+
+// A load in the style of the data files: whole pounds with a decimal point.
+std::string load_text(double load) {
+  if (load == std::floor(load)) return format("%.0f.", load);
+  return format("%.2f", load);
+}
+
+std::string coefficient_text(const StressCoefficients& c) {
+  return format("%.6f", c.a) + " " + format("%.6f", c.b) + " " + format("%.6f", c.c);
+}
+
+std::string name_line(const std::string& name, const std::string& code) {
+  if (code.empty()) return name;
+  std::string line = name;
+  line.resize(12, ' ');
+  return line + code;
+}
+
+std::string header_label(const std::string& label, const std::string& text, std::size_t width) {
+  std::string line = label;
+  line.resize(13, ' ');
+  return line + text.substr(0, width);
+}
+
+std::string base_name(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+
+}  // namespace
+
+Catalogues build_catalogues(const AircraftTableModels& models, const std::string& source_name,
+                            unsigned threads) {
+  Catalogues cat;
+  cat.source_name = base_name(source_name);
+  cat.excluded = models.excluded;
+  std::vector<AircraftModel> ordered;
+  for (const AircraftModel& m : models.aircraft) {
+    if (m.light_aircraft && ordered.empty()) ordered.push_back(m);
+  }
+  if (ordered.empty()) ordered.push_back(default_light_aircraft());
+  std::set<std::string> names{ordered.front().catalogue_name};
+  bool light_seen = false;
+  for (const AircraftModel& m : models.aircraft) {
+    if (m.light_aircraft && !light_seen) {
+      light_seen = true;
+      continue;
+    }
+    if (!names.insert(m.catalogue_name).second) {
+      throw CsvError(source_name + ": the catalogue name \"" + m.catalogue_name +
+                     "\" is used twice (row " + m.id + ")");
+    }
+    ordered.push_back(m);
+  }
+  int flexible_count = 0;
+  for (const AircraftModel& m : ordered) flexible_count += m.flexible ? 1 : 0;
+  if (flexible_count > kMaxFlexibleTypes) {
+    throw CsvError(source_name + ": " + std::to_string(flexible_count) +
+                   " aircraft are marked for the flexible catalogue (with \"LIGHT AC\"); it "
+                   "holds at most 30");
+  }
+  if (int(ordered.size()) > kMaxRigidTypes) {
+    throw CsvError(source_name + ": " + std::to_string(ordered.size()) +
+                   " aircraft for the rigid catalogue; it holds at most 50");
+  }
+
+  cat.entries.resize(ordered.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < ordered.size(); i = next++) {
+      CatalogueEntry& e = cat.entries[i];
+      e.model = ordered[i];
+      e.in_flexible = e.model.flexible;
+      e.flexible = make_flexible_record(e.model);
+      e.fits = fit_rigid_coefficients(e.model);
+      e.rigid = make_rigid_record(e.model, e.fits);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < std::max(1u, threads); ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  return cat;
+}
+
+void write_flexible_file(std::ostream& out, const Catalogues& cat) {
+  out << header_label("FCRAFT.ZBX", "ILLUSTRATIVE DATA", 20) << '\n';
+  out << header_label("FROM", cat.source_name + " - PUBLIC FIGURES, NOT CERTIFIED DESIGN DATA", 60)
+      << '\n';
+  for (const CatalogueEntry& e : cat.entries) {
+    if (!e.in_flexible) continue;
+    const FlexibleRecord& r = e.flexible;
+    out << name_line(r.name, r.code) << '\n';
+    out << r.main_gear_wheels << ' ' << r.alpha_curve << ' ' << r.wheels_per_gear << ' '
+        << format("%.4f", r.main_gear_load_fraction) << ' ' << r.gear_type << ' '
+        << format("%.2f", r.tire_contact_area) << ' ' << load_text(r.gross_load) << ' '
+        << format("%.2f", r.pass_to_coverage_ratio) << ' '
+        << format("%.2f", r.pass_to_coverage_ratio_2) << ' ' << r.min_surface_thickness << ' '
+        << r.min_base_class << '\n';
+    for (int k = 0; k < 10; ++k) {
+      out << (k ? " " : "") << format("%.4f", r.eswl_factor[k]);
+    }
+    out << '\n';
+  }
+}
+
+void write_rigid_file(std::ostream& out, const Catalogues& cat) {
+  out << header_label("RCRAFT.ZBX", "ILLUSTRATIVE DATA", 20) << '\n';
+  out << header_label("FROM", cat.source_name + " - PUBLIC FIGURES, NOT CERTIFIED DESIGN DATA", 60)
+      << '\n';
+  for (const CatalogueEntry& e : cat.entries) {
+    const RigidRecord& r = e.rigid;
+    out << name_line(r.name, r.code) << '\n';
+    out << load_text(r.gross_load) << ' ' << r.gear_divisor << ". "
+        << format("%.4f", r.main_gear_load_fraction) << ' '
+        << format("%.2f", r.pass_to_coverage_ratio) << ' ' << r.gear_type << ' '
+        << r.main_gear_wheels << ' ' << coefficient_text(r.parallel) << '\n';
+    if (r.rotated) out << coefficient_text(*r.rotated) << '\n';
+  }
+}
+
+void write_report(std::ostream& out, const Catalogues& cat) {
+  out << "Aircraft catalogues from " << cat.source_name << "\n\n"
+      << "Flexible (FCRAFT.ZBX): ESWL factors at depths 0, 10, ..., 90 in by equal\n"
+      << "deflection: Boussinesq deflections of uniformly loaded circular tire prints on an\n"
+      << "elastic half-space, Poisson's ratio 0.5; the ESWL is the load on one tire print whose\n"
+      << "deflection under its centre equals the largest deflection under the gear at that\n"
+      << "depth; the factor is the ESWL over the load on one gear.\n\n"
+      << "Rigid (RCRAFT.ZBX): edge stress sigma h^2 / P (P = load on one gear) of a thin plate\n"
+      << "on a dense-liquid foundation with a free edge, Poisson's ratio 0.15, gear at the edge\n"
+      << "with the nearest wheel tangent to it; exact Fourier solution along the edge. Fitted\n"
+      << "by least squares (relative) as a + b ln l + c (ln l)^2 over 13 radii of relative\n"
+      << "stiffness l from 20 to 80 in. Orientation 1: direction of travel parallel to the\n"
+      << "edge; orientation 2 (four or more wheels per gear): the worst turn from 0 to 90\n"
+      << "degrees at each l.\n\n";
+  char line[256];
+  std::snprintf(line, sizeof line, "%-12s %1s %3s %2s %8s %6s %8s  %s\n", "NAME", "", "WHL", "CV",
+                "AREA", "FRAC", "LOAD", "ESWL FACTORS 0..90 IN (FLEXIBLE)");
+  out << line;
+  for (const CatalogueEntry& e : cat.entries) {
+    const FlexibleRecord& r = e.flexible;
+    std::snprintf(line, sizeof line, "%-12s %1s %3d %2d %8.2f %6.4f %8.0f ", r.name.c_str(),
+                  r.code.c_str(), r.main_gear_wheels, r.alpha_curve, r.tire_contact_area,
+                  r.main_gear_load_fraction, r.gross_load);
+    out << line;
+    for (double f : r.eswl_factor) out << format(" %.4f", f);
+    out << (e.in_flexible ? "" : "  (rigid only)") << '\n';
+  }
+  out << '\n';
+  std::snprintf(line, sizeof line, "%-12s %3s %11s %11s %11s %8s %8s  %s\n", "NAME", "OR.", "A",
+                "B", "C", "MAX RES", "RMS RES", "WORST TURN, DEG (l = 20 .. 80 IN)");
+  out << line;
+  double worst = 0.0;
+  for (const CatalogueEntry& e : cat.entries) {
+    const RigidRecord& r = e.rigid;
+    for (int o = 1; o <= (r.rotated ? 2 : 1); ++o) {
+      const StressFit& fit = o == 1 ? e.fits.parallel : e.fits.rotated;
+      worst = std::max(worst, fit.max_relative_residual);
+      std::snprintf(line, sizeof line, "%-12s %3d %11.6f %11.6f %11.6f %7.3f%% %7.3f%% ",
+                    o == 1 ? r.name.c_str() : "", o, fit.coefficients.a, fit.coefficients.b,
+                    fit.coefficients.c, 100.0 * fit.max_relative_residual,
+                    100.0 * fit.rms_relative_residual);
+      out << line;
+      if (o == 2) {
+        for (double d : e.fits.rotation_degrees) out << format(" %.0f", d);
+      }
+      out << '\n';
+    }
+  }
+  out << format("\nLargest fit residual: %.3f %%\n", 100.0 * worst);
+  if (!cat.excluded.empty()) {
+    out << "\nRows not catalogued:\n";
+    for (const ExcludedRow& x : cat.excluded) out << "  " << x.id << ": " << x.reason << '\n';
+  }
+}
+
+void write_markdown_report(std::ostream& out, const Catalogues& cat) {
+  out << "| name | orientation | a | b | c | max residual | rms residual |\n"
+      << "|---|---|---|---|---|---|---|\n";
+  for (const CatalogueEntry& e : cat.entries) {
+    const RigidRecord& r = e.rigid;
+    for (int o = 1; o <= (r.rotated ? 2 : 1); ++o) {
+      const StressFit& fit = o == 1 ? e.fits.parallel : e.fits.rotated;
+      out << "| " << r.name << " | " << o << " | " << format("%.6f", fit.coefficients.a) << " | "
+          << format("%.6f", fit.coefficients.b) << " | " << format("%.6f", fit.coefficients.c)
+          << " | " << format("%.3f %%", 100.0 * fit.max_relative_residual) << " | "
+          << format("%.3f %%", 100.0 * fit.rms_relative_residual) << " |\n";
+    }
+  }
+}
+
+}  // namespace pave::catalogue
