@@ -41,10 +41,6 @@ float sqrt_of(float x) {
 
 }  // namespace
 
-float round_to_half_inch(float thickness) {
-  return std::trunc(2.0f * (thickness + 0.25f)) / 2.0f;
-}
-
 float load_repetition_factor(int32_t alpha_curve, float coverages) {
   const CurveCoefficients& c = kLoadRepetitionTable[alpha_curve];
   const float l = log10_of(coverages);

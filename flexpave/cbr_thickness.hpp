@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/console.hpp"
+#include "common/half_inch_rounding.hpp"
 #include "flexpave/flex_state.hpp"
 
 namespace pave::flex {
@@ -17,8 +18,7 @@ struct CbrThickness {
   float equivalent_pressure = 0.0f;  // psi: ESWL / tire contact area, last iteration
 };
 
-// A thickness rounded to the nearest 0.5 in, halves upward: trunc(2 (x + 0.25)) / 2.
-float round_to_half_inch(float thickness);
+using pave::round_to_half_inch;
 
 // Load repetition factor of curve 1..8 for the given coverages.
 float load_repetition_factor(int32_t alpha_curve, float coverages);

@@ -66,10 +66,6 @@ DowelsAndJoints dowel_and_joint_rule(float t, bool overlay) {
   return d;
 }
 
-float round_to_half_inch(float t) {
-  return std::trunc((t + 0.25f) * 2.0f) / 2.0f;
-}
-
 std::array<NewPavementRow, 3> new_pavement_rows(RigidState& state) {
   std::array<NewPavementRow, 3> rows;
   state.slab_length = state.slab_length_input;

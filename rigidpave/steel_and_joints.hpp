@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/half_inch_rounding.hpp"
 #include "rigidpave/rigid_state.hpp"
 
 namespace pave::rigid {
@@ -55,9 +56,7 @@ struct DowelsAndJoints {
 // joint spacing above 12 inches.
 DowelsAndJoints dowel_and_joint_rule(float t, bool overlay);
 
-// Rounds a thickness to the nearest half inch, quarters upward:
-// trunc((t + 0.25) x 2) / 2.
-float round_to_half_inch(float t);
+using pave::round_to_half_inch;
 
 inline constexpr float kMinimumSlabThickness = 6.0f;  // in, new pavement and rigid overlays
 

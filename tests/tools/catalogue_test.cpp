@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "common/console.hpp"
+#include "flexpave/aircraft_file.hpp"
+#include "flexpave/cbr_thickness.hpp"
+#include "rigidpave/aircraft_file.hpp"
+#include "rigidpave/slab_thickness.hpp"
+#include "tools/catalogue_records.hpp"
+#include "tools/catalogue_writer.hpp"
+#include "tools/csv_table.hpp"
+#include "tools/gear_model.hpp"
+
+namespace pave::catalogue {
+namespace {
+
+const std::string kHeader =
+    "id,aircraft,max_gross_weight_lb,dual_spacing_in,tandem_spacing_in,tire_pressure_psi,source,"
+    "cat_name,cat_code,flexible,model_gears,model_wheels_per_gear,model_pct_on_gears,"
+    "min_surface_in,min_base_class,model_note\n";
+
+AircraftTableModels models_from(const std::string& csv) {
+  std::istringstream in(csv);
+  return read_aircraft_models(CsvTable::read(in, "test.csv"));
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+unsigned threads() { return std::max(2u, std::thread::hardware_concurrency()); }
+
+TEST(CatalogueRules, LoadRepetitionCurveFromTheWheelsOfOneGear) {
+  const int wheels[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 18, 24, 32};
+  const int curve[] = {1, 2, 2, 3, 3, 4, 5, 5, 6, 6, 7, 8, 8};
+  for (std::size_t i = 0; i < std::size(wheels); ++i) {
+    EXPECT_EQ(alpha_curve_for_wheels(wheels[i]), curve[i]) << wheels[i] << " wheels";
+  }
+}
+
+TEST(CatalogueRules, GearTypeRatiosAndMinimumsByGearAndWeight) {
+  AircraftModel m;
+  m.model_gears = 2;
+  m.gross_load = 300000;
+  struct Case {
+    GearLayout layout;
+    int wheels;
+    int gears;
+    double load;
+    int gear_type;
+    int base_class;
+  };
+  const Case cases[] = {
+      {GearLayout::single, 1, 2, 17857, 1, 1},       {GearLayout::dual, 2, 2, 115500, 2, 2},
+      {GearLayout::single_tandem, 2, 2, 175000, 2, 6}, {GearLayout::dual_tandem, 4, 2, 355000, 3, 3},
+      {GearLayout::dual_tandem, 4, 2, 400000, 3, 4}, {GearLayout::dual_tandem, 4, 4, 836000, 3, 5},
+      {GearLayout::dual_tridem, 6, 2, 547000, 3, 4},
+  };
+  for (const Case& c : cases) {
+    m.layout = c.layout;
+    m.wheels_per_gear = c.wheels;
+    m.model_gears = c.gears;
+    m.gross_load = c.load;
+    EXPECT_EQ(flexible_gear_type(m), c.gear_type);
+    EXPECT_EQ(rigid_gear_type(m), c.gear_type);
+    EXPECT_EQ(min_base_class(m), c.base_class) << c.wheels << " wheels, " << c.load << " lb";
+    EXPECT_EQ(min_surface_thickness(m), 4);
+  }
+  EXPECT_EQ(flexible_pass_to_coverage(1), 5.18);
+  EXPECT_EQ(flexible_pass_to_coverage(2), 3.48);
+  EXPECT_EQ(flexible_pass_to_coverage(3), 1.84);
+  EXPECT_EQ(rigid_pass_to_coverage(3), 3.68);
+  m.min_base_class_override = 4;
+  m.min_surface_override = 5;
+  EXPECT_EQ(min_base_class(m), 4);
+  EXPECT_EQ(min_surface_thickness(m), 5);
+  const AircraftModel light = default_light_aircraft();
+  EXPECT_EQ(flexible_gear_type(light), 5);
+  EXPECT_EQ(rigid_gear_type(light), 1);
+  EXPECT_EQ(min_surface_thickness(light), 2);
+}
+
+TEST(AircraftTable, ReadsQuotedFieldsAndListsUncataloguedRows) {
+  const AircraftTableModels m = models_from(
+      kHeader +
+      "B732,\"Boeing 737-200, \"\"basic\"\"\",115500,30.5,,158,\"TSC, p.136\",B-737-200,,1,2,2,"
+      "91.03,,,\n"
+      "C5,Galaxy,840000,,,111,TSC,,,,,,,,,not catalogued: spacings not obtained\n");
+  ASSERT_EQ(m.aircraft.size(), 1u);
+  EXPECT_EQ(m.aircraft[0].layout, GearLayout::dual);
+  EXPECT_DOUBLE_EQ(m.aircraft[0].dual_spacing, 30.5);
+  EXPECT_NEAR(m.aircraft[0].contact_area(), 115500 * 0.9103 / 4 / 158, 1e-9);
+  ASSERT_EQ(m.excluded.size(), 1u);
+  EXPECT_EQ(m.excluded[0].id, "C5");
+  EXPECT_EQ(m.excluded[0].reason, "not catalogued: spacings not obtained");
+}
+
+TEST(AircraftTable, RefusesACataloguedRowWithoutTheSpacingItsGearNeeds) {
+  try {
+    models_from(kHeader + "X1,Test,300000,34,,180,src,X-1,,1,2,4,95,,,\n");
+    FAIL() << "a dual tandem gear without a tandem spacing was accepted";
+  } catch (const CsvError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "test.csv line 2 (X1): tandem_spacing_in is blank; the gear layout needs the "
+              "tandem spacing");
+  }
+  EXPECT_THROW(models_from(kHeader + "X2,Test,300000,34,45,,src,X-2,,1,2,4,95,,,\n"), CsvError);
+  EXPECT_THROW(models_from(kHeader + "X3,Test,300000,34,45,180,src,X-3,,1,2,3,95,,,\n"), CsvError);
+  EXPECT_THROW(models_from("id,aircraft\nX4,\"open\n"), CsvError);
+}
+
+// A small table through the tool's writer and both programs' loaders.
+TEST(GeneratedFiles, LoadInBothProgramsWithTheLightAircraftFirst) {
+  const AircraftTableModels m = models_from(
+      kHeader +
+      "B732,737,115500,30.5,,158,s,B-737-200,,1,2,2,91.03,,,\n"
+      "B762,767,315000,45,56,190,s,B-767-200,W,0,2,4,92.3,,4,\n"
+      "C212,C-212,17857,,,56,s,C-212,,1,2,1,90,,,\n");
+  const Catalogues cat = build_catalogues(m, "dir/test.csv", threads());
+  std::ostringstream flexible_text;
+  std::ostringstream rigid_text;
+  write_flexible_file(flexible_text, cat);
+  write_rigid_file(rigid_text, cat);
+  EXPECT_EQ(flexible_text.str().substr(0, 44), "FCRAFT.ZBX   ILLUSTRATIVE DATA\nFROM         test");
+
+  flex::FlexState fs;
+  flex::init_state(fs);
+  std::istringstream fin(flexible_text.str());
+  flex::load_aircraft_file(fs, fin);
+  ASSERT_EQ(fs.aircraft_type_count, 3);  // LIGHT AC, B-737-200, C-212 (B-767 is rigid only)
+  EXPECT_EQ(fs.aircraft[1].aircraft_name, "LIGHT AC    ");
+  EXPECT_EQ(fs.aircraft[1].gear_type, 5);
+  EXPECT_EQ(fs.aircraft[1].gross_load, 12500.0f);
+  const flex::AircraftType& b737 = fs.aircraft[2];
+  EXPECT_EQ(b737.aircraft_name, "B-737-200   ");
+  EXPECT_EQ(b737.main_gear_wheels, 4);
+  EXPECT_EQ(b737.alpha_curve, 2);
+  EXPECT_EQ(b737.wheels_per_gear, 2);
+  EXPECT_EQ(b737.main_gear_load_fraction, 0.9103f);
+  EXPECT_EQ(b737.gear_type, 2);
+  EXPECT_EQ(b737.tire_contact_area, 166.36f);
+  EXPECT_EQ(b737.gross_load, 115500.0f);
+  EXPECT_EQ(b737.pass_to_coverage_ratio, 3.48f);
+  EXPECT_EQ(b737.min_surface_thickness, 4);
+  EXPECT_EQ(b737.min_base_class, 2);
+  EXPECT_EQ(b737.eswl_factor[1], float(cat.entries[1].flexible.eswl_factor[0]));
+  EXPECT_EQ(b737.eswl_factor[10], float(cat.entries[1].flexible.eswl_factor[9]));
+
+  rigid::RigidState rs;
+  rigid::init_state(rs);
+  std::istringstream rin(rigid_text.str());
+  rigid::load_aircraft_file(rs, rin);
+  ASSERT_EQ(rs.aircraft_type_count, 4);
+  EXPECT_EQ(rs.aircraft_name[1], "LIGHT AC    ");
+  EXPECT_EQ(rs.aircraft_name[3], "B-767-200   ");
+  EXPECT_EQ(rs.aircraft_code[3], "W");
+  EXPECT_EQ(rs.gear_type[3], 3);
+  EXPECT_EQ(rs.main_gear_wheels[3], 8);
+  EXPECT_EQ(rs.gear_divisor[3], 2.0f);
+  EXPECT_EQ(rs.pass_to_coverage_ratio[3], 3.68f);
+  const RigidFits& fits = cat.entries[2].fits;
+  EXPECT_EQ(rs.stress_coef_a[3][1], float(fits.parallel.coefficients.a));
+  EXPECT_EQ(rs.stress_coef_c[3][2], float(fits.rotated.coefficients.c));
+  EXPECT_NE(rs.stress_coef_b[3][1], rs.stress_coef_b[3][2]);
+  EXPECT_EQ(rs.stress_coef_b[2][1], rs.stress_coef_b[2][2]);  // dual: one set
+}
+
+TEST(GeneratedFiles, RefusesMoreThanThirtyFlexibleTypes) {
+  std::string csv = kHeader;
+  for (int i = 1; i <= 30; ++i) {
+    csv += "S" + std::to_string(i) + ",x,20000,,,80,s,SW-" + std::to_string(i) + ",,1,2,1,90,,,\n";
+  }
+  EXPECT_THROW(build_catalogues(models_from(csv), "t.csv"), CsvError);  // 30 + LIGHT AC
+}
+
+// The shipped catalogues are exactly what the tool makes of data/aircraft.csv.
+class ShippedCatalogues : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::ifstream in(std::string(PAVE_SOURCE_DIR) + "/data/aircraft.csv", std::ios::binary);
+    ASSERT_TRUE(in);
+    catalogues_ = new Catalogues(build_catalogues(
+        read_aircraft_models(CsvTable::read(in, "data/aircraft.csv")), "data/aircraft.csv",
+        threads()));
+  }
+  static void TearDownTestSuite() { delete catalogues_; }
+  static const Catalogues& cat() { return *catalogues_; }
+  static inline Catalogues* catalogues_ = nullptr;
+};
+
+TEST_F(ShippedCatalogues, RegeneratingGivesTheCommittedBytes) {
+  std::ostringstream flexible_text;
+  std::ostringstream rigid_text;
+  write_flexible_file(flexible_text, cat());
+  write_rigid_file(rigid_text, cat());
+  EXPECT_EQ(flexible_text.str(), read_file(std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX"))
+      << "run: cmake --build <build> --target catalogues";
+  EXPECT_EQ(rigid_text.str(), read_file(std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX"))
+      << "run: cmake --build <build> --target catalogues";
+}
+
+// Every fit within 2 % of the plate, except the parallel gear of the six-wheel B-777
+// gears and of the widely spaced A-330 gear, whose worst edge point jumps between
+// axles as l grows (a kink that a quadratic in ln l cannot follow); data/README.md
+// lists them.
+TEST_F(ShippedCatalogues, FitResidualsStayWithinTheirBounds) {
+  for (const CatalogueEntry& e : cat().entries) {
+    const std::string& name = e.model.catalogue_name;
+    double bound = 0.02;
+    if (name.rfind("B-777", 0) == 0) bound = 0.065;
+    if (name == "A-330-300") bound = 0.025;
+    EXPECT_LT(e.fits.parallel.max_relative_residual, bound) << name;
+    EXPECT_LT(e.fits.rotated.max_relative_residual, 0.02) << name;
+  }
+}
+
+// Designs with the shipped B-737-200 in both programs, 3000 annual departures.
+// Flexible on CBR 6: between the thickness the gear would need if each tire carried
+// only its own wheel load (ESWL factor 1/2) and if one tire carried the whole gear
+// (factor 1), and within 22 to 30 in (dual-gear design charts for about 115,000 lb
+// give the mid-twenties). Rigid, 650 psi concrete on k = 200 pci: between the slab
+// for one wheel alone and for the gear load on one tire, and within 11 to 16 in.
+TEST_F(ShippedCatalogues, NarrowBodyDesignsComeOutInASensibleRange) {
+  std::istringstream keyboard;
+  std::ostringstream screen;
+  std::ostringstream errors;
+  Console console(keyboard, screen, errors, true);
+
+  flex::FlexState fs;
+  flex::init_state(fs);
+  flex::load_aircraft_file(fs, std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX");
+  ASSERT_EQ(fs.aircraft_type_count, 29);
+  int b737 = 0;
+  for (int i = 1; i <= fs.aircraft_type_count; ++i) {
+    if (fs.aircraft[i].aircraft_name == "B-737-200   ") b737 = i;
+  }
+  ASSERT_GT(b737, 0);
+  flex::AircraftType type = fs.aircraft[b737];
+  const float load = type.gross_load;
+  const float coverages = 3000.0f * 20.0f / type.pass_to_coverage_ratio;
+  const float total = flex::cbr_thickness(console, type, coverages, 6.0f, load).thickness;
+  type.eswl_factor.fill(0.5f);
+  const float each_tire_alone = flex::cbr_thickness(console, type, coverages, 6.0f, load).thickness;
+  type.eswl_factor.fill(1.0f);
+  const float one_tire = flex::cbr_thickness(console, type, coverages, 6.0f, load).thickness;
+  EXPECT_GT(total, each_tire_alone);
+  EXPECT_LT(total, one_tire);
+  EXPECT_GE(total, 22.0f);
+  EXPECT_LE(total, 30.0f);
+
+  rigid::RigidState rs;
+  rigid::init_state(rs);
+  rigid::load_aircraft_file(rs, std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX");
+  ASSERT_EQ(rs.aircraft_type_count, 29);
+  int r737 = 0;
+  for (int i = 1; i <= rs.aircraft_type_count; ++i) {
+    if (rs.aircraft_name[i] == "B-737-200   ") r737 = i;
+  }
+  ASSERT_GT(r737, 0);
+  rs.k_top_of_base = 200.0f;
+  rs.design_option = 1;
+  rigid::compute_stiffness_factor(rs);
+  const float rcov = 3000.0f * 20.0f / rs.pass_to_coverage_ratio[r737];
+  const float slab = rigid::slab_thickness_routine(rs, console, rcov, 650.0f, r737,
+                                                   rs.gross_load[r737]);
+  // Bounds: the coefficients of one tire print at the edge, carrying half the gear load
+  // (the wheel alone) or the whole gear load.
+  const AircraftModel* model = nullptr;
+  for (const CatalogueEntry& e : cat().entries) {
+    if (e.model.catalogue_name == "B-737-200") model = &e.model;
+  }
+  ASSERT_NE(model, nullptr);
+  AircraftModel single = *model;
+  single.layout = GearLayout::single;
+  single.wheels_per_gear = 1;
+  single.model_gears = 4;  // same tire print, one wheel per "gear"
+  const RigidFits wheel_fits = fit_rigid_coefficients(single);
+  rigid::SlabLoading loading = rigid::slab_loading(rs, r737);
+  loading.a = float(wheel_fits.parallel.coefficients.a);
+  loading.b = float(wheel_fits.parallel.coefficients.b);
+  loading.c = float(wheel_fits.parallel.coefficients.c);
+  const float half_gear_on_one_tire =
+      rigid::iterate_slab_thickness(rcov, 650.0f, loading, rs.gross_load[r737] / 2).thickness;
+  const float gear_on_one_tire =
+      rigid::iterate_slab_thickness(rcov, 650.0f, loading, rs.gross_load[r737]).thickness;
+  EXPECT_GT(slab, half_gear_on_one_tire);
+  EXPECT_LT(slab, gear_on_one_tire);
+  EXPECT_GE(slab, 11.0f);
+  EXPECT_LE(slab, 16.0f);
+  EXPECT_TRUE(screen.str().empty()) << screen.str();
+  std::cout << "B-737-200, 3000 annual departures: flexible on CBR 6 " << total << " in (bounds "
+            << each_tire_alone << " .. " << one_tire << "); rigid 650 psi, k 200: " << slab
+            << " in (bounds " << half_gear_on_one_tire << " .. " << gear_on_one_tire << ")\n";
+}
+
+}  // namespace
+}  // namespace pave::catalogue
