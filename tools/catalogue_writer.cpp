@@ -44,7 +44,6 @@ std::string base_name(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-
 }  // namespace
 
 Catalogues build_catalogues(const AircraftTableModels& models, const std::string& source_name,

@@ -27,7 +27,7 @@ struct CatalogueEntry {
 struct Catalogues {
   std::vector<CatalogueEntry> entries;  // "LIGHT AC" first, then table order
   std::vector<ExcludedRow> excluded;
-  std::string source_name;              // file name of the table, for the headers
+  std::string source_name;  // file name of the table, for the headers
 };
 
 // Computes every record. The table's "LIGHT AC" row, or the built-in one when it has

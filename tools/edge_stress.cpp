@@ -42,13 +42,14 @@ Complex print_transform(double c) {
 Complex edge_coefficient(double alpha, double poisson, Complex& mu_out) {
   const double a2 = alpha * alpha;
   const Complex mu = std::sqrt(Complex(a2, 1.0));
-  const Complex p1 = mu * mu - poisson * a2;                            // moment mode
-  const Complex q1 = -mu * mu * mu + (2.0 - poisson) * a2 * mu;         // shear mode
+  const Complex p1 = mu * mu - poisson * a2;                     // moment mode
+  const Complex q1 = -mu * mu * mu + (2.0 - poisson) * a2 * mu;  // shear mode
   const double det = std::imag(p1 * std::conj(q1));
   const double r_m = std::imag(q1) / det;
   const double r_v = -std::imag(p1) / det;
   mu_out = mu;
-  return -0.5 * (1.0 / mu + r_m * (mu - poisson * a2 / mu) + r_v * (mu * mu - (2.0 - poisson) * a2));
+  return -0.5 *
+         (1.0 / mu + r_m * (mu - poisson * a2 / mu) + r_v * (mu * mu - (2.0 - poisson) * a2));
 }
 
 }  // namespace
@@ -157,7 +158,8 @@ double westergaard_edge_factor(double contact_radius, double l, double poisson) 
   const double l4 = l * l * l * l;
   const double stiffness_log = std::log(12.0 * (1.0 - mu * mu) * l4 / (100.0 * a * a * a * a));
   return 3.0 * (1.0 + mu) / (kPi * (3.0 + mu)) *
-         (stiffness_log + 1.84 - 4.0 * mu / 3.0 + (1.0 - mu) / 2.0 + 1.18 * (1.0 + 2.0 * mu) * a / l);
+         (stiffness_log + 1.84 - 4.0 * mu / 3.0 + (1.0 - mu) / 2.0 +
+          1.18 * (1.0 + 2.0 * mu) * a / l);
 }
 
 }  // namespace pave::catalogue

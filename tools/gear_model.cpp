@@ -42,8 +42,8 @@ class RowReader {
   }
 
   [[noreturn]] void fail(const std::string& column, const std::string& problem) const {
-    throw CsvError(table_.source_name() + " line " + std::to_string(table_.row_line(row_)) +
-                   " (" + text("id") + "): " + column + " " + problem);
+    throw CsvError(table_.source_name() + " line " + std::to_string(table_.row_line(row_)) + " (" +
+                   text("id") + "): " + column + " " + problem);
   }
 
  private:

@@ -29,18 +29,18 @@ struct GearWheel {
 };
 
 struct AircraftModel {
-  std::string id;              // row id of the table
-  std::string catalogue_name;  // at most 12 characters
-  std::string code;            // "" or "W" (wide-body)
+  std::string id;               // row id of the table
+  std::string catalogue_name;   // at most 12 characters
+  std::string code;             // "" or "W" (wide-body)
   bool light_aircraft = false;  // the "LIGHT AC" entry
-  bool flexible = false;       // listed in the flexible catalogue
-  double gross_load = 0.0;     // lb
-  int model_gears = 0;         // main gears carrying the modelled share
+  bool flexible = false;        // listed in the flexible catalogue
+  double gross_load = 0.0;      // lb
+  int model_gears = 0;          // main gears carrying the modelled share
   int wheels_per_gear = 0;
-  double gear_share = 0.0;     // fraction of the gross load on the modelled gears
-  double dual_spacing = 0.0;   // in (0 when the layout has none)
-  double tandem_spacing = 0.0; // in
-  double tire_pressure = 0.0;  // psi
+  double gear_share = 0.0;      // fraction of the gross load on the modelled gears
+  double dual_spacing = 0.0;    // in (0 when the layout has none)
+  double tandem_spacing = 0.0;  // in
+  double tire_pressure = 0.0;   // psi
   std::optional<int> min_surface_override;
   std::optional<int> min_base_class_override;
   GearLayout layout = GearLayout::single;
@@ -48,7 +48,7 @@ struct AircraftModel {
   int main_gear_wheels() const { return model_gears * wheels_per_gear; }
   double wheel_load() const { return gross_load * gear_share / main_gear_wheels(); }
   double contact_area() const { return wheel_load() / tire_pressure; }  // sq in
-  double contact_radius() const;                                       // in
+  double contact_radius() const;                                        // in
   std::vector<GearWheel> wheels() const;
 };
 

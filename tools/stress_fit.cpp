@@ -9,7 +9,9 @@
 namespace pave::catalogue {
 namespace {
 
-double round6(double x) { return std::round(x * 1e6) / 1e6; }
+double round6(double x) {
+  return std::round(x * 1e6) / 1e6;
+}
 
 }  // namespace
 

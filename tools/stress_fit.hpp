@@ -19,9 +19,9 @@ struct StressCoefficients {
 };
 
 struct StressFit {
-  StressCoefficients coefficients;  // as written to the file (rounded to 6 decimals)
-  std::vector<double> l;            // radii of relative stiffness of the fit, in
-  std::vector<double> stress;       // plate solution sigma h^2 / P at each l
+  StressCoefficients coefficients;     // as written to the file (rounded to 6 decimals)
+  std::vector<double> l;               // radii of relative stiffness of the fit, in
+  std::vector<double> stress;          // plate solution sigma h^2 / P at each l
   double max_relative_residual = 0.0;  // largest |fit / plate - 1| over the points
   double rms_relative_residual = 0.0;
 };

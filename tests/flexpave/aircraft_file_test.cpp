@@ -182,7 +182,7 @@ TEST(AircraftFile, SampleCatalogueLoads) {
   init_state(state);
   load_aircraft_file(state, std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX");
   ASSERT_GE(state.aircraft_type_count, 8);
-  ASSERT_LE(state.aircraft_type_count, 15);
+  ASSERT_LE(state.aircraft_type_count, kMaxAircraftTypes);
   int light = 0, wide = 0;
   bool gear_seen[4] = {};
   for (int t = 1; t <= state.aircraft_type_count; ++t) {

@@ -43,7 +43,12 @@ TEST(SampleCatalogue, SlabThicknessesArePlausible) {
         for (float strength : {600.0f, 750.0f}) {
           float h = slab_thickness_routine(state, io.console, coverages, strength, t,
                                            state.gross_load[t]);
-          EXPECT_GT(h, 5.0f) << state.aircraft_name[t] << " k " << k << " R " << strength;
+          // Aircraft under 30000 lb (the light twins) may need less than 5 in.
+          if (state.gross_load[t] >= 30000.0f) {
+            EXPECT_GT(h, 5.0f) << state.aircraft_name[t] << " k " << k << " R " << strength;
+          } else {
+            EXPECT_GT(h, 2.0f) << state.aircraft_name[t] << " k " << k << " R " << strength;
+          }
           EXPECT_LT(h, 26.0f) << state.aircraft_name[t] << " k " << k << " R " << strength;
         }
       }

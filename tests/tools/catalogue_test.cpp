@@ -35,7 +35,9 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
-unsigned threads() { return std::max(2u, std::thread::hardware_concurrency()); }
+unsigned threads() {
+  return std::max(2u, std::thread::hardware_concurrency());
+}
 
 TEST(CatalogueRules, LoadRepetitionCurveFromTheWheelsOfOneGear) {
   const int wheels[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 18, 24, 32};
@@ -58,9 +60,12 @@ TEST(CatalogueRules, GearTypeRatiosAndMinimumsByGearAndWeight) {
     int base_class;
   };
   const Case cases[] = {
-      {GearLayout::single, 1, 2, 17857, 1, 1},       {GearLayout::dual, 2, 2, 115500, 2, 2},
-      {GearLayout::single_tandem, 2, 2, 175000, 2, 6}, {GearLayout::dual_tandem, 4, 2, 355000, 3, 3},
-      {GearLayout::dual_tandem, 4, 2, 400000, 3, 4}, {GearLayout::dual_tandem, 4, 4, 836000, 3, 5},
+      {GearLayout::single, 1, 2, 17857, 1, 1},
+      {GearLayout::dual, 2, 2, 115500, 2, 2},
+      {GearLayout::single_tandem, 2, 2, 175000, 2, 6},
+      {GearLayout::dual_tandem, 4, 2, 355000, 3, 3},
+      {GearLayout::dual_tandem, 4, 2, 400000, 3, 4},
+      {GearLayout::dual_tandem, 4, 4, 836000, 3, 5},
       {GearLayout::dual_tridem, 6, 2, 547000, 3, 4},
   };
   for (const Case& c : cases) {
@@ -118,17 +123,19 @@ TEST(AircraftTable, RefusesACataloguedRowWithoutTheSpacingItsGearNeeds) {
 
 // A small table through the tool's writer and both programs' loaders.
 TEST(GeneratedFiles, LoadInBothProgramsWithTheLightAircraftFirst) {
-  const AircraftTableModels m = models_from(
-      kHeader +
-      "B732,737,115500,30.5,,158,s,B-737-200,,1,2,2,91.03,,,\n"
-      "B762,767,315000,45,56,190,s,B-767-200,W,0,2,4,92.3,,4,\n"
-      "C212,C-212,17857,,,56,s,C-212,,1,2,1,90,,,\n");
+  const AircraftTableModels m =
+      models_from(kHeader +
+                  "B732,737,115500,30.5,,158,s,B-737-200,,1,2,2,91.03,,,\n"
+                  "B762,767,315000,45,56,190,s,B-767-200,W,0,2,4,92.3,,4,\n"
+                  "C212,C-212,17857,,,56,s,C-212,,1,2,1,90,,,\n");
   const Catalogues cat = build_catalogues(m, "dir/test.csv", threads());
   std::ostringstream flexible_text;
   std::ostringstream rigid_text;
   write_flexible_file(flexible_text, cat);
   write_rigid_file(rigid_text, cat);
-  EXPECT_EQ(flexible_text.str().substr(0, 44), "FCRAFT.ZBX   ILLUSTRATIVE DATA\nFROM         test");
+  const std::string heading =
+      "FCRAFT.ZBX   ILLUSTRATIVE DATA\nFROM         test.csv - PUBLIC FIGURES";
+  EXPECT_EQ(flexible_text.str().substr(0, heading.size()), heading);
 
   flex::FlexState fs;
   flex::init_state(fs);
@@ -186,9 +193,9 @@ class ShippedCatalogues : public ::testing::Test {
   static void SetUpTestSuite() {
     std::ifstream in(std::string(PAVE_SOURCE_DIR) + "/data/aircraft.csv", std::ios::binary);
     ASSERT_TRUE(in);
-    catalogues_ = new Catalogues(build_catalogues(
-        read_aircraft_models(CsvTable::read(in, "data/aircraft.csv")), "data/aircraft.csv",
-        threads()));
+    catalogues_ = new Catalogues(
+        build_catalogues(read_aircraft_models(CsvTable::read(in, "data/aircraft.csv")),
+                         "data/aircraft.csv", threads()));
   }
   static void TearDownTestSuite() { delete catalogues_; }
   static const Catalogues& cat() { return *catalogues_; }
@@ -214,7 +221,7 @@ TEST_F(ShippedCatalogues, FitResidualsStayWithinTheirBounds) {
   for (const CatalogueEntry& e : cat().entries) {
     const std::string& name = e.model.catalogue_name;
     double bound = 0.02;
-    if (name.rfind("B-777", 0) == 0) bound = 0.065;
+    if (name.rfind("B-777", 0) == 0) bound = 0.065;  // B-777-200, B-777-IGW, B-777-300ER
     if (name == "A-330-300") bound = 0.025;
     EXPECT_LT(e.fits.parallel.max_relative_residual, bound) << name;
     EXPECT_LT(e.fits.rotated.max_relative_residual, 0.02) << name;
@@ -268,8 +275,8 @@ TEST_F(ShippedCatalogues, NarrowBodyDesignsComeOutInASensibleRange) {
   rs.design_option = 1;
   rigid::compute_stiffness_factor(rs);
   const float rcov = 3000.0f * 20.0f / rs.pass_to_coverage_ratio[r737];
-  const float slab = rigid::slab_thickness_routine(rs, console, rcov, 650.0f, r737,
-                                                   rs.gross_load[r737]);
+  const float slab =
+      rigid::slab_thickness_routine(rs, console, rcov, 650.0f, r737, rs.gross_load[r737]);
   // Bounds: the coefficients of one tire print at the edge, carrying half the gear load
   // (the wheel alone) or the whole gear load.
   const AircraftModel* model = nullptr;

@@ -38,7 +38,9 @@ TEST(EdgeStress, OneWheelAgreesWithWestergaardsEdgeFormula) {
       const double plate = edge_stress_factor({{0.0, radius, 1.0}}, radius, l, 0.15).stress_factor;
       const double formula = westergaard_edge_factor(radius, l, 0.15);
       EXPECT_NEAR(plate / formula, 1.0, 0.03) << "a = " << radius << ", l = " << l;
-      if (radius / l <= 0.2) EXPECT_NEAR(plate / formula, 1.0, 0.003);
+      if (radius / l <= 0.2) {
+        EXPECT_NEAR(plate / formula, 1.0, 0.003);
+      }
     }
   }
 }
@@ -94,8 +96,8 @@ TEST(StressFit, FittedEquationReproducesThePlateWithinTwoPercent) {
       EXPECT_NEAR(fits.parallel.coefficients.at(l) / gear_edge_stress(*m, l, 0.0), 1.0, 0.02)
           << m->wheels_per_gear << " wheels, l = " << l;
       if (has_rotated_orientation(*m)) {
-        EXPECT_NEAR(fits.rotated.coefficients.at(l) / rotated_gear_edge_stress(*m, l, nullptr),
-                    1.0, 0.02)
+        EXPECT_NEAR(fits.rotated.coefficients.at(l) / rotated_gear_edge_stress(*m, l, nullptr), 1.0,
+                    0.02)
             << "rotated, l = " << l;
       }
     }

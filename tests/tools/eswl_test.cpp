@@ -11,7 +11,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-std::vector<GearWheel> dual(double spacing) { return {{0.0, -spacing / 2}, {0.0, spacing / 2}}; }
+std::vector<GearWheel> dual(double spacing) {
+  return {{0.0, -spacing / 2}, {0.0, spacing / 2}};
+}
 std::vector<GearWheel> dual_tandem(double dual_spacing, double tandem_spacing) {
   const double d = dual_spacing / 2;
   const double t = tandem_spacing / 2;
@@ -77,10 +79,9 @@ TEST(EswlFactor, FindsTheLargestDeflectionAnywhereUnderTheGear) {
   const double a = 7.8;
   const std::vector<GearWheel> gear = dual_tandem(34, 45);
   const double z = 60.0;
-  const double under_wheel = circular_area_deflection(0, z, a) +
-                             circular_area_deflection(34, z, a) +
-                             circular_area_deflection(45, z, a) +
-                             circular_area_deflection(std::hypot(34, 45), z, a);
+  const double under_wheel =
+      circular_area_deflection(0, z, a) + circular_area_deflection(34, z, a) +
+      circular_area_deflection(45, z, a) + circular_area_deflection(std::hypot(34, 45), z, a);
   const double centre = 4 * circular_area_deflection(std::hypot(17, 22.5), z, a);
   ASSERT_GT(centre, under_wheel);
   EXPECT_NEAR(eswl_factor(gear, a, z), centre / (4 * circular_area_deflection(0, z, a)), 1e-9);
