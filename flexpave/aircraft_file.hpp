@@ -4,23 +4,17 @@
 #pragma once
 
 #include <iosfwd>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "common/aircraft_file_reader.hpp"
 #include "flexpave/flex_state.hpp"
 
 namespace pave::flex {
 
 inline constexpr std::string_view kAircraftFileName = "FCRAFT.ZBX";
 
-// A missing, unreadable or malformed aircraft file. what() is the whole one-line
-// message for standard error, e.g.
-//   flexpave: FCRAFT.ZBX line 7: expected an integer, found "2.5"
-class AircraftFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using pave::AircraftFileError;
 
 // Loads the catalogue from `in` into state.aircraft and sets aircraft_type_count:
 // the first 30 complete types in file order; further types are ignored. The end of

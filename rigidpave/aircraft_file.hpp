@@ -4,23 +4,17 @@
 #pragma once
 
 #include <iosfwd>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "common/aircraft_file_reader.hpp"
 #include "rigidpave/rigid_state.hpp"
 
 namespace pave::rigid {
 
 inline constexpr std::string_view kAircraftFileName = "RCRAFT.ZBX";
 
-// A missing, unreadable or malformed aircraft file. what() is the whole one-line
-// message for standard error, e.g.
-//   rigidpave: RCRAFT.ZBX line 7: expected an integer, found "2.5"
-class AircraftFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using pave::AircraftFileError;
 
 // Loads the catalogue from `in` into the state: the first 50 complete aircraft, in
 // file order, and aircraft_type_count. The file may end anywhere after the header
