@@ -8,17 +8,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/scratch_directory.hpp"
+
 namespace pave {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string file_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A console on string streams, echoing answers as a piped session does.
 struct ScriptedConsole {
@@ -134,22 +129,7 @@ TEST(Console, CarriageControlOnTheScreen) {
   EXPECT_EQ(s.out.str(), "A\n\n\nB\n\rC\n");
 }
 
-class ChannelFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("console_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  fs::path dir_, old_;
-};
+using ChannelFiles = testing_support::ScratchDirectoryTest;
 
 TEST_F(ChannelFiles, ReportRangeReachesDiskAndPrinterWithTheirOwnRules) {
   {

@@ -13,6 +13,7 @@
 
 #include "common/console.hpp"
 #include "flexpave/flex_state.hpp"
+#include "support/scratch_directory.hpp"
 
 namespace pave::flex::testing {
 
@@ -53,21 +54,8 @@ inline std::string empty_screen_lines(int n) {
 }
 
 // A working directory of its own for each test, removed afterwards.
-class ScratchDirectory : public ::testing::Test {
+class ScratchDirectory : public testing_support::ScratchDirectoryTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("flexpave_optional_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  fs::path dir_, old_;
 };
 
 // A design whose controlling aircraft is mix entry 1 of catalogue type 1.

@@ -12,6 +12,7 @@
 
 #include "common/console.hpp"
 #include "rigidpave/rigid_state.hpp"
+#include "support/scratch_directory.hpp"
 
 namespace pave::rigid {
 namespace {
@@ -165,13 +166,6 @@ std::string on_printer(const std::vector<std::string>& records) {
 // ---------------------------------------------------------------------------
 // Fixtures.
 
-std::string file_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A state as the traffic mix leaves it when the light aircraft was accepted.
 RigidState light_state(float load) {
   RigidState state;
@@ -191,22 +185,8 @@ RigidState light_state(float load) {
 
 // Each test runs in its own empty working directory, where the disk report files
 // and the printer file LPT1 are created.
-class LightAircraft : public ::testing::Test {
+class LightAircraft : public testing_support::ScratchDirectoryTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("light_aircraft_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-
   // Runs the whole light-aircraft path on `answers` (one per line) and returns the
   // screen; the channels are closed afterwards, as the driver closes them.
   std::string run(RigidState& state, const std::string& answers) {
@@ -225,7 +205,6 @@ class LightAircraft : public ::testing::Test {
     return screen.str();
   }
 
-  fs::path dir_, old_;
   bool disk_open_after_run_ = false;
 };
 
