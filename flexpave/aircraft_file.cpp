@@ -71,7 +71,7 @@ void load_aircraft_file(FlexState& state, std::istream& in, std::string_view fil
 }
 
 void load_aircraft_file(FlexState& state, const std::string& path) {
-  std::ifstream in = open_aircraft_file("flexpave", path, "data/FCRAFT.ZBX");
+  std::ifstream in = open_aircraft_file("flexpave", path, kSampleCatalogue);
   load_aircraft_file(state, in, path);
 }
 

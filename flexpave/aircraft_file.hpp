@@ -13,6 +13,8 @@
 namespace pave::flex {
 
 inline constexpr std::string_view kAircraftFileName = "FCRAFT.ZBX";
+// Where the shipped sample catalogue is found, for the message of a missing file.
+inline constexpr std::string_view kSampleCatalogue = "data/FCRAFT.ZBX";
 
 using pave::AircraftFileError;
 

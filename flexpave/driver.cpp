@@ -2,7 +2,6 @@
 // and end of the program.
 #include "flexpave/driver.hpp"
 
-#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -24,17 +23,6 @@ namespace {
 
 // The program ends here: the aircraft catalogue holds no aircraft type.
 struct EmptyCatalogue {};
-
-// Opens the aircraft data file of the working directory; a file that cannot be
-// opened ends the program with the loader's message naming the reason.
-std::ifstream open_aircraft_file(FlexState& state) {
-  const std::string path(kAircraftFileName);
-  std::ifstream file(path);
-  std::error_code ignored;
-  if (file.is_open() && !std::filesystem::is_directory(path, ignored)) return file;
-  load_aircraft_file(state, path);  // throws, naming why the file cannot be read
-  throw AircraftFileError("flexpave: cannot open " + path);
-}
 
 class Driver {
  public:
@@ -113,7 +101,8 @@ int run_flexpave(std::istream& in, std::ostream& out, std::ostream& errors, bool
     console.close_printer();
   };
   try {
-    aircraft_file = open_aircraft_file(state);
+    aircraft_file =
+        open_aircraft_file("flexpave", std::string(kAircraftFileName), kSampleCatalogue);
     console.open_printer("LPT1");
     write_title_screen(state, console);
     load_aircraft_file(state, aircraft_file);

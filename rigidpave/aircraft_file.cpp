@@ -102,7 +102,7 @@ void load_aircraft_file(RigidState& state, std::istream& in, std::string_view fi
 }
 
 void load_aircraft_file(RigidState& state, const std::string& path) {
-  std::ifstream in = open_aircraft_file("rigidpave", path, "data/RCRAFT.ZBX");
+  std::ifstream in = open_aircraft_file("rigidpave", path, kSampleCatalogue);
   load_aircraft_file(state, in, path);
 }
 

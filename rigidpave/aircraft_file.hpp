@@ -13,6 +13,8 @@
 namespace pave::rigid {
 
 inline constexpr std::string_view kAircraftFileName = "RCRAFT.ZBX";
+// Where the shipped sample catalogue is found, for the message of a missing file.
+inline constexpr std::string_view kSampleCatalogue = "data/RCRAFT.ZBX";
 
 using pave::AircraftFileError;
 

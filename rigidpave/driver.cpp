@@ -100,12 +100,10 @@ int run_rigidpave(Console& console) {
   RigidState state;
   init_state(state);
   console.open_printer("LPT1");
-  std::ifstream aircraft_file{std::string(kAircraftFileName)};
+  std::ifstream aircraft_file;
   try {
-    if (!aircraft_file.is_open()) {
-      // The loader names the reason and where the sample catalogue is.
-      load_aircraft_file(state, std::string(kAircraftFileName));
-    }
+    aircraft_file =
+        open_aircraft_file("rigidpave", std::string(kAircraftFileName), kSampleCatalogue);
     show_title_screen(state, console);
     load_aircraft_file(state, aircraft_file, kAircraftFileName);
   } catch (const AircraftFileError& error) {
