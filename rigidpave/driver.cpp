@@ -58,6 +58,11 @@ void input_sequence(RigidState& state, Console& console) {
   ask_frost_considered(state, console);
   if (state.frost_considered == 1) {
     ask_frost_code(state, console);
+    // On a restart from the review screen the frost code screen asks no follow-up
+    // screens; the frost index of reaction is then derived again from the non-frost
+    // base, as the review screen does after a frost code change, so that it always
+    // belongs to the frost code shown.
+    if (state.review_done == 1) nonfrost_base(state, console, false);
     if (state.frost_code == 1) show_frost_penetration(state, console);
   } else {
     ask_subgrade_modulus(state, console);
@@ -115,7 +120,7 @@ int run_rigidpave(Console& console) {
     console.pause();
     if (state.aircraft_type_count == 0) {
       console.write_lines(state.screen_channel,
-                          Lines().empty().line(" NO AIRCRAFT IN THE AIRCRAFT DATA FILE"));
+                          Lines().line(" NO AIRCRAFT IN THE AIRCRAFT DATA FILE"));
       close_channels(console, aircraft_file);
       return kExitStartupError;
     }

@@ -103,7 +103,7 @@ void select_aircraft(RigidState& state, Console& console, bool light_allowed) {
     if (state.mix_count >= kMaxMixEntries) {
       // The mix is full: the selection ends with the entries it holds.
       console.write_lines(state.screen_channel,
-                          Lines().empty().line(" THE TRAFFIC MIX HOLDS AT MOST 50 AIRCRAFT"));
+                          Lines().line(" THE TRAFFIC MIX HOLDS AT MOST 50 AIRCRAFT"));
       return;
     }
     const int32_t entries_before = state.mix_count;
