@@ -64,7 +64,9 @@ class Driver {
     }
   }
 
-  // Without the light-aircraft design in this program the run ends here.
+  // The light-aircraft path: its parameter screen and results, then the end-of-run
+  // menu, whose choice 2 leads back to the parameter screen. (A driver built without
+  // the light-aircraft routines ends the run here.)
   void light_aircraft_path() {
     if (!optional_.run_light_design || !optional_.repeat_light_design) {
       state_.run_status = 3;
