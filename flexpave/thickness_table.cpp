@@ -38,7 +38,10 @@ void form_critical_row(FlexState& state, int32_t mode) {
 // A parenthesised sub-minimal value, or 6 blanks.
 std::string parenthesised(bool shown, float value) {
   if (!shown) return std::string(6, ' ');
-  return "(" + real_field(value, 4, 1) + ")";
+  std::string group = "(";
+  group += real_field(value, 4, 1);
+  group += ")";
+  return group;
 }
 
 Lines parentheses_line(const FlexState& state) {
