@@ -47,10 +47,11 @@ Console::~Console() {
   screen_.flush();
 }
 
-void Console::open_printer(const std::string& path) {
+void Console::open_printer(const std::string& path, std::string_view program) {
   close_printer();
   files_->printer = std::fopen(path.c_str(), "ab");
   if (files_->printer == nullptr) {
+    if (!program.empty()) errors_ << program << ": ";
     errors_ << "warning: printer file " << path << " cannot be opened (" << std::strerror(errno)
             << "); printer output is discarded\n";
   }

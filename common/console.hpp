@@ -65,8 +65,9 @@ class Console {
   Console& operator=(const Console&) = delete;
 
   // Opens the printer channel on `path` for appending. When it cannot be opened the
-  // program still runs, printer output is discarded and a warning goes to `errors`.
-  void open_printer(const std::string& path = "LPT1");
+  // program still runs, printer output is discarded and a warning, headed by
+  // `program`, goes to `errors`.
+  void open_printer(const std::string& path = "LPT1", std::string_view program = "");
 
   // Writes the records of one output operation to one channel.
   void write_lines(int channel, const Lines& lines);

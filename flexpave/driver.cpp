@@ -105,7 +105,7 @@ int run_flexpave(std::istream& in, std::ostream& out, std::ostream& errors, bool
   try {
     aircraft_file =
         open_aircraft_file("flexpave", std::string(kAircraftFileName), kSampleCatalogue);
-    console.open_printer("LPT1");
+    console.open_printer("LPT1", "flexpave");
     write_title_screen(state, console);
     load_aircraft_file(state, aircraft_file);
   } catch (const AircraftFileError& error) {

@@ -104,7 +104,7 @@ void design_pass(RigidState& state, Console& console) {
 int run_rigidpave(Console& console) {
   RigidState state;
   init_state(state);
-  console.open_printer("LPT1");
+  console.open_printer("LPT1", "rigidpave");
   std::ifstream aircraft_file;
   try {
     aircraft_file =

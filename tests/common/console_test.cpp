@@ -159,6 +159,18 @@ TEST_F(ChannelFiles, PrinterIsAppendedAcrossRuns) {
   EXPECT_EQ(file_text("LPT1"), "EARLIER\nNEW\n");
 }
 
+TEST_F(ChannelFiles, PrinterThatCannotBeOpenedIsWarnedAboutAndDiscarded) {
+  std::filesystem::create_directory("LPT1");  // a directory cannot be opened for writing
+  ScriptedConsole s("");
+  s.console.open_printer("LPT1", "flexpave");
+  s.console.write_lines(kPrinter, Lines().line(" LOST"));
+  s.console.page_eject();
+  EXPECT_EQ(s.err.str(),
+            "flexpave: warning: printer file LPT1 cannot be opened (Is a directory); printer "
+            "output is discarded\n");
+  EXPECT_EQ(s.out.str(), "");
+}
+
 TEST_F(ChannelFiles, SameNameAppendsOtherNameOpensAnotherFile) {
   ScriptedConsole s("");
   std::string open_name;
