@@ -154,7 +154,7 @@ TEST(AircraftFile, MissingFileNamesTheReasonAndTheSampleCatalogue) {
   FlexState state;
   init_state(state);
   const std::string path =
-      (std::filesystem::temp_directory_path() / "h1-no-such-dir" / "FCRAFT.ZBX").string();
+      (std::filesystem::temp_directory_path() / "flexpave-no-such-dir" / "FCRAFT.ZBX").string();
   try {
     load_aircraft_file(state, path);
     FAIL() << "no error";

@@ -181,7 +181,8 @@ TEST(AircraftFile, MalformedValuesNameTheLine) {
 TEST(AircraftFile, FileThatCannotBeOpened) {
   RigidState state;
   init_state(state);
-  std::string missing = (std::filesystem::temp_directory_path() / "h3_no_such_dir/RCRAFT.ZBX");
+  std::string missing =
+      (std::filesystem::temp_directory_path() / "rigidpave_no_such_dir/RCRAFT.ZBX");
   try {
     load_aircraft_file(state, missing);
     FAIL() << "no error";
@@ -202,8 +203,8 @@ TEST(AircraftFile, FileThatCannotBeOpened) {
 }
 
 TEST(AircraftFile, LoadsFromAPath) {
-  auto path =
-      std::filesystem::temp_directory_path() / ("h3_rcraft_" + std::to_string(::getpid()) + ".ZBX");
+  auto path = std::filesystem::temp_directory_path() /
+              ("rigidpave_rcraft_" + std::to_string(::getpid()) + ".ZBX");
   {
     std::ofstream out(path);
     out << testing::kTestCatalogue;

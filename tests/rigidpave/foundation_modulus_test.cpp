@@ -59,10 +59,10 @@ TEST(BaseImprovement, ModulusBelowMinimumIsLiftedBeforeTheLogarithm) {
 struct FoundationFixture : ::testing::Test {
   FoundationFixture() : console(keyboard, screen, errors, true) {
     init_state(state);
-    printer_path =
-        fs::temp_directory_path() /
-        ("h3_foundation_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    printer_path = fs::temp_directory_path() /
+                   ("rigidpave_foundation_" +
+                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove(printer_path);
     console.open_printer(printer_path.string());
     state.subgrade_k = 100.0f;
