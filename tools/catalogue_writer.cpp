@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -42,6 +44,22 @@ std::string header_label(const std::string& label, const std::string& text, std:
 std::string base_name(const std::string& path) {
   const auto slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Every number written must be a finite value: a row that passed the table checks
+// but still gives a NaN or an infinity (an extreme load or geometry) is refused.
+void check_finite(const CatalogueEntry& e, const std::string& source_name) {
+  bool finite = std::isfinite(e.flexible.tire_contact_area);
+  for (double f : e.flexible.eswl_factor) finite = finite && std::isfinite(f);
+  for (const StressFit* fit : {&e.fits.parallel, &e.fits.rotated}) {
+    const StressCoefficients& c = fit->coefficients;
+    finite = finite && std::isfinite(c.a) && std::isfinite(c.b) && std::isfinite(c.c);
+  }
+  if (!finite) {
+    throw CsvError(source_name + ": row " + e.model.id +
+                   " gives a value that is not a finite number (check its load, tire pressure "
+                   "and spacings)");
+  }
 }
 
 }  // namespace
@@ -83,20 +101,33 @@ Catalogues build_catalogues(const AircraftTableModels& models, const std::string
 
   cat.entries.resize(ordered.size());
   std::atomic<std::size_t> next{0};
+  // A failure in a worker thread is handed to the caller (an exception leaving a
+  // thread would end the process); the first one wins and the others stop early.
+  std::mutex failure_mutex;
+  std::exception_ptr failure;
+  std::atomic<bool> failed{false};
   auto work = [&] {
-    for (std::size_t i = next++; i < ordered.size(); i = next++) {
-      CatalogueEntry& e = cat.entries[i];
-      e.model = ordered[i];
-      e.in_flexible = e.model.flexible;
-      e.flexible = make_flexible_record(e.model);
-      e.fits = fit_rigid_coefficients(e.model);
-      e.rigid = make_rigid_record(e.model, e.fits);
+    try {
+      for (std::size_t i = next++; i < ordered.size() && !failed; i = next++) {
+        CatalogueEntry& e = cat.entries[i];
+        e.model = ordered[i];
+        e.in_flexible = e.model.flexible;
+        e.flexible = make_flexible_record(e.model);
+        e.fits = fit_rigid_coefficients(e.model);
+        e.rigid = make_rigid_record(e.model, e.fits);
+        check_finite(e, source_name);
+      }
+    } catch (...) {
+      const std::lock_guard<std::mutex> lock(failure_mutex);
+      if (!failure) failure = std::current_exception();
+      failed = true;
     }
   };
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < std::max(1u, threads); ++t) pool.emplace_back(work);
   work();
   for (std::thread& t : pool) t.join();
+  if (failure) std::rethrow_exception(failure);
   return cat;
 }
 
@@ -187,7 +218,9 @@ void write_report(std::ostream& out, const Catalogues& cat) {
   out << format("\nLargest fit residual: %.3f %%\n", 100.0 * worst);
   if (!cat.excluded.empty()) {
     out << "\nRows not catalogued:\n";
-    for (const ExcludedRow& x : cat.excluded) out << "  " << x.id << ": " << x.reason << '\n';
+    for (const ExcludedRow& x : cat.excluded) {
+      out << "  " << x.id << ": " << (x.reason.empty() ? "no cat_name given" : x.reason) << '\n';
+    }
   }
 }
 

@@ -63,6 +63,16 @@ CsvTable CsvTable::read(std::istream& in, const std::string& source_name) {
   table.source_name_ = source_name;
   int line = 1;
   std::vector<std::string> fields;
+  // Spreadsheets often save UTF-8 text with a byte-order mark; it is not part of the
+  // first column name.
+  if (in.peek() == 0xEF) {
+    char bom[3] = {};
+    in.read(bom, 3);
+    if (!(in.gcount() == 3 && bom[1] == '\xBB' && bom[2] == '\xBF')) {
+      in.clear();
+      in.seekg(0);
+    }
+  }
   if (!read_record(in, fields, line, source_name)) {
     throw CsvError(source_name + ": the file is empty (a header row is required)");
   }

@@ -1,6 +1,7 @@
 #include "tools/gear_model.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 
@@ -19,26 +20,38 @@ class RowReader {
     return *value;
   }
 
+  // A decimal number as a spreadsheet writes it (digits, sign, point, exponent).
+  // strtod alone would also take "nan", "inf" and hexadecimal forms, and a value
+  // beyond the range of double becomes infinite: all refused here.
   std::optional<double> optional_number(const std::string& column) const {
     const std::string s = text(column);
     if (s.empty()) return std::nullopt;
+    const bool decimal = s.find_first_not_of("0123456789+-.eE") == std::string::npos;
     char* end = nullptr;
     const double value = std::strtod(s.c_str(), &end);
-    if (end == s.c_str() || *end != '\0') fail(column, "is not a number: \"" + s + "\"");
+    if (!decimal || end == s.c_str() || *end != '\0') {
+      fail(column, "is not a number: \"" + s + "\"");
+    }
+    if (!std::isfinite(value)) fail(column, "is out of range: \"" + s + "\"");
     return value;
   }
 
   int whole(const std::string& column, const std::string& why) const {
-    const double value = number(column, why);
-    if (value != std::floor(value)) fail(column, "must be a whole number");
-    return int(value);
+    return to_whole(column, number(column, why));
   }
 
   std::optional<int> optional_whole(const std::string& column) const {
     const std::optional<double> value = optional_number(column);
     if (!value) return std::nullopt;
-    if (*value != std::floor(*value)) fail(column, "must be a whole number");
-    return int(*value);
+    return to_whole(column, *value);
+  }
+
+  // Whole numbers of the table are small counts and classes; the bound keeps the
+  // conversion to int (and products such as gears x wheels) well defined.
+  int to_whole(const std::string& column, double value) const {
+    if (value != std::floor(value)) fail(column, "must be a whole number");
+    if (std::abs(value) > 1000.0) fail(column, "is out of range");
+    return int(value);
   }
 
   [[noreturn]] void fail(const std::string& column, const std::string& problem) const {
@@ -80,8 +93,26 @@ void set_layout(AircraftModel& m, const RowReader& row) {
     default:
       row.fail("model_wheels_per_gear", "must be 1, 2, 4 or 6");
   }
-  if (m.dual_spacing < 0.0 || m.tandem_spacing < 0.0) {
-    row.fail("dual_spacing_in", "and tandem_spacing_in must not be negative");
+  // Two tire prints of one gear cannot overlap: a centre distance below the print
+  // diameter is a typing error (or a spacing in other units).
+  const double diameter = 2.0 * m.contact_radius();
+  auto check_spacing = [&](const char* column, double spacing) {
+    if (spacing < diameter) {
+      char text[160];
+      std::snprintf(text, sizeof text,
+                    "%.2f in is less than the tire print diameter %.2f in (the prints would "
+                    "overlap)",
+                    spacing, diameter);
+      row.fail(column, text);
+    }
+  };
+  if (m.layout == GearLayout::dual || m.layout == GearLayout::dual_tandem ||
+      m.layout == GearLayout::dual_tridem) {
+    check_spacing("dual_spacing_in", m.dual_spacing);
+  }
+  if (m.layout == GearLayout::single_tandem || m.layout == GearLayout::dual_tandem ||
+      m.layout == GearLayout::dual_tridem) {
+    check_spacing("tandem_spacing_in", m.tandem_spacing);
   }
 }
 
@@ -140,10 +171,25 @@ AircraftTableModels read_aircraft_models(const CsvTable& table) {
     m.min_base_class_override = row.optional_whole("min_base_class");
     if (m.gross_load <= 0.0) row.fail("max_gross_weight_lb", "must be greater than 0");
     if (m.model_gears < 1) row.fail("model_gears", "must be 1 or more");
+    if (m.wheels_per_gear != 1 && m.wheels_per_gear != 2 && m.wheels_per_gear != 4 &&
+        m.wheels_per_gear != 6) {
+      row.fail("model_wheels_per_gear", "must be 1, 2, 4 or 6");
+    }
     if (m.gear_share <= 0.0 || m.gear_share > 1.0) {
       row.fail("model_pct_on_gears", "must be above 0 and at most 100");
     }
     if (m.tire_pressure <= 0.0) row.fail("tire_pressure_psi", "must be greater than 0");
+    if (m.contact_radius() > kMaxContactRadius) {
+      char text[160];
+      std::snprintf(text, sizeof text,
+                    "gives a tire print of %.4g sq in, radius %.4g in; the edge-stress fit "
+                    "takes prints up to a radius of %.0f in",
+                    m.contact_area(), m.contact_radius(), kMaxContactRadius);
+      row.fail("tire_pressure_psi", text);
+    }
+    if (m.min_surface_override && *m.min_surface_override < 1) {
+      row.fail("min_surface_in", "must be 1 or more");
+    }
     if (m.min_base_class_override &&
         (*m.min_base_class_override < 1 || *m.min_base_class_override > 6)) {
       row.fail("min_base_class", "must be 1 to 6");

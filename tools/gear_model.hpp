@@ -66,7 +66,9 @@ struct AircraftTableModels {
 
 // Reads every catalogued row. Rows with an empty `cat_name` are listed as excluded.
 // Throws CsvError naming the line and column for a catalogued row with a missing or
-// unusable value (for example a blank spacing that its layout needs).
+// unusable value: a blank spacing that its layout needs, a spacing below the tire
+// print diameter, a text or non-finite value where a number belongs, a tire print
+// of more than kMaxContactRadius.
 AircraftTableModels read_aircraft_models(const CsvTable& table);
 
 // The built-in "LIGHT AC" entry, used when the table has none: 12,500 lb, two main
@@ -74,5 +76,9 @@ AircraftTableModels read_aircraft_models(const CsvTable& table);
 AircraftModel default_light_aircraft();
 
 inline constexpr const char* kLightAircraftName = "LIGHT AC";
+
+// Largest tire print radius a row may give, in inches: the smallest radius of
+// relative stiffness of the edge-stress fit (20 in), so a / l stays at most 1.
+inline constexpr double kMaxContactRadius = 20.0;
 
 }  // namespace pave::catalogue

@@ -43,7 +43,7 @@ inline constexpr int kRotationStepDegrees = 10;
 // the edge tangent to it.
 double gear_edge_stress(const AircraftModel& model, double l, double degrees);
 
-// The largest gear_edge_stress over the turns 0 to 90 degrees (5-degree steps, the
+// The largest gear_edge_stress over the turns 0 to 90 degrees (10-degree steps, the
 // best refined by golden sections): the gear rotated with respect to the joint.
 // `best_degrees` receives the turn that gives it.
 double rotated_gear_edge_stress(const AircraftModel& model, double l, double* best_degrees);

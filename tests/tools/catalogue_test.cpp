@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -121,6 +122,44 @@ TEST(AircraftTable, RefusesACataloguedRowWithoutTheSpacingItsGearNeeds) {
   EXPECT_THROW(models_from("id,aircraft\nX4,\"open\n"), CsvError);
 }
 
+// Values that strtod would take, or that would reach the files as NaN, infinity or
+// overlapping tire prints, are refused with the column named.
+TEST(AircraftTable, RefusesValuesThatCannotDescribeAGear) {
+  struct Case {
+    const char* row;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"X1,t,nan,30,,150,s,X-1,,1,2,2,95,,,", "max_gross_weight_lb is not a number: \"nan\""},
+      {"X1,t,0x10000,30,,150,s,X-1,,1,2,2,95,,,", "max_gross_weight_lb is not a number"},
+      {"X1,t,1e400,30,,150,s,X-1,,1,2,2,95,,,", "max_gross_weight_lb is out of range"},
+      {"X1,t,100000,30,,inf,s,X-1,,1,2,2,95,,,", "tire_pressure_psi is not a number"},
+      {"X1,t,100000,30,,1e-9,s,X-1,,1,2,2,95,,,", "tire_pressure_psi gives a tire print of"},
+      {"X1,t,100000,5,,150,s,X-1,,1,2,2,95,,,",
+       "dual_spacing_in 5.00 in is less than the tire print diameter 14.20 in"},
+      {"X1,t,300000,40,12,150,s,X-1,,1,2,4,95,,,", "tandem_spacing_in 12.00 in is less than"},
+      {"X1,t,100000,30,,150,s,X-1,,1,3000000000,2,95,,,", "model_gears is out of range"},
+      {"X1,t,100000,30,,150,s,X-1,,1,2,0,95,,,", "model_wheels_per_gear must be 1, 2, 4 or 6"},
+      {"X1,t,100000,30,,150,s,X-1,,1,2,2,95,0,,", "min_surface_in must be 1 or more"},
+  };
+  for (const Case& c : cases) {
+    try {
+      models_from(kHeader + c.row + "\n");
+      ADD_FAILURE() << "accepted: " << c.row;
+    } catch (const CsvError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << c.row << "\n  gave: " << e.what();
+    }
+  }
+}
+
+TEST(AircraftTable, ReadsATableSavedWithAByteOrderMark) {
+  const AircraftTableModels m = models_from(
+      "\xEF\xBB\xBF" + kHeader + "B732,737,115500,30.5,,158,s,B-737-200,,1,2,2,91.03,,,\n");
+  ASSERT_EQ(m.aircraft.size(), 1u);
+  EXPECT_EQ(m.aircraft[0].id, "B732");
+}
+
 // A small table through the tool's writer and both programs' loaders.
 TEST(GeneratedFiles, LoadInBothProgramsWithTheLightAircraftFirst) {
   const AircraftTableModels m =
@@ -179,12 +218,32 @@ TEST(GeneratedFiles, LoadInBothProgramsWithTheLightAircraftFirst) {
   EXPECT_EQ(rs.stress_coef_b[2][1], rs.stress_coef_b[2][2]);  // dual: one set
 }
 
-TEST(GeneratedFiles, RefusesMoreThanThirtyFlexibleTypes) {
+TEST(GeneratedFiles, HoldAtMostThirtyFlexibleTypes) {
   std::string csv = kHeader;
-  for (int i = 1; i <= 30; ++i) {
+  for (int i = 1; i <= 29; ++i) {
     csv += "S" + std::to_string(i) + ",x,20000,,,80,s,SW-" + std::to_string(i) + ",,1,2,1,90,,,\n";
   }
+  // 29 rows and LIGHT AC: a full flexible table, every type loaded.
+  const Catalogues full = build_catalogues(models_from(csv), "t.csv", threads());
+  std::ostringstream text;
+  write_flexible_file(text, full);
+  flex::FlexState fs;
+  flex::init_state(fs);
+  std::istringstream in(text.str());
+  flex::load_aircraft_file(fs, in);
+  EXPECT_EQ(fs.aircraft_type_count, 30);
+  EXPECT_EQ(fs.aircraft[30].aircraft_name, "SW-29       ");
+  csv += "S30,x,20000,,,80,s,SW-30,,1,2,1,90,,,\n";
   EXPECT_THROW(build_catalogues(models_from(csv), "t.csv"), CsvError);  // 30 + LIGHT AC
+}
+
+// A failure inside a worker thread reaches the caller as an exception instead of
+// ending the process.
+TEST(GeneratedFiles, AFailureInAWorkerThreadReachesTheCaller) {
+  AircraftTableModels m = models_from(kHeader + "C212,C-212,17857,,,56,s,C-212,,1,2,1,90,,,\n" +
+                                      "B732,737,115500,30.5,,158,s,B-737-200,,1,2,2,91.03,,,\n");
+  m.aircraft[1].tire_pressure = std::numeric_limits<double>::infinity();  // no tire print
+  EXPECT_THROW(build_catalogues(m, "t.csv", 3), std::exception);
 }
 
 // The shipped catalogues are exactly what the tool makes of data/aircraft.csv.
@@ -234,7 +293,9 @@ TEST_F(ShippedCatalogues, FitResidualsStayWithinTheirBounds) {
 // (factor 1), and within 22 to 30 in (dual-gear design charts for about 115,000 lb
 // give the mid-twenties). Rigid, 650 psi concrete on k = 200 pci: between the slab
 // for one wheel alone and for the gear load on one tire, and within 11 to 16 in.
-TEST_F(ShippedCatalogues, NarrowBodyDesignsComeOutInASensibleRange) {
+// (Not on the ShippedCatalogues fixture: it needs only the B-737-200 row, and a test
+// runner that starts every test in a process of its own would rebuild every fit.)
+TEST(ShippedCatalogueDesigns, NarrowBodyDesignsComeOutInASensibleRange) {
   std::istringstream keyboard;
   std::ostringstream screen;
   std::ostringstream errors;
@@ -279,9 +340,12 @@ TEST_F(ShippedCatalogues, NarrowBodyDesignsComeOutInASensibleRange) {
       rigid::slab_thickness_routine(rs, console, rcov, 650.0f, r737, rs.gross_load[r737]);
   // Bounds: the coefficients of one tire print at the edge, carrying half the gear load
   // (the wheel alone) or the whole gear load.
+  std::ifstream csv(std::string(PAVE_SOURCE_DIR) + "/data/aircraft.csv", std::ios::binary);
+  ASSERT_TRUE(csv);
+  const AircraftTableModels models = read_aircraft_models(CsvTable::read(csv, "data/aircraft.csv"));
   const AircraftModel* model = nullptr;
-  for (const CatalogueEntry& e : cat().entries) {
-    if (e.model.catalogue_name == "B-737-200") model = &e.model;
+  for (const AircraftModel& m : models.aircraft) {
+    if (m.catalogue_name == "B-737-200") model = &m;
   }
   ASSERT_NE(model, nullptr);
   AircraftModel single = *model;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "tools/stress_fit.hpp"
 
@@ -42,6 +43,29 @@ TEST(EdgeStress, OneWheelAgreesWithWestergaardsEdgeFormula) {
         EXPECT_NEAR(plate / formula, 1.0, 0.003);
       }
     }
+  }
+}
+
+// Reference values from a separate solution of the same plate problem (l = 1): the
+// free-edge conditions solved numerically for each wave number and the tire print
+// integrated as strips across the slab instead of by its closed-form transform.
+// The dual is the B-737-200 gear at l = 40 in: prints of radius 7.28 in, 30.5 in
+// apart, one tangent to the edge.
+TEST(EdgeStress, AgreesWithAnIndependentStripIntegration) {
+  struct Case {
+    double radius;
+    std::vector<PlateWheel> wheels;
+    double stress_factor;
+  };
+  const Case cases[] = {
+      {0.2, {{0.0, 0.2, 1.0}}, 2.32505704282057},
+      {0.4, {{0.0, 0.4, 1.0}}, 1.47057003514448},
+      {0.181905, {{0.0, 0.181905, 0.5}, {0.0, 0.944405, 0.5}}, 1.56395641211635},
+  };
+  for (const Case& c : cases) {
+    const EdgeStressResult r = edge_stress_factor(c.wheels, c.radius, 1.0, 0.15);
+    EXPECT_NEAR(r.stress_factor / c.stress_factor, 1.0, 1e-7) << c.wheels.size() << " wheels";
+    EXPECT_NEAR(r.edge_position, 0.0, 1e-4);
   }
 }
 

@@ -40,6 +40,40 @@ TEST(CircularAreaDeflection, MatchesTheClosedFormsOfTheHalfSpace) {
               circular_area_deflection(a * (1 + 1e-7), 10.0, a), 1e-5);
 }
 
+// Reference values from a separate solution of the same problem: the Hankel-transform
+// integral (1 + xi z) exp(-xi z) J0(xi r) J1(xi a) / xi at depth and the elliptic
+// integrals of the surface (deflections to 12 digits), and the largest gear
+// deflection searched on that solution (factors to 8 digits). The 7-inch prints, 30-inch dual and
+// 34 x 45-inch dual tandem stand for the narrow-body gears of the catalogue.
+TEST(EswlFactor, AgreesWithAnIndependentHankelTransformSolution) {
+  const double a = 7.0;
+  struct Point {
+    double r, z, deflection;  // in units of 3 p / (4 pi E)
+  };
+  const Point points[] = {
+      {3.5, 0.0, 41.0889418615},    // surface, inside the print
+      {20.0, 0.0, 7.82054865555},   // surface, outside
+      {5.0, 10.0, 22.2996391738},   // at depth, inside
+      {25.0, 30.0, 6.25655555059},  // at depth, outside
+  };
+  for (const Point& p : points) {
+    EXPECT_NEAR(circular_area_deflection(p.r, p.z, a), p.deflection, 1e-8)
+        << "r = " << p.r << ", z = " << p.z;
+  }
+  struct Factor {
+    double z, factor;
+  };
+  const Factor dual_factors[] = {{0.0, 0.55913544}, {20.0, 0.70684740}, {50.0, 0.92064015}};
+  for (const Factor& f : dual_factors) {
+    EXPECT_NEAR(eswl_factor(dual(30), a, f.z), f.factor, 1e-6) << "dual, z = " << f.z;
+  }
+  const Factor dual_tandem_factors[] = {{0.0, 0.31118110}, {30.0, 0.57774130}, {60.0, 0.82609874}};
+  for (const Factor& f : dual_tandem_factors) {
+    EXPECT_NEAR(eswl_factor(dual_tandem(34, 45), a, f.z), f.factor, 1e-6)
+        << "dual tandem, z = " << f.z;
+  }
+}
+
 TEST(EswlFactor, SingleWheelIsOneAtEveryDepth) {
   for (double radius : {4.3, 11.3}) {
     for (double f : eswl_factors({{0.0, 0.0}}, radius)) EXPECT_NEAR(f, 1.0, 1e-12);
