@@ -237,6 +237,14 @@ TEST(GeneratedFiles, HoldAtMostThirtyFlexibleTypes) {
   EXPECT_THROW(build_catalogues(models_from(csv), "t.csv"), CsvError);  // 30 + LIGHT AC
 }
 
+TEST(GeneratedFiles, HoldAtMostFiftyRigidTypes) {
+  std::string csv = kHeader;
+  for (int i = 1; i <= 50; ++i) {  // rigid only: the flexible limit does not apply
+    csv += "S" + std::to_string(i) + ",x,20000,,,80,s,SW-" + std::to_string(i) + ",,0,2,1,90,,,\n";
+  }
+  EXPECT_THROW(build_catalogues(models_from(csv), "t.csv"), CsvError);  // 50 + LIGHT AC
+}
+
 // A failure inside a worker thread reaches the caller as an exception instead of
 // ending the process.
 TEST(GeneratedFiles, AFailureInAWorkerThreadReachesTheCaller) {

@@ -49,23 +49,32 @@ TEST(EdgeStress, OneWheelAgreesWithWestergaardsEdgeFormula) {
 // Reference values from a separate solution of the same plate problem (l = 1): the
 // free-edge conditions solved numerically for each wave number and the tire print
 // integrated as strips across the slab instead of by its closed-form transform.
-// The dual is the B-737-200 gear at l = 40 in: prints of radius 7.28 in, 30.5 in
-// apart, one tangent to the edge.
+// The dual is the B-737-200 gear at l = 40 in (prints of radius 7.28 in, 30.5 in
+// apart, one tangent to the edge); the four wheels are the B-767-200 gear at l = 40 in
+// turned by its worst angle, 47.3 degrees, evaluated at the most stressed edge point.
 TEST(EdgeStress, AgreesWithAnIndependentStripIntegration) {
   struct Case {
     double radius;
     std::vector<PlateWheel> wheels;
     double stress_factor;
+    double edge_position;
   };
   const Case cases[] = {
-      {0.2, {{0.0, 0.2, 1.0}}, 2.32505704282057},
-      {0.4, {{0.0, 0.4, 1.0}}, 1.47057003514448},
-      {0.181905, {{0.0, 0.181905, 0.5}, {0.0, 0.944405, 0.5}}, 1.56395641211635},
+      {0.2, {{0.0, 0.2, 1.0}}, 2.32505704282057, 0.0},
+      {0.4, {{0.0, 0.4, 1.0}}, 1.47057003514448, 0.0},
+      {0.181905, {{0.0, 0.181905, 0.5}, {0.0, 0.944405, 0.5}}, 1.56395641211635, 0.0},
+      {0.19507401,
+       {{-0.06110190, 0.19507401, 0.25},
+        {-0.88806849, 0.95780022, 0.25},
+        {0.88806849, 1.22418798, 0.25},
+        {0.06110190, 1.98691419, 0.25}},
+       0.708886709407656,
+       -0.065615},
   };
   for (const Case& c : cases) {
     const EdgeStressResult r = edge_stress_factor(c.wheels, c.radius, 1.0, 0.15);
     EXPECT_NEAR(r.stress_factor / c.stress_factor, 1.0, 1e-7) << c.wheels.size() << " wheels";
-    EXPECT_NEAR(r.edge_position, 0.0, 1e-4);
+    EXPECT_NEAR(r.edge_position, c.edge_position, 1e-4) << c.wheels.size() << " wheels";
   }
 }
 
