@@ -1,6 +1,7 @@
 // make_catalogues: writes the aircraft data files FCRAFT.ZBX (flexpave) and
 // RCRAFT.ZBX (rigidpave) from a table of aircraft gear data.
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -65,8 +66,17 @@ int main(int argc, char** argv) {
       } else if (arg == "--out-dir") {
         out_dir = value();
       } else if (arg == "--threads") {
-        const int n = std::atoi(value().c_str());
-        if (n < 1) return fail("--threads needs a number of 1 or more");
+        const std::string text = value();
+        std::size_t used = 0;
+        int n = 0;
+        try {
+          n = std::stoi(text, &used);
+        } catch (const std::exception&) {
+          used = 0;
+        }
+        if (used == 0 || used != text.size() || n < 1 || n > 1024) {
+          return fail("--threads needs a whole number from 1 to 1024, found \"" + text + "\"");
+        }
         threads = unsigned(n);
       } else if (arg == "--markdown") {
         markdown = true;
