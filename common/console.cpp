@@ -5,6 +5,9 @@
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <set>
+
+#include "common/printer_file.hpp"
 
 namespace pave {
 
@@ -30,7 +33,13 @@ std::string system_reason(int error) {
 
 struct Console::Files {
   std::FILE* disk = nullptr;
-  std::FILE* printer = nullptr;
+  std::string disk_name;     // the name the disk file was opened under
+  bool disk_failed = false;  // a write failed: the rest of this file's output is dropped
+  PrinterFile printer;
+  std::string printer_name;
+  std::string printer_job;  // printer bytes of the open output pass
+  int pass_depth = 0;
+  std::set<std::string> reported;  // files whose lost output has been reported
 };
 
 Console::Console(std::istream& keyboard, std::ostream& screen, std::ostream& errors,
@@ -49,12 +58,23 @@ Console::~Console() {
 
 void Console::open_printer(const std::string& path, std::string_view program) {
   close_printer();
-  files_->printer = std::fopen(path.c_str(), "ab");
-  if (files_->printer == nullptr) {
-    if (!program.empty()) errors_ << program << ": ";
-    errors_ << "warning: printer file " << path << " cannot be opened (" << std::strerror(errno)
+  program_ = std::string(program);
+  files_->printer_name = path;
+  const int error = files_->printer.open(path);
+  if (error != 0) {
+    if (!program_.empty()) errors_ << program_ << ": ";
+    errors_ << "warning: printer file " << path << " cannot be opened (" << std::strerror(error)
             << "); printer output is discarded\n";
   }
+}
+
+void Console::report_lost_output(const std::string& file, int error) {
+  output_lost_ = true;
+  if (!files_->reported.insert(file).second) return;
+  screen_.flush();
+  if (!program_.empty()) errors_ << program_ << ": ";
+  errors_ << "cannot write " << file << ": " << std::strerror(error) << '\n';
+  errors_.flush();
 }
 
 void Console::put_screen(std::string_view text) {
@@ -85,21 +105,27 @@ void Console::write_lines(int channel, const Lines& lines) {
       for (const std::string& r : lines.records()) put_screen(shown_record(r, false) + "\n");
       break;
     case kDisk:
-      if (files_->disk == nullptr) return;
+      // Written record by record and flushed after each, every byte as it stands.
       for (const std::string& r : lines.records()) {
-        std::fputs(r.c_str(), files_->disk);
-        std::fputs("\r\n", files_->disk);
-        std::fflush(files_->disk);
+        if (files_->disk == nullptr || files_->disk_failed) return;
+        std::FILE* file = files_->disk;
+        errno = 0;
+        const bool written = std::fwrite(r.data(), 1, r.size(), file) == r.size() &&
+                             std::fwrite("\r\n", 1, 2, file) == 2 && std::fflush(file) == 0;
+        if (!written) {
+          files_->disk_failed = true;
+          report_lost_output(files_->disk_name, errno != 0 ? errno : EIO);
+        }
       }
       break;
     case kPrinter:
-      if (files_->printer == nullptr) return;
+      if (!files_->printer.is_open()) return;
       for (const std::string& r : lines.records()) {
         std::string shown = shown_record(r, true);
-        std::fputs(shown.c_str(), files_->printer);
-        if (!(shown == "\f")) std::fputs("\n", files_->printer);
+        files_->printer_job += shown;
+        if (!(shown == "\f")) files_->printer_job += '\n';
       }
-      std::fflush(files_->printer);
+      if (files_->pass_depth == 0) deliver_printer_job();
       break;
     default:
       break;
@@ -146,28 +172,37 @@ Answer Console::read_real(float& value) {
   }
 }
 
-void Console::ask_int(const Lines& screen, int32_t& value,
-                      const std::function<bool(int32_t)>& accepted, OnNull on_null) {
+// The question loop of both kinds of number: the answer is read into a candidate that
+// starts as the field's value (a null answer leaves it so) and reaches the field only
+// once accepted.
+namespace {
+
+template <class Number>
+void ask_number(Console& console, const Lines& screen, Number& value,
+                const std::function<bool(Number)>& accepted, OnNull on_null,
+                Answer (Console::*read)(Number&)) {
   for (;;) {
-    write_prompt(screen);
-    Answer answer = read_int(value);
+    console.write_prompt(screen);
+    Number candidate = value;
+    const Answer answer = (console.*read)(candidate);
     if (answer == Answer::error) continue;
     if (answer == Answer::null && on_null == OnNull::ask_again) continue;
-    if (accepted && !accepted(value)) continue;
+    if (accepted && !accepted(candidate)) continue;
+    value = candidate;
     return;
   }
 }
 
+}  // namespace
+
+void Console::ask_int(const Lines& screen, int32_t& value,
+                      const std::function<bool(int32_t)>& accepted, OnNull on_null) {
+  ask_number(*this, screen, value, accepted, on_null, &Console::read_int);
+}
+
 void Console::ask_real(const Lines& screen, float& value,
                        const std::function<bool(float)>& accepted, OnNull on_null) {
-  for (;;) {
-    write_prompt(screen);
-    Answer answer = read_real(value);
-    if (answer == Answer::error) continue;
-    if (answer == Answer::null && on_null == OnNull::ask_again) continue;
-    if (accepted && !accepted(value)) continue;
-    return;
-  }
+  ask_number(*this, screen, value, accepted, on_null, &Console::read_real);
 }
 
 std::string Console::ask_text(const Lines& question, int width) {
@@ -184,9 +219,25 @@ void Console::pause(std::string_view text, bool empty_line) {
 }
 
 void Console::page_eject() {
-  if (files_->printer == nullptr) return;
-  std::fputs("\f", files_->printer);
-  std::fflush(files_->printer);
+  if (!files_->printer.is_open()) return;
+  files_->printer_job += '\f';
+  if (files_->pass_depth == 0) deliver_printer_job();
+}
+
+void Console::begin_output_pass() {
+  ++files_->pass_depth;
+}
+
+void Console::end_output_pass() {
+  if (files_->pass_depth > 0) --files_->pass_depth;
+  if (files_->pass_depth == 0) deliver_printer_job();
+}
+
+void Console::deliver_printer_job() {
+  if (files_->printer_job.empty()) return;
+  const int error = files_->printer.append(files_->printer_job);
+  files_->printer_job.clear();
+  if (error != 0) report_lost_output(files_->printer_name, error);
 }
 
 DiskOpenResult Console::open_disk_file(std::string_view typed_name, std::string& open_name,
@@ -204,6 +255,12 @@ DiskOpenResult Console::open_disk_file(std::string_view typed_name, std::string&
     file_name = trimmed_right(read_line());
   }
   result.file_name = file_name;
+  if (file_name.find('\0') != std::string::npos) {
+    // The system takes a name up to its first NUL byte: no file has this name.
+    result.ok = false;
+    result.reason = system_reason(EINVAL);
+    return result;
+  }
   const char* how = mode == DiskMode::create_new ? "wbx" : mode == DiskMode::append ? "ab" : "wb";
   std::FILE* file = std::fopen(file_name.c_str(), how);
   if (file == nullptr) {
@@ -213,6 +270,8 @@ DiskOpenResult Console::open_disk_file(std::string_view typed_name, std::string&
   }
   close_disk();
   files_->disk = file;
+  files_->disk_name = file_name;
+  files_->disk_failed = false;
   open_name = std::string(typed_name);
   return result;
 }
@@ -222,13 +281,18 @@ bool Console::disk_is_open() const {
 }
 
 void Console::close_disk() {
-  if (files_->disk != nullptr) std::fclose(files_->disk);
+  if (files_->disk == nullptr) return;
+  errno = 0;
+  if (std::fclose(files_->disk) != 0 && !files_->disk_failed) {
+    report_lost_output(files_->disk_name, errno != 0 ? errno : EIO);
+  }
   files_->disk = nullptr;
 }
 
 void Console::close_printer() {
-  if (files_->printer != nullptr) std::fclose(files_->printer);
-  files_->printer = nullptr;
+  deliver_printer_job();
+  const int error = files_->printer.close();
+  if (error != 0) report_lost_output(files_->printer_name, error);
 }
 
 void Console::write_stop_line() {

@@ -65,8 +65,8 @@ class Console {
   Console& operator=(const Console&) = delete;
 
   // Opens the printer channel on `path` for appending. When it cannot be opened the
-  // program still runs, printer output is discarded and a warning, headed by
-  // `program`, goes to `errors`.
+  // program still runs, printer output is discarded and a warning goes to `errors`.
+  // `program` heads that warning and every later message about lost output.
   void open_printer(const std::string& path = "LPT1", std::string_view program = "");
 
   // Writes the records of one output operation to one channel.
@@ -84,7 +84,11 @@ class Console {
 
   // Writes `screen` (its last record is the question) and reads a number into
   // `value`, asking again (screen written again) on a read error or when
-  // `accepted` refuses the value.
+  // `accepted` refuses the value. `accepted` judges every value, typed or kept by a
+  // null answer; a refused value is never stored, so the field keeps its last
+  // accepted value and a null answer right after a refusal judges that one. A
+  // refusal that has a message of its own writes it from `accepted`, before the
+  // screen is written again.
   void ask_int(const Lines& screen, int32_t& value,
                const std::function<bool(int32_t)>& accepted = nullptr,
                OnNull on_null = OnNull::keep_value);
@@ -103,6 +107,13 @@ class Console {
   // Writes the page-eject record to the printer, and to no other channel.
   void page_eject();
 
+  // Printer records are collected while an output pass is open and reach the printer
+  // file in one locked append when it ends (see OutputPass), so that one printed
+  // report is never interleaved with another session's. Outside a pass every
+  // operation reaches the printer at once.
+  void begin_output_pass();
+  void end_output_pass();
+
   // Runs body(channel) for channel = first .. last; channels 1 and 2 do not exist.
   template <class Body>
   void for_each_channel(int first, int last, Body&& body) {
@@ -116,12 +127,19 @@ class Console {
   // `open_name` is the state record's name of the open file: a name equal to it
   // keeps the open file (the report is appended); another name opens a new file
   // and closes the old one only once the new one is open. A blank name asks for
-  // one at "UNIT 3? ". On failure the open file, if any, stays open.
+  // one at "UNIT 3? ". On failure the open file, if any, stays open. A name
+  // holding a NUL byte cannot name a file: refused as an invalid argument.
   DiskOpenResult open_disk_file(std::string_view typed_name, std::string& open_name, DiskMode mode);
   bool disk_is_open() const;
 
+  // Close the channels; records still waiting for the printer are delivered first.
   void close_disk();
   void close_printer();
+
+  // True once a record could not be written to the disk file or the printer. Each
+  // file that fails gets one line on `errors`, "<program>: cannot write <file>:
+  // <reason>"; the dialogue goes on, and the run ends with its own exit status.
+  bool output_lost() const { return output_lost_; }
 
   // The normal end: the console line "Stop - Program terminated.". Channels are
   // closed by the caller in its own order before this.
@@ -135,14 +153,31 @@ class Console {
  private:
   void put_screen(std::string_view text);
   void echo(const std::string& line);
+  void deliver_printer_job();
+  void report_lost_output(const std::string& file, int error);
 
   std::istream& keyboard_;
   std::ostream& screen_;
   std::ostream& errors_;
   bool echo_input_;
   bool at_line_start_ = true;
+  bool output_lost_ = false;
+  std::string program_;
   struct Files;
   std::unique_ptr<Files> files_;
+};
+
+// Keeps an output pass open for its life: everything printed in it reaches the
+// printer file as one piece when it ends, also when the keyboard input ends inside it.
+class OutputPass {
+ public:
+  explicit OutputPass(Console& console) : console_(console) { console_.begin_output_pass(); }
+  ~OutputPass() { console_.end_output_pass(); }
+  OutputPass(const OutputPass&) = delete;
+  OutputPass& operator=(const OutputPass&) = delete;
+
+ private:
+  Console& console_;
 };
 
 }  // namespace pave

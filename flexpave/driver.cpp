@@ -58,6 +58,7 @@ class Driver {
         end_of_run_menu(state_, console_, optional_);
         if (state_.run_status == 3) return;
         if (state_.run_status == 6) break;
+        const OutputPass pass(console_);
         write_report_heading(state_, console_, state_.first_channel, state_.last_channel);
         run_design_pass(state_, console_, optional_);
       }
@@ -78,6 +79,7 @@ class Driver {
       state_.controlling_entry = 1;
       end_of_run_menu(state_, console_, optional_);
       if (state_.run_status == 3) return;
+      const OutputPass pass(console_);
       optional_.repeat_light_design(state_, console_);
       state_.first_channel = state_.screen_channel;
       state_.last_channel = state_.screen_channel;
@@ -127,7 +129,7 @@ int run_flexpave(std::istream& in, std::ostream& out, std::ostream& errors, bool
   write_title_screen(state, console);
   close_channels();
   console.write_stop_line();
-  return 0;
+  return console.output_lost() ? 3 : 0;
 }
 
 }  // namespace pave::flex

@@ -12,7 +12,8 @@ namespace pave::flex {
 // `errors`, in the working directory (which holds FCRAFT.ZBX and receives LPT1 and
 // the report files). echo_input: write every line read back to the screen. Returns
 // the exit status: 0 normal end, 1 end of keyboard input, 2 the aircraft file cannot
-// be used.
+// be used or holds no aircraft, 3 normal end after report output that could not be
+// written.
 int run_flexpave(std::istream& in, std::ostream& out, std::ostream& errors, bool echo_input,
                  const OptionalResults& optional);
 

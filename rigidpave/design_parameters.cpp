@@ -248,13 +248,18 @@ Lines frost_notes_page_2() {
 }
 
 // Reads one value at its prompt until it lies within [low, high]; a value outside
-// brings the message and the prompt again. False on an unreadable answer.
+// brings the message and the prompt again, and is not stored (a null answer then
+// judges the value kept). False on an unreadable answer.
 bool ask_in_range(Console& console, Lines screen, const Lines& prompt, const Lines& message,
                   float& value, float low, float high) {
   for (;;) {
     console.write_prompt(screen);
-    if (console.read_real(value) == Answer::error) return false;
-    if (value >= low && value <= high) return true;
+    float candidate = value;
+    if (console.read_real(candidate) == Answer::error) return false;
+    if (candidate >= low && candidate <= high) {
+      value = candidate;
+      return true;
+    }
     console.write_lines(kScreen, message);
     screen = prompt;
   }

@@ -79,6 +79,7 @@ void input_sequence(RigidState& state, Console& console) {
 }
 
 void design_pass(RigidState& state, Console& console) {
+  const OutputPass pass(console);
   float shown_departures = 0.0f;
   write_design_parameter_report(state, console);
   compute_stiffness_factor(state);
@@ -138,7 +139,7 @@ int run_rigidpave(Console& console) {
   show_title_screen(state, console);
   close_channels(console, aircraft_file);
   console.write_stop_line();
-  return kExitNormal;
+  return console.output_lost() ? kExitOutputLost : kExitNormal;
 }
 
 }  // namespace pave::rigid

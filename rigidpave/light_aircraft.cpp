@@ -265,6 +265,7 @@ void write_light_aircraft_report(RigidState& state, Console& console, int32_t ch
                          kProjectTitleWidth);
   }
   if (channel == state.disk_channel) open_light_report_file(state, console, report_file);
+  const OutputPass pass(console);
   if (channel == state.printer_channel) console.page_eject();
   console.write_lines(channel, report_lines(state));
   if (channel == state.printer_channel) console.page_eject();

@@ -39,7 +39,7 @@ Lines design_load_question(const RigidState& state, int32_t type) {
 
 // Asks the design load of the new entry: 0 keeps the standard load, a negative
 // answer is asked again. For the light aircraft the load may not exceed 30000 lb,
-// and the slab thickness follows from it.
+// and the slab thickness follows from it; a refused load is not stored.
 void ask_design_load(RigidState& state, Console& console, bool light) {
   const int32_t entry = state.mix_count;
   const int32_t type = state.mix_type[entry];
@@ -47,35 +47,31 @@ void ask_design_load(RigidState& state, Console& console, bool light) {
     float x = 0.0f;
     console.ask_real(
         design_load_question(state, type), x, [](float v) { return v >= 0.0f; }, OnNull::ask_again);
-    state.mix_design_load[entry] = x == 0.0f ? state.gross_load[type] : x;
-    if (!light) return;
-    const float load = state.mix_design_load[entry];
-    if (load <= kFiveInchSlabLoad) {
-      state.light_slab_thickness = 5.0f;
-    } else if (load <= kLightLoadLimit) {
-      state.light_slab_thickness = 6.0f;
-    } else {
+    const float load = x == 0.0f ? state.gross_load[type] : x;
+    if (light && !(load <= kLightLoadLimit)) {
       console.write_lines(
           state.screen_channel,
           Lines().empty().line(" FOR LIGHT AIRCRAFT, LOAD MAY NOT EXCEED 30000 LBS.").empty());
       continue;
     }
+    state.mix_design_load[entry] = load;
+    if (light) state.light_slab_thickness = load <= kFiveInchSlabLoad ? 5.0f : 6.0f;
     return;
   }
 }
 
 // Asks the annual departures of the new entry. Zero is refused with a message; a
 // negative number is refused silently, since the coverages are taken in logarithms.
+// Neither is stored: the entry keeps the departures it held.
 void ask_departures(RigidState& state, Console& console) {
   const int32_t entry = state.mix_count;
   const Lines question = Lines().empty().line(" ENTER NUMBER OF DESIGN DEPARTURES. ====> ");
-  for (;;) {
-    console.ask_real(question, state.mix_departures[entry], [](float v) { return v >= 0.0f; });
-    if (state.mix_departures[entry] != 0.0f) return;
-    console.write_lines(
-        state.screen_channel,
-        Lines().empty().line(" NUMBER OF DEPARTURES EQUAL ZERO, S E L E C T  A G A I N"));
-  }
+  const Lines zero_message =
+      Lines().empty().line(" NUMBER OF DEPARTURES EQUAL ZERO, S E L E C T  A G A I N");
+  console.ask_real(question, state.mix_departures[entry], [&](float departures) {
+    if (departures == 0.0f) console.write_lines(state.screen_channel, zero_message);
+    return departures > 0.0f;
+  });
 }
 
 // Selects aircraft until the selection ends. Returns with the mix as entered.

@@ -123,8 +123,14 @@ TEST(TrafficMix, DeparturesOfZeroOrBelowAreAskedAgain) {
   enter_traffic_mix(state, io.console, true);
   EXPECT_EQ(state.mix_departures[1], 250.0f);
   const std::string screen = io.screen.str();
-  // The zero has its message; the negative and the null answer only the prompt again.
-  EXPECT_EQ(screen.find("EQUAL ZERO"), screen.rfind("EQUAL ZERO"));
+  // The zero has its message, the negative answer only the prompt again. Neither is
+  // stored, so the null answer judges the entry's first value, 0: the message again.
+  std::size_t messages = 0;
+  for (std::size_t at = screen.find("EQUAL ZERO"); at != std::string::npos;
+       at = screen.find("EQUAL ZERO", at + 1)) {
+    ++messages;
+  }
+  EXPECT_EQ(messages, 2u);
   std::size_t prompts = 0;
   for (std::size_t at = screen.find("ENTER NUMBER OF DESIGN DEPARTURES."); at != std::string::npos;
        at = screen.find("ENTER NUMBER OF DESIGN DEPARTURES.", at + 1)) {

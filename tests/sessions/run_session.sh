@@ -5,6 +5,9 @@
 # expected outputs under SESSION_DIR/expected/.
 #   SESSION_DIR/catalogue/   aircraft file(s) for the run (default: ../catalogue/)
 #   SESSION_DIR/setup/       further files placed in the working directory before the run
+#   SESSION_DIR/links        (optional) lines "NAME TARGET": symbolic links made in the
+#                            working directory before the run (to /dev/full, say, which
+#                            cannot be committed); they are not compared after it
 #   SESSION_DIR/expected/screen.txt, expected/exit-status, expected/files/*
 #   SESSION_DIR/expected/stderr      (optional) the expected standard error
 # With UPDATE=1 the expected outputs are rewritten from the run (review them before use).
@@ -17,6 +20,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$catalogue"/* "$work/"
 [ -d "$session/setup" ] && cp "$session/setup"/* "$work/"
+links=()
+if [ -f "$session/links" ]; then
+  while read -r name target; do
+    [ -n "$name" ] || continue
+    ln -s "$target" "$work/$name"
+    links+=("$name")
+  done < "$session/links"
+fi
+made_link() {
+  local n
+  for n in "${links[@]}"; do [ "$n" = "$1" ] && return 0; done
+  return 1
+}
 (cd "$work" && timeout 20 "$bin" < "$session/answers.txt" > "$work/.screen" 2>"$work/.stderr"; echo $? > "$work/.status")
 exp="$session/expected"
 if [ "${UPDATE:-0}" = 1 ]; then
@@ -24,8 +40,10 @@ if [ "${UPDATE:-0}" = 1 ]; then
   rm -f "$exp/files"/*
   cp "$work/.screen" "$exp/screen.txt"
   cp "$work/.status" "$exp/exit-status"
+  if [ -s "$work/.stderr" ] || [ -f "$exp/stderr" ]; then cp "$work/.stderr" "$exp/stderr"; fi
   for f in "$work"/*; do
     b=$(basename "$f")
+    made_link "$b" && continue
     [ -e "$catalogue/$b" ] && continue
     [ -e "$session/setup/$b" ] && cmp -s "$f" "$session/setup/$b" && continue
     cp "$f" "$exp/files/"
@@ -53,6 +71,7 @@ for f in "$exp/files"/*; do
 done
 for f in "$work"/*; do
   b=$(basename "$f")
+  made_link "$b" && continue
   [ -e "$catalogue/$b" ] && continue
   [ -e "$exp/files/$b" ] && continue
   [ -e "$session/setup/$b" ] && cmp -s "$f" "$session/setup/$b" && continue
