@@ -1,8 +1,10 @@
 #include "common/console.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +104,26 @@ TEST(Console, NullAnswerKeepsAFieldOrAsksAgain) {
   int32_t item = 0;
   again.console.ask_int(Lines().line(" ITEM ==> "), item, nullptr, OnNull::ask_again);
   EXPECT_EQ(item, 3);
+}
+
+TEST(Console, RefusedAnswerLeavesTheFieldAsItWas) {
+  // Refused, then a null answer: the value accepted before is judged and taken.
+  ScriptedConsole count("4\n,\n");
+  int32_t subbases = 0;
+  count.console.ask_int(Lines().line(" N ==> "), subbases,
+                        [](int32_t v) { return v >= 0 && v <= 3; });
+  EXPECT_EQ(subbases, 0);
+  EXPECT_EQ(count.out.str(), "N ==> 4\nN ==> ,\n");
+
+  // A refusal with a message of its own writes it before the question comes again.
+  ScriptedConsole departures("0\n-2\n/\n");
+  float annual = 300.0f;
+  departures.console.ask_real(Lines().line(" D ==> "), annual, [&](float v) {
+    if (v == 0.0f) departures.console.write_lines(kScreen, Lines().line(" ZERO"));
+    return v > 0.0f;
+  });
+  EXPECT_EQ(annual, 300.0f);
+  EXPECT_EQ(departures.out.str(), "D ==> 0\nZERO\nD ==> -2\nD ==> /\n");
 }
 
 TEST(Console, TextAnswersAndPauses) {
@@ -220,6 +242,101 @@ TEST_F(ChannelFiles, BlankNameAsksForTheFileName) {
   // The name remembered as open is the blank answer: a second blank appends.
   ASSERT_TRUE(s.console.open_disk_file("", open_name, DiskMode::create_new).ok);
   EXPECT_TRUE(fs::exists("BLANKREP"));
+}
+
+TEST_F(ChannelFiles, NulBytesReachEveryChannelAndCannotNameAFile) {
+  using namespace std::string_literals;
+  {
+    ScriptedConsole s("TITLE\0WITH NUL\n5\0\n"s);
+    s.console.open_printer();
+    std::string open_name;
+    ASSERT_TRUE(s.console.open_disk_file("REPORT", open_name, DiskMode::create_new).ok);
+    const std::string title = s.console.ask_text(Lines().line(" TITLE? "), 20);
+    EXPECT_EQ(title, "TITLE\0WITH NUL      "s);
+    s.console.for_each_channel(kScreen, kPrinter, [&](int channel) {
+      s.console.write_lines(channel, Lines().line(record().blanks(2).text(title)));
+    });
+    const DiskOpenResult nul = s.console.open_disk_file(
+        s.console.ask_text(Lines().line(" NAME? "), 8), open_name, DiskMode::create_new);
+    EXPECT_FALSE(nul.ok);
+    EXPECT_EQ(nul.file_name, "5\0"s);
+    EXPECT_EQ(nul.reason, "INVALID ARGUMENT");
+    EXPECT_EQ(open_name, "REPORT");
+    EXPECT_EQ(s.out.str(), "TITLE? TITLE\0WITH NUL\n TITLE\0WITH NUL      \nNAME? 5\0\n"s);
+  }
+  EXPECT_EQ(file_text("REPORT"), "  TITLE\0WITH NUL      \r\n"s);
+  EXPECT_EQ(file_text("LPT1"), " TITLE\0WITH NUL      \n"s);
+  EXPECT_FALSE(fs::exists("5"));
+}
+
+// A report file and a printer that cannot take a byte (both lead to /dev/full): one
+// line on the error stream for each, the dialogue goes on, a later report file works.
+TEST_F(ChannelFiles, WriteFailuresAreReportedOncePerFile) {
+  fs::create_symlink("/dev/full", "LPT1");
+  fs::create_symlink("/dev/full", "REPORT");
+  ScriptedConsole s("");
+  s.console.open_printer("LPT1", "rigidpave");
+  std::string open_name;
+  ASSERT_TRUE(s.console.open_disk_file("REPORT", open_name, DiskMode::overwrite).ok);
+  EXPECT_FALSE(s.console.output_lost());
+  for (int report = 0; report < 2; ++report) {
+    const OutputPass pass(s.console);
+    s.console.for_each_channel(kDisk, kPrinter, [&](int channel) {
+      s.console.page_eject();
+      s.console.write_lines(channel, Lines().line(" FIRST").line(" SECOND"));
+    });
+  }
+  EXPECT_TRUE(s.console.output_lost());
+  ASSERT_TRUE(s.console.open_disk_file("GOOD", open_name, DiskMode::overwrite).ok);
+  s.console.write_lines(kDisk, Lines().line(" KEPT"));
+  s.console.close_disk();
+  s.console.close_printer();
+  EXPECT_EQ(s.err.str(),
+            "rigidpave: cannot write REPORT: No space left on device\n"
+            "rigidpave: cannot write LPT1: No space left on device\n");
+  EXPECT_EQ(s.out.str(), "");
+  EXPECT_EQ(file_text("GOOD"), " KEPT\r\n");
+}
+
+TEST_F(ChannelFiles, OutputPassReachesThePrinterWhenItEnds) {
+  std::ofstream("LPT1") << "EARLIER\n";
+  ScriptedConsole s("\n");
+  s.console.open_printer();
+  {
+    const OutputPass pass(s.console);
+    s.console.page_eject();
+    s.console.write_lines(kPrinter, Lines().line(" ONE"));
+    s.console.pause();  // a pause on the screen inside a pass does not split the report
+    s.console.write_lines(kPrinter, Lines().line(" TWO"));
+    EXPECT_EQ(file_text("LPT1"), "EARLIER\n");
+  }
+  EXPECT_EQ(file_text("LPT1"), "EARLIER\n\fONE\nTWO\n");
+  s.console.write_lines(kPrinter, Lines().line(" THREE"));  // outside a pass: at once
+  EXPECT_EQ(file_text("LPT1"), "EARLIER\n\fONE\nTWO\nTHREE\n");
+  EXPECT_FALSE(s.console.output_lost());
+}
+
+// A report that the file system takes only in part (here a file size limit) is taken
+// back whole: the printer file keeps what it held and never a piece of a report.
+TEST_F(ChannelFiles, ReportThatDoesNotFitLeavesThePrinterFileAsItWas) {
+  std::ofstream("LPT1") << "EARLIER\n";
+  ScriptedConsole s("");
+  s.console.open_printer("LPT1", "flexpave");
+  rlimit old_limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  rlimit small = old_limit;
+  small.rlim_cur = 20;
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  {
+    const OutputPass pass(s.console);
+    s.console.write_lines(kPrinter, Lines().line(" FIRST LINE").line(" SECOND LINE"));
+  }
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(file_text("LPT1"), "EARLIER\n");
+  EXPECT_EQ(s.err.str(), "flexpave: cannot write LPT1: File too large\n");
+  EXPECT_TRUE(s.console.output_lost());
 }
 
 }  // namespace

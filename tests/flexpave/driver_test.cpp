@@ -142,5 +142,16 @@ TEST_F(DriverTest, MissingSectionsLeaveTheirChoicesWithoutEffect) {
   EXPECT_NE(file_text("REP1").find("ADDITIONAL NOTE:"), std::string::npos);
 }
 
+// Lost printer output does not change the end of input: the run still ends with
+// status 1, after the one line about the printer file.
+TEST_F(DriverTest, EndOfInputAfterLostOutputKeepsItsStatus) {
+  fs::create_symlink("/dev/full", "LPT1");
+  const int status =
+      run(kDesignInputs + std::vector<std::string>{"7", "PRINTED"}, recording_sections());
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(errors.str(), "flexpave: cannot write LPT1: No space left on device\n");
+  EXPECT_NE(screen.str().find("Stop - End of input, program terminated.\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pave::flex

@@ -218,6 +218,29 @@ TEST_F(OverlayFixture, AreaOnAZeroOverlayLeavesTheLengthAtZero) {
   EXPECT_FALSE(std::isnan(areas[0].unbonded.steel_area));
 }
 
+// Absurdly little traffic makes the thickness of the existing concrete negative. The
+// ratio still applies: only its own rule (he' <= 0 becomes 0.001) limits it.
+TEST_F(OverlayFixture, NegativeExistingConcreteThicknessGoesThroughTheRatio) {
+  state.equivalent_coverages = 1e-20f;
+  state.base_slab_strength = 600.0f;
+  const float hb = slab_thickness_routine(state, io.console, 1e-20f, 600.0f, 2, 100000.0f);
+  ASSERT_LT(hb, 0.0f);
+  struct Case {
+    float existing;  // he
+    float effective;
+  } cases[] = {
+      {8.0f, 0.001f},               // he' = h he / h_b < 0
+      {-8.0f, 12.0f * -8.0f / hb},  // he' = h he / h_b > 0, from the ratio
+  };
+  for (const Case& c : cases) {
+    state.base_slab_thickness = c.existing;
+    for (const OverlayArea& area : design()) {
+      EXPECT_LT(area.existing_concrete_thickness, 0.0f) << area.area_label;
+      EXPECT_NEAR(area.effective_existing_thickness, c.effective, 1e-4f) << c.existing;
+    }
+  }
+}
+
 TEST_F(OverlayFixture, ExistingConcreteWithoutStrength) {
   state.base_slab_strength = 0.0f;  // needs no thickness: counts as no existing slab
   auto areas = design();
