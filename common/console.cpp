@@ -104,20 +104,24 @@ void Console::write_lines(int channel, const Lines& lines) {
     case kScreen:
       for (const std::string& r : lines.records()) put_screen(shown_record(r, false) + "\n");
       break;
-    case kDisk:
-      // Written record by record and flushed after each, every byte as it stands.
+    case kDisk: {
+      // Written record by record and flushed after each, every byte as it stands. After
+      // a failure the rest of this file's output is dropped: a report with a hole in it
+      // would look complete.
+      std::FILE* file = files_->disk;
+      if (file == nullptr || files_->disk_failed) return;
       for (const std::string& r : lines.records()) {
-        if (files_->disk == nullptr || files_->disk_failed) return;
-        std::FILE* file = files_->disk;
         errno = 0;
         const bool written = std::fwrite(r.data(), 1, r.size(), file) == r.size() &&
                              std::fwrite("\r\n", 1, 2, file) == 2 && std::fflush(file) == 0;
         if (!written) {
           files_->disk_failed = true;
           report_lost_output(files_->disk_name, errno != 0 ? errno : EIO);
+          return;
         }
       }
       break;
+    }
     case kPrinter:
       if (!files_->printer.is_open()) return;
       for (const std::string& r : lines.records()) {
@@ -172,11 +176,11 @@ Answer Console::read_real(float& value) {
   }
 }
 
+namespace {
+
 // The question loop of both kinds of number: the answer is read into a candidate that
 // starts as the field's value (a null answer leaves it so) and reaches the field only
 // once accepted.
-namespace {
-
 template <class Number>
 void ask_number(Console& console, const Lines& screen, Number& value,
                 const std::function<bool(Number)>& accepted, OnNull on_null,

@@ -138,7 +138,9 @@ class Console {
 
   // True once a record could not be written to the disk file or the printer. Each
   // file that fails gets one line on `errors`, "<program>: cannot write <file>:
-  // <reason>"; the dialogue goes on, and the run ends with its own exit status.
+  // <reason>"; the dialogue goes on, and the run ends with its own exit status. The
+  // rest of a failed disk file's output is dropped until another file is opened; a
+  // printed report that fails is taken back whole, and the next one is tried again.
   bool output_lost() const { return output_lost_; }
 
   // The normal end: the console line "Stop - Program terminated.". Channels are
