@@ -88,8 +88,9 @@ std::array<OverlayArea, 3> overlay_design(const RigidState& state, Console& cons
     area.existing_concrete_thickness = hb;
 
     // Existing slab expressed in the new concrete. An existing concrete that needs
-    // no thickness (a strength of 0) counts as no slab at all; any other h_b, also a
-    // negative one from absurdly little traffic, goes through the ratio.
+    // no thickness (h_b = 0, as for a strength of 0 or less) counts as no slab at all;
+    // any other h_b, also a negative one from absurdly little traffic, goes through
+    // the ratio.
     float effective = hb != 0.0f ? h * he / hb : 0.0f;
     if (effective <= 0.0f) effective = 0.001f;
     area.effective_existing_thickness = effective;
