@@ -1,9 +1,9 @@
 #include "common/aircraft_file_reader.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
+#include <cstdio>
 #include <istream>
+#include <streambuf>
+#include <system_error>
 
 #include "common/console.hpp"
 
@@ -13,6 +13,27 @@ namespace {
 
 bool is_separator(char c) {
   return c == ' ' || c == '\t' || c == ',';
+}
+
+// `text` with every control byte written as \xNN, so that bytes of the file or its
+// name cannot break the one-line message or act on the terminal.
+std::string escaped(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      char code[5];
+      std::snprintf(code, sizeof code, "\\x%02x", byte);
+      shown += code;
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+[[noreturn]] void raise(const std::string& message) {
+  throw AircraftFileError(escaped(message));
 }
 
 }  // namespace
@@ -25,22 +46,49 @@ void NumberGroupReader::skip_header_lines() {
   std::string line;
   for (int header = 1; header <= 2; ++header) {
     if (!next_line(line)) {
-      throw AircraftFileError(program_ + ": " + file_name_ +
-                              ": the file ends within its two header lines");
+      raise(program_ + ": " + file_name_ + ": the file ends within its two header lines");
     }
   }
 }
 
 bool NumberGroupReader::next_line(std::string& line) {
   in_group_ = false;
-  if (!std::getline(in_, current_)) {
-    if (in_.bad()) fail_reading();
-    return false;
-  }
-  ++line_number_;
-  if (!current_.empty() && current_.back() == '\r') current_.pop_back();
+  if (!read_line()) return false;
   line = current_;
   return true;
+}
+
+// Reads the next line into current_ byte by byte, holding at most one byte more
+// than the longest line allowed (room for the '\r' of a "\r\n" line end).
+bool NumberGroupReader::read_line() {
+  using traits = std::streambuf::traits_type;
+  current_.clear();
+  std::streambuf* const buffer = in_.rdbuf();
+  if (buffer == nullptr) return false;
+  bool any_byte = false;
+  for (;;) {
+    traits::int_type c = traits::eof();
+    try {
+      c = buffer->sbumpc();
+    } catch (const std::system_error& error) {
+      fail_reading(error.code().message());
+    }
+    if (traits::eq_int_type(c, traits::eof())) break;
+    any_byte = true;
+    if (traits::to_char_type(c) == '\n') break;
+    if (current_.size() > kMaxAircraftFileLine) fail_line_too_long();
+    current_.push_back(traits::to_char_type(c));
+  }
+  if (!any_byte) return false;
+  if (!current_.empty() && current_.back() == '\r') current_.pop_back();
+  if (current_.size() > kMaxAircraftFileLine) fail_line_too_long();
+  ++line_number_;
+  return true;
+}
+
+void NumberGroupReader::fail_line_too_long() {
+  ++line_number_;
+  fail("the line is longer than " + std::to_string(kMaxAircraftFileLine) + " bytes");
 }
 
 bool NumberGroupReader::next_value(std::string& value) {
@@ -82,28 +130,21 @@ bool NumberGroupReader::next_real(float& value) {
 }
 
 void NumberGroupReader::fail(const std::string& problem) const {
-  throw AircraftFileError(program_ + ": " + file_name_ + " line " + std::to_string(line_number_) +
-                          ": " + problem);
+  raise(program_ + ": " + file_name_ + " line " + std::to_string(line_number_) + ": " + problem);
 }
 
-void NumberGroupReader::fail_reading() const {
-  throw AircraftFileError(program_ + ": cannot read " + file_name_ + ": " + std::strerror(errno));
+void NumberGroupReader::fail_reading(const std::string& reason) const {
+  raise(program_ + ": cannot read " + file_name_ + ": " + reason);
 }
 
-std::ifstream open_aircraft_file(std::string_view program, const std::string& path,
-                                 std::string_view sample) {
-  errno = 0;
-  std::ifstream in(path);
-  std::error_code ignored;
-  if (in.is_open() && std::filesystem::is_directory(path, ignored)) {
-    in.close();
-    errno = EISDIR;
-  }
-  if (!in.is_open()) {
-    const std::string reason = errno != 0 ? std::strerror(errno) : "cannot be opened";
-    throw AircraftFileError(std::string(program) + ": cannot open " + path + ": " + reason +
-                            " (a sample catalogue is " + std::string(sample) +
-                            " in the source tree; copy it into the working directory)");
+RegularFileStream open_aircraft_file(std::string_view program, const std::string& path,
+                                     std::string_view sample) {
+  RegularFileStream in;
+  const std::string reason = in.open(path);
+  if (!reason.empty()) {
+    raise(std::string(program) + ": cannot open " + path + ": " + reason +
+          " (a sample catalogue is " + std::string(sample) +
+          " in the source tree; copy it into the working directory)");
   }
   return in;
 }

@@ -5,17 +5,26 @@
 // value is not read, so the next name line is the following line.
 #pragma once
 
-#include <fstream>
+#include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "common/regular_file_stream.hpp"
+
 namespace pave {
+
+// The longest line an aircraft file may hold, without its line end. A longer line
+// makes the file malformed; reading stops there, so no line is held in memory whole.
+inline constexpr std::size_t kMaxAircraftFileLine = 4096;
 
 // A missing, unreadable or malformed aircraft file. what() is the whole one-line
 // message for standard error, e.g.
 //   flexpave: FCRAFT.ZBX line 7: expected an integer, found "2.5"
+// Control bytes taken from the file or its name are shown escaped ("\x01"), so the
+// message stays one printable line.
 class AircraftFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -30,7 +39,9 @@ class NumberGroupReader {
   // malformed.
   void skip_header_lines();
 
-  // The next whole line (the rest of the current one is dropped); false at the end.
+  // The next whole line (the rest of the current one is dropped), without its line
+  // end ("\n" or "\r\n"); false at the end. A line longer than kMaxAircraftFileLine
+  // or a failed read throws AircraftFileError.
   bool next_line(std::string& line);
 
   // Ends the current group of numbers: the next group starts on a new line.
@@ -48,8 +59,10 @@ class NumberGroupReader {
   [[noreturn]] void fail(const std::string& problem) const;
 
  private:
+  bool read_line();
   bool next_value(std::string& value);
-  [[noreturn]] void fail_reading() const;
+  [[noreturn]] void fail_reading(const std::string& reason) const;
+  [[noreturn]] void fail_line_too_long();
 
   std::istream& in_;
   std::string program_;
@@ -61,10 +74,11 @@ class NumberGroupReader {
   int line_number_ = 0;
 };
 
-// Opens the aircraft data file at `path` for reading. A file that cannot be opened
-// (or a directory) throws AircraftFileError naming the system's reason and where
-// the shipped sample catalogue `sample` is found.
-std::ifstream open_aircraft_file(std::string_view program, const std::string& path,
-                                 std::string_view sample);
+// Opens the aircraft data file at `path` for reading. Only a regular file is
+// opened: a file that cannot be opened, or a directory, FIFO or device of that name
+// (refused without waiting on it), throws AircraftFileError naming the reason and
+// where the shipped sample catalogue `sample` is found.
+RegularFileStream open_aircraft_file(std::string_view program, const std::string& path,
+                                     std::string_view sample);
 
 }  // namespace pave

@@ -2,7 +2,6 @@
 #include "flexpave/aircraft_file.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <istream>
 
 #include "common/aircraft_file_reader.hpp"
@@ -27,6 +26,9 @@ bool read_group(NumberGroupReader& reader, AircraftType& type) {
     reader.fail("number of wheels per gear must be 1 or more, found " + reader.last_value());
   }
   if (!reader.next_real(type.main_gear_load_fraction)) return false;
+  if (type.main_gear_load_fraction <= 0.0f) {
+    reader.fail("main-gear load fraction must be greater than 0, found " + reader.last_value());
+  }
   if (!reader.next_int(type.gear_type)) return false;
   if (type.gear_type < 1 || type.gear_type > 5) {
     reader.fail("gear type must be 1 to 5, found " + reader.last_value());
@@ -36,6 +38,9 @@ bool read_group(NumberGroupReader& reader, AircraftType& type) {
     reader.fail("tire contact area must be greater than 0, found " + reader.last_value());
   }
   if (!reader.next_real(type.gross_load)) return false;
+  if (type.gross_load <= 0.0f) {
+    reader.fail("gross load must be greater than 0, found " + reader.last_value());
+  }
   if (!reader.next_real(type.pass_to_coverage_ratio)) return false;
   if (type.pass_to_coverage_ratio <= 0.0f) {
     reader.fail("pass-to-coverage ratio must be greater than 0, found " + reader.last_value());
@@ -71,7 +76,7 @@ void load_aircraft_file(FlexState& state, std::istream& in, std::string_view fil
 }
 
 void load_aircraft_file(FlexState& state, const std::string& path) {
-  std::ifstream in = open_aircraft_file("flexpave", path, kSampleCatalogue);
+  RegularFileStream in = open_aircraft_file("flexpave", path, kSampleCatalogue);
   load_aircraft_file(state, in, path);
 }
 

@@ -98,7 +98,7 @@ int run_flexpave(std::istream& in, std::ostream& out, std::ostream& errors, bool
   Console console(in, out, errors, echo_input);
   FlexState state;
   init_state(state);
-  std::ifstream aircraft_file;
+  RegularFileStream aircraft_file;
   const auto close_channels = [&] {
     aircraft_file.close();
     console.close_disk();

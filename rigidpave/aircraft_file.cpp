@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <istream>
 
 #include "common/aircraft_file_reader.hpp"
@@ -32,11 +31,17 @@ struct AircraftRecord {
 // coefficients of the angled gear. False when the file ends before they are all read.
 bool read_numbers(NumberGroupReader& reader, AircraftRecord& craft) {
   if (!reader.next_real(craft.gross_load)) return false;
+  if (craft.gross_load <= 0.0f) {
+    reader.fail("gross load must be greater than 0, found " + reader.last_value());
+  }
   if (!reader.next_real(craft.gear_divisor)) return false;
   if (craft.gear_divisor <= 0.0f) {
     reader.fail("gear divisor must be greater than 0, found " + reader.last_value());
   }
   if (!reader.next_real(craft.main_gear_load_fraction)) return false;
+  if (craft.main_gear_load_fraction <= 0.0f) {
+    reader.fail("main-gear load fraction must be greater than 0, found " + reader.last_value());
+  }
   if (!reader.next_real(craft.pass_to_coverage_ratio)) return false;
   if (craft.pass_to_coverage_ratio <= 0.0f) {
     reader.fail("pass-to-coverage ratio must be greater than 0, found " + reader.last_value());
@@ -102,7 +107,7 @@ void load_aircraft_file(RigidState& state, std::istream& in, std::string_view fi
 }
 
 void load_aircraft_file(RigidState& state, const std::string& path) {
-  std::ifstream in = open_aircraft_file("rigidpave", path, kSampleCatalogue);
+  RegularFileStream in = open_aircraft_file("rigidpave", path, kSampleCatalogue);
   load_aircraft_file(state, in, path);
 }
 

@@ -25,7 +25,7 @@ namespace pave::rigid {
 namespace {
 
 // The channels in the order the program closes them: disk, printer, aircraft file.
-void close_channels(Console& console, std::ifstream& aircraft_file) {
+void close_channels(Console& console, RegularFileStream& aircraft_file) {
   console.close_disk();
   console.close_printer();
   if (aircraft_file.is_open()) aircraft_file.close();
@@ -106,7 +106,7 @@ int run_rigidpave(Console& console) {
   RigidState state;
   init_state(state);
   console.open_printer("LPT1", "rigidpave");
-  std::ifstream aircraft_file;
+  RegularFileStream aircraft_file;
   try {
     aircraft_file =
         open_aircraft_file("rigidpave", std::string(kAircraftFileName), kSampleCatalogue);
