@@ -1,11 +1,15 @@
 #include "flexpave/aircraft_file.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "support/scratch_directory.hpp"
+#include "support/unusable_files.hpp"
 
 namespace pave::flex {
 namespace {
@@ -143,6 +147,34 @@ TEST(AircraftFile, MalformedFilesAreReportedWithTheirLine) {
        "flexpave: FCRAFT.ZBX line 4: tire contact area must be greater than 0, found 0.0"},
       {kHeader + "A\n4 2 2 0.95 2 180 1 0 1 1 1\n",
        "flexpave: FCRAFT.ZBX line 4: pass-to-coverage ratio must be greater than 0, found 0"},
+      // Both divide: the gross load (a design load of 0 keeps it) and the share of
+      // the main gear.
+      {kHeader + "A\n4 2 2 0.95 2 180 0 1 1 1 1\n",
+       "flexpave: FCRAFT.ZBX line 4: gross load must be greater than 0, found 0"},
+      {kHeader + "A\n4 2 2 0.95 2 180\n-150000. 1 1 1 1\n",
+       "flexpave: FCRAFT.ZBX line 5: gross load must be greater than 0, found -150000."},
+      {kHeader + "A\n4 2 2 0 2 180 1 1 1 1 1\n",
+       "flexpave: FCRAFT.ZBX line 4: main-gear load fraction must be greater than 0, found 0"},
+      {kHeader + "A\n4 2 2 -.95 2 180 1 1 1 1 1\n",
+       "flexpave: FCRAFT.ZBX line 4: main-gear load fraction must be greater than 0, found -.95"},
+      // Control bytes of the file are shown escaped.
+      {kHeader + "A\n4 2 2 0.95\x01 2 180 1 1 1 1 1\n",
+       "flexpave: FCRAFT.ZBX line 4: expected a number, found \"0.95\\x01\""},
+      {kHeader + "A\n4 2\r2 0.95 2 180 1 1 1 1 1\n",
+       "flexpave: FCRAFT.ZBX line 4: expected an integer, found \"2\\x0d2\""},
+      {kHeader + "A\n4 2 2 0.95 2 \x1b[2J 1 1 1 1 1\n",
+       "flexpave: FCRAFT.ZBX line 4: expected a number, found \"\\x1b[2J\""},
+      {kHeader + "A\n4 2 2 0.95 2 180\x7f 1 1 1 1 1\n",
+       "flexpave: FCRAFT.ZBX line 4: expected a number, found \"180\\x7f\""},
+      {kHeader + "A\n4 2 2 0." + std::string(1, '\0') + "95 2 180 1 1 1 1 1\n",
+       "flexpave: FCRAFT.ZBX line 4: expected a number, found \"0.\\x0095\""},
+      // Lines longer than 4096 bytes, wherever they stand.
+      {std::string(4097, 'H') + "\n" + kHeader,
+       "flexpave: FCRAFT.ZBX line 1: the line is longer than 4096 bytes"},
+      {kHeader + "A\n4 2 2 0.95 2 180 1 1 1 1 1" + std::string(5000, ' ') + "\n",
+       "flexpave: FCRAFT.ZBX line 4: the line is longer than 4096 bytes"},
+      {kHeader + "A\n" + group() + std::string(1 << 20, 'B'),
+       "flexpave: FCRAFT.ZBX line 6: the line is longer than 4096 bytes"},
       {"FCRAFT.ZBX   ONE HEADER LINE\n",
        "flexpave: FCRAFT.ZBX: the file ends within its two header lines"},
       {"", "flexpave: FCRAFT.ZBX: the file ends within its two header lines"},
@@ -174,6 +206,28 @@ TEST(AircraftFile, MissingFileNamesTheReasonAndTheSampleCatalogue) {
         std::string(e.what()).rfind("flexpave: cannot open " + directory + ": Is a directory", 0),
         0u)
         << e.what();
+  }
+}
+
+class UnusableAircraftFile : public testing_support::ScratchDirectoryTest {};
+
+TEST_F(UnusableAircraftFile, RefusedWithItsReasonOnOneLine) {
+  for (const testing_support::UnusableFile& file : testing_support::unusable_files()) {
+    SCOPED_TRACE(file.kind);
+    std::filesystem::remove_all("FCRAFT.ZBX");
+    file.make("FCRAFT.ZBX");
+    FlexState state;
+    init_state(state);
+    std::string message = "(no error)";
+    ::alarm(30);  // a loader that waits on the FIFO ends the test run instead of stalling it
+    try {
+      load_aircraft_file(state, "FCRAFT.ZBX");
+    } catch (const AircraftFileError& e) {
+      message = e.what();
+    }
+    ::alarm(0);
+    EXPECT_EQ(message.rfind(file.message_start("flexpave", "FCRAFT.ZBX"), 0), 0u) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
   }
 }
 

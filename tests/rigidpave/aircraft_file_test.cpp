@@ -9,6 +9,8 @@
 #include <string>
 
 #include "rigid_test_support.hpp"
+#include "support/scratch_directory.hpp"
+#include "support/unusable_files.hpp"
 
 namespace pave::rigid {
 namespace {
@@ -169,6 +171,28 @@ TEST(AircraftFile, MalformedValuesNameTheLine) {
        "rigidpave: RCRAFT.ZBX line 4: gear divisor must be greater than 0, found 0."},
       {"  30000.  2.  0.95  -1  1  2  -1.3  0.9  0.0\n",
        "rigidpave: RCRAFT.ZBX line 4: pass-to-coverage ratio must be greater than 0, found -1"},
+      // Both divide: the gross load (a design load of 0 keeps it) and the share of
+      // the main gear.
+      {"  0.  2.  0.95  5.18  1  2  -1.3  0.9  0.0\n",
+       "rigidpave: RCRAFT.ZBX line 4: gross load must be greater than 0, found 0."},
+      {"  -3E4  2.  0.95  5.18  1  2  -1.3  0.9  0.0\n",
+       "rigidpave: RCRAFT.ZBX line 4: gross load must be greater than 0, found -3E4"},
+      {"  30000.  2.\n  0  5.18  1  2  -1.3  0.9  0.0\n",
+       "rigidpave: RCRAFT.ZBX line 5: main-gear load fraction must be greater than 0, found 0"},
+      {"  30000.  2.  -0.95  5.18  1  2  -1.3  0.9  0.0\n",
+       "rigidpave: RCRAFT.ZBX line 4: main-gear load fraction must be greater than 0, found -0.95"},
+      // Control bytes of the file are shown escaped.
+      {"  30000.  2.  0.95  5.18  1  2\x02  -1.3  0.9  0.0\n",
+       "rigidpave: RCRAFT.ZBX line 4: expected an integer, found \"2\\x02\""},
+      {"  30000.  2.  0.95  5.18  1  2  -1.3\r0.9  0.0\n",
+       "rigidpave: RCRAFT.ZBX line 4: expected a number, found \"-1.3\\x0d0.9\""},
+      {"  30000.  2.  0.95  5.18  1  2  -1.3  0.9  \x1b]0;X\x07\n",
+       "rigidpave: RCRAFT.ZBX line 4: expected a number, found \"\\x1b]0;X\\x07\""},
+      // Lines longer than 4096 bytes.
+      {"  30000.  2.  0.95  5.18  1  2  -1.3  0.9  0.0" + std::string(4097, ',') + "\n",
+       "rigidpave: RCRAFT.ZBX line 4: the line is longer than 4096 bytes"},
+      {"  30000.  2.  0.95  5.18  1  2  -1.3  0.9  0.0\n" + std::string(1 << 20, 'N'),
+       "rigidpave: RCRAFT.ZBX line 5: the line is longer than 4096 bytes"},
       // Eight numbers: the next name line is read as the ninth.
       {"  30000.  2.  0.95  5.18  1  2  -1.3  0.9\nDUAL-100\n",
        "rigidpave: RCRAFT.ZBX line 5: expected a number, found \"DUAL-100\""},
@@ -199,6 +223,28 @@ TEST(AircraftFile, FileThatCannotBeOpened) {
     FAIL() << "a directory loaded";
   } catch (const AircraftFileError& e) {
     EXPECT_NE(std::string(e.what()).find("Is a directory"), std::string::npos) << e.what();
+  }
+}
+
+class UnusableAircraftFile : public testing_support::ScratchDirectoryTest {};
+
+TEST_F(UnusableAircraftFile, RefusedWithItsReasonOnOneLine) {
+  for (const testing_support::UnusableFile& file : testing_support::unusable_files()) {
+    SCOPED_TRACE(file.kind);
+    std::filesystem::remove_all("RCRAFT.ZBX");
+    file.make("RCRAFT.ZBX");
+    RigidState state;
+    init_state(state);
+    std::string message = "(no error)";
+    ::alarm(30);  // a loader that waits on the FIFO ends the test run instead of stalling it
+    try {
+      load_aircraft_file(state, "RCRAFT.ZBX");
+    } catch (const AircraftFileError& e) {
+      message = e.what();
+    }
+    ::alarm(0);
+    EXPECT_EQ(message.rfind(file.message_start("rigidpave", "RCRAFT.ZBX"), 0), 0u) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
   }
 }
 
