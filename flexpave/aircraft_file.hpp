@@ -21,15 +21,17 @@ using pave::AircraftFileError;
 // Loads the catalogue from `in` into state.aircraft and sets aircraft_type_count:
 // the first 30 complete types in file order; further types are ignored. The end of
 // the file inside a name line or a number group ends the table (that type is not
-// counted). Throws AircraftFileError when the file ends within its two header lines
-// or holds a value that cannot be read or makes no sense: a curve number outside
-// 1..8, a gear type outside 1..5, no wheels, a contact area or a pass-to-coverage
-// ratio of 0 or less. `file_name` names the file in the messages.
+// counted). Throws AircraftFileError when the file ends within its two header lines,
+// has a line longer than 4096 bytes or holds a value that cannot be read or makes no
+// sense: a curve number outside 1..8, a gear type outside 1..5, no wheels, a
+// main-gear load fraction, contact area, gross load or pass-to-coverage ratio of 0
+// or less. `file_name` names the file in the messages.
 void load_aircraft_file(FlexState& state, std::istream& in,
                         std::string_view file_name = kAircraftFileName);
 
-// Opens the file at `path` and loads it as above; a file that cannot be opened
-// throws AircraftFileError naming the system's reason and the sample catalogue.
+// Opens the file at `path` and loads it as above; a file that cannot be opened or
+// is no regular file throws AircraftFileError naming the reason and the sample
+// catalogue.
 void load_aircraft_file(FlexState& state, const std::string& path);
 
 }  // namespace pave::flex

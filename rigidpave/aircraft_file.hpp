@@ -21,15 +21,17 @@ using pave::AircraftFileError;
 // Loads the catalogue from `in` into the state: the first 50 complete aircraft, in
 // file order, and aircraft_type_count. The file may end anywhere after the header
 // lines; an aircraft whose numbers are incomplete is not counted. Throws
-// AircraftFileError when the file ends within the header lines or holds a value
-// that cannot be read or makes no sense (gear type outside 1..5, no main-gear
-// wheels, a gear divisor or pass-to-coverage ratio of 0 or less). `file_name`
-// names the file in the messages.
+// AircraftFileError when the file ends within the header lines, has a line longer
+// than 4096 bytes or holds a value that cannot be read or makes no sense (gear type
+// outside 1..5, no main-gear wheels, a gross load, gear divisor, main-gear load
+// fraction or pass-to-coverage ratio of 0 or less). `file_name` names the file in
+// the messages.
 void load_aircraft_file(RigidState& state, std::istream& in,
                         std::string_view file_name = kAircraftFileName);
 
-// Opens the file at `path` and loads it as above; a file that cannot be opened
-// throws AircraftFileError naming the system's reason and the sample catalogue.
+// Opens the file at `path` and loads it as above; a file that cannot be opened or
+// is no regular file throws AircraftFileError naming the reason and the sample
+// catalogue.
 void load_aircraft_file(RigidState& state, const std::string& path);
 
 }  // namespace pave::rigid
