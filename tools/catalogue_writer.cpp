@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <mutex>
-#include <set>
 #include <thread>
+
+#include "tools/printable_text.hpp"
 
 namespace pave::catalogue {
 namespace {
@@ -46,6 +48,13 @@ std::string base_name(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Where a message about a row points: "file:line: id: ", or "file: " for the
+// built-in light-aircraft entry.
+std::string row_place(const std::string& source_name, const AircraftModel& m) {
+  if (m.line == 0) return source_name + ": ";
+  return source_name + ":" + std::to_string(m.line) + ": " + (m.id.empty() ? "" : m.id + ": ");
+}
+
 // Every number written must be a finite value: a row that passed the table checks
 // but still gives a NaN or an infinity (an extreme load or geometry) is refused.
 void check_finite(const CatalogueEntry& e, const std::string& source_name) {
@@ -56,9 +65,9 @@ void check_finite(const CatalogueEntry& e, const std::string& source_name) {
     finite = finite && std::isfinite(c.a) && std::isfinite(c.b) && std::isfinite(c.c);
   }
   if (!finite) {
-    throw CsvError(source_name + ": row " + e.model.id +
-                   " gives a value that is not a finite number (check its load, tire pressure "
-                   "and spacings)");
+    throw CsvError(printable(row_place(source_name, e.model) +
+                             "gives a value that is not a finite number (check its load, tire "
+                             "pressure and spacings)"));
   }
 }
 
@@ -74,29 +83,39 @@ Catalogues build_catalogues(const AircraftTableModels& models, const std::string
     if (m.light_aircraft && ordered.empty()) ordered.push_back(m);
   }
   if (ordered.empty()) ordered.push_back(default_light_aircraft());
-  std::set<std::string> names{ordered.front().catalogue_name};
+  std::map<std::string, int> first_line{{ordered.front().catalogue_name, ordered.front().line}};
   bool light_seen = false;
   for (const AircraftModel& m : models.aircraft) {
     if (m.light_aircraft && !light_seen) {
       light_seen = true;
       continue;
     }
-    if (!names.insert(m.catalogue_name).second) {
-      throw CsvError(source_name + ": the catalogue name \"" + m.catalogue_name +
-                     "\" is used twice (row " + m.id + ")");
+    const auto [it, added] = first_line.emplace(m.catalogue_name, m.line);
+    if (!added) {
+      throw CsvError(printable(row_place(source_name, m) + "the catalogue name \"" +
+                               m.catalogue_name + "\" is already used on line " +
+                               std::to_string(it->second)));
     }
     ordered.push_back(m);
   }
+  // The first row that does not fit is named: the tables hold "LIGHT AC" and 29
+  // further flexible types, and 50 rigid types.
   int flexible_count = 0;
-  for (const AircraftModel& m : ordered) flexible_count += m.flexible ? 1 : 0;
-  if (flexible_count > kMaxFlexibleTypes) {
-    throw CsvError(source_name + ": " + std::to_string(flexible_count) +
-                   " aircraft are marked for the flexible catalogue (with \"LIGHT AC\"); it "
-                   "holds at most 30");
-  }
-  if (int(ordered.size()) > kMaxRigidTypes) {
-    throw CsvError(source_name + ": " + std::to_string(ordered.size()) +
-                   " aircraft for the rigid catalogue; it holds at most 50");
+  for (std::size_t i = 0; i < ordered.size(); ++i) {
+    const AircraftModel& m = ordered[i];
+    flexible_count += m.flexible ? 1 : 0;
+    if (m.flexible && flexible_count > kMaxFlexibleTypes) {
+      throw CsvError(printable(row_place(source_name, m) + "the flexible catalogue holds at most " +
+                               std::to_string(kMaxFlexibleTypes) +
+                               " types with \"LIGHT AC\"; this row would be type " +
+                               std::to_string(flexible_count)));
+    }
+    if (int(i) + 1 > kMaxRigidTypes) {
+      throw CsvError(printable(row_place(source_name, m) + "the rigid catalogue holds at most " +
+                               std::to_string(kMaxRigidTypes) +
+                               " types with \"LIGHT AC\"; this row would be type " +
+                               std::to_string(i + 1)));
+    }
   }
 
   cat.entries.resize(ordered.size());

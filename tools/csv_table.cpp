@@ -22,7 +22,7 @@ bool read_record(std::istream& in, std::vector<std::string>& fields, int& line,
   while (true) {
     if (c == EOF) {
       if (quoted) {
-        throw CsvError(source_name + " line " + std::to_string(start_line) +
+        throw CsvError(source_name + ":" + std::to_string(start_line) +
                        ": a quoted field is not closed");
       }
       fields.push_back(field);
@@ -74,7 +74,7 @@ CsvTable CsvTable::read(std::istream& in, const std::string& source_name) {
     }
   }
   if (!read_record(in, fields, line, source_name)) {
-    throw CsvError(source_name + ": the file is empty (a header row is required)");
+    throw CsvError(source_name + ":1: the file is empty (a header row is required)");
   }
   for (std::size_t i = 0; i < fields.size(); ++i) {
     table.header_.push_back(trim(fields[i]));
@@ -85,7 +85,7 @@ CsvTable CsvTable::read(std::istream& in, const std::string& source_name) {
     if (!read_record(in, fields, line, source_name)) break;
     if (fields.size() == 1 && trim(fields[0]).empty()) continue;  // blank line
     if (fields.size() != table.header_.size()) {
-      throw CsvError(source_name + " line " + std::to_string(start) + ": " +
+      throw CsvError(source_name + ":" + std::to_string(start) + ": " +
                      std::to_string(fields.size()) + " fields, the header has " +
                      std::to_string(table.header_.size()));
     }
@@ -98,7 +98,7 @@ CsvTable CsvTable::read(std::istream& in, const std::string& source_name) {
 std::string CsvTable::field(std::size_t row, const std::string& column) const {
   const auto it = columns_.find(column);
   if (it == columns_.end()) {
-    throw CsvError(source_name_ + ": column \"" + column + "\" is missing");
+    throw CsvError(source_name_ + ":1: the header has no column \"" + column + "\"");
   }
   return trim(rows_.at(row).at(it->second));
 }

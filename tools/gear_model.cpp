@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "tools/input_ranges.hpp"
+#include "tools/printable_text.hpp"
+
 namespace pave::catalogue {
 namespace {
 
@@ -20,9 +23,10 @@ class RowReader {
     return *value;
   }
 
-  // A decimal number as a spreadsheet writes it (digits, sign, point, exponent).
-  // strtod alone would also take "nan", "inf" and hexadecimal forms, and a value
-  // beyond the range of double becomes infinite: all refused here.
+  // A decimal number as a spreadsheet writes it (digits, sign, point, exponent),
+  // within the column's range. strtod alone would also take "nan", "inf" and
+  // hexadecimal forms, and a value beyond the range of double becomes infinite: all
+  // refused here.
   std::optional<double> optional_number(const std::string& column) const {
     const std::string s = text(column);
     if (s.empty()) return std::nullopt;
@@ -32,7 +36,11 @@ class RowReader {
     if (!decimal || end == s.c_str() || *end != '\0') {
       fail(column, "is not a number: \"" + s + "\"");
     }
-    if (!std::isfinite(value)) fail(column, "is out of range: \"" + s + "\"");
+    const InputRange* range = find_input_range(column);
+    if (!std::isfinite(value) || (range && (value < range->low || value > range->high))) {
+      fail(column, "is out of range: \"" + s + "\"" +
+                       (range ? " (accepted: " + range_text(*range) + ")" : std::string()));
+    }
     return value;
   }
 
@@ -54,9 +62,20 @@ class RowReader {
     return int(value);
   }
 
+  // A text field that becomes part of the name line of both catalogues.
+  std::string name_text(const std::string& column) const {
+    const std::string s = text(column);
+    if (has_control_character(s)) {
+      fail(column, "holds a control character: \"" + s +
+                       "\"; the name line of the catalogues takes printable characters only");
+    }
+    return s;
+  }
+
   [[noreturn]] void fail(const std::string& column, const std::string& problem) const {
-    throw CsvError(table_.source_name() + " line " + std::to_string(table_.row_line(row_)) + " (" +
-                   text("id") + "): " + column + " " + problem);
+    const std::string id = text("id");
+    throw CsvError(printable(table_.source_name() + ":" + std::to_string(table_.row_line(row_)) +
+                             ": " + (id.empty() ? "" : id + ": ") + column + " " + problem));
   }
 
  private:
@@ -146,14 +165,15 @@ AircraftTableModels read_aircraft_models(const CsvTable& table) {
     const RowReader row(table, i);
     AircraftModel m;
     m.id = row.text("id");
-    m.catalogue_name = row.text("cat_name");
+    m.line = table.row_line(i);
+    m.catalogue_name = row.name_text("cat_name");
     if (m.catalogue_name.empty()) {
       result.excluded.push_back({m.id, row.text("model_note")});
       continue;
     }
     if (m.catalogue_name.size() > 12) row.fail("cat_name", "is longer than 12 characters");
     m.light_aircraft = m.catalogue_name == kLightAircraftName;
-    m.code = row.text("cat_code");
+    m.code = row.name_text("cat_code");
     if (m.code.size() > 1) row.fail("cat_code", "must be one character or blank");
     const std::string flexible = row.text("flexible");
     if (flexible != "1" && flexible != "0" && !flexible.empty()) {
@@ -169,30 +189,18 @@ AircraftTableModels read_aircraft_models(const CsvTable& table) {
     m.tire_pressure = row.number("tire_pressure_psi", "the tire contact area needs it");
     m.min_surface_override = row.optional_whole("min_surface_in");
     m.min_base_class_override = row.optional_whole("min_base_class");
-    if (m.gross_load <= 0.0) row.fail("max_gross_weight_lb", "must be greater than 0");
-    if (m.model_gears < 1) row.fail("model_gears", "must be 1 or more");
     if (m.wheels_per_gear != 1 && m.wheels_per_gear != 2 && m.wheels_per_gear != 4 &&
         m.wheels_per_gear != 6) {
       row.fail("model_wheels_per_gear", "must be 1, 2, 4 or 6");
     }
-    if (m.gear_share <= 0.0 || m.gear_share > 1.0) {
-      row.fail("model_pct_on_gears", "must be above 0 and at most 100");
-    }
-    if (m.tire_pressure <= 0.0) row.fail("tire_pressure_psi", "must be greater than 0");
-    if (m.contact_radius() > kMaxContactRadius) {
-      char text[160];
+    if (m.contact_area() < kMinContactArea || m.contact_radius() > kMaxContactRadius) {
+      char text[200];
       std::snprintf(text, sizeof text,
-                    "gives a tire print of %.4g sq in, radius %.4g in; the edge-stress fit "
-                    "takes prints up to a radius of %.0f in",
-                    m.contact_area(), m.contact_radius(), kMaxContactRadius);
+                    "gives a tire print of %.4g sq in, radius %.4g in (wheel load %.6g lb); the "
+                    "table accepts prints from %.0f sq in to a radius of %.0f in",
+                    m.contact_area(), m.contact_radius(), m.wheel_load(), kMinContactArea,
+                    kMaxContactRadius);
       row.fail("tire_pressure_psi", text);
-    }
-    if (m.min_surface_override && *m.min_surface_override < 1) {
-      row.fail("min_surface_in", "must be 1 or more");
-    }
-    if (m.min_base_class_override &&
-        (*m.min_base_class_override < 1 || *m.min_base_class_override > 6)) {
-      row.fail("min_base_class", "must be 1 to 6");
     }
     set_layout(m, row);
     result.aircraft.push_back(m);

@@ -30,6 +30,7 @@ struct GearWheel {
 
 struct AircraftModel {
   std::string id;               // row id of the table
+  int line = 0;                 // line of the table on which the row starts (0: built in)
   std::string catalogue_name;   // at most 12 characters
   std::string code;             // "" or "W" (wide-body)
   bool light_aircraft = false;  // the "LIGHT AC" entry
@@ -65,10 +66,11 @@ struct AircraftTableModels {
 };
 
 // Reads every catalogued row. Rows with an empty `cat_name` are listed as excluded.
-// Throws CsvError naming the line and column for a catalogued row with a missing or
-// unusable value: a blank spacing that its layout needs, a spacing below the tire
-// print diameter, a text or non-finite value where a number belongs, a tire print
-// of more than kMaxContactRadius.
+// Throws CsvError ("file:line: id: column problem") for a catalogued row with a
+// missing or unusable value: a blank spacing that its layout needs, a spacing below
+// the tire print diameter, a text or non-finite value where a number belongs, a
+// number outside its range (input_ranges.hpp), a tire print below kMinContactArea or
+// of a radius above kMaxContactRadius, a control character in the name or code.
 AircraftTableModels read_aircraft_models(const CsvTable& table);
 
 // The built-in "LIGHT AC" entry, used when the table has none: 12,500 lb, two main

@@ -114,7 +114,7 @@ TEST(AircraftTable, RefusesACataloguedRowWithoutTheSpacingItsGearNeeds) {
     FAIL() << "a dual tandem gear without a tandem spacing was accepted";
   } catch (const CsvError& e) {
     EXPECT_EQ(std::string(e.what()),
-              "test.csv line 2 (X1): tandem_spacing_in is blank; the gear layout needs the "
+              "test.csv:2: X1: tandem_spacing_in is blank; the gear layout needs the "
               "tandem spacing");
   }
   EXPECT_THROW(models_from(kHeader + "X2,Test,300000,34,45,,src,X-2,,1,2,4,95,,,\n"), CsvError);
@@ -134,13 +134,15 @@ TEST(AircraftTable, RefusesValuesThatCannotDescribeAGear) {
       {"X1,t,0x10000,30,,150,s,X-1,,1,2,2,95,,,", "max_gross_weight_lb is not a number"},
       {"X1,t,1e400,30,,150,s,X-1,,1,2,2,95,,,", "max_gross_weight_lb is out of range"},
       {"X1,t,100000,30,,inf,s,X-1,,1,2,2,95,,,", "tire_pressure_psi is not a number"},
-      {"X1,t,100000,30,,1e-9,s,X-1,,1,2,2,95,,,", "tire_pressure_psi gives a tire print of"},
+      {"X1,t,100000,30,,1e-9,s,X-1,,1,2,2,95,,,",
+       "tire_pressure_psi is out of range: \"1e-9\" (accepted: 10 to 400 psi)"},
       {"X1,t,100000,5,,150,s,X-1,,1,2,2,95,,,",
        "dual_spacing_in 5.00 in is less than the tire print diameter 14.20 in"},
       {"X1,t,300000,40,12,150,s,X-1,,1,2,4,95,,,", "tandem_spacing_in 12.00 in is less than"},
       {"X1,t,100000,30,,150,s,X-1,,1,3000000000,2,95,,,", "model_gears is out of range"},
       {"X1,t,100000,30,,150,s,X-1,,1,2,0,95,,,", "model_wheels_per_gear must be 1, 2, 4 or 6"},
-      {"X1,t,100000,30,,150,s,X-1,,1,2,2,95,0,,", "min_surface_in must be 1 or more"},
+      {"X1,t,100000,30,,150,s,X-1,,1,2,2,95,0,,",
+       "min_surface_in is out of range: \"0\" (accepted: 1 to 12 in)"},
   };
   for (const Case& c : cases) {
     try {
