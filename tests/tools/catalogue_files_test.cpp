@@ -8,58 +8,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
+
+#include "scratch_folder.hpp"
 
 namespace pave::catalogue {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder for one test, removed afterwards.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string name = (fs::temp_directory_path() / "make_catalogues-XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = name;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-void put(const std::string& path, const std::string& contents) {
-  std::ofstream(path, std::ios::binary) << contents;
-}
-
-// Every entry of the folder (hidden ones included) with its contents; a directory
-// shows as "<dir>".
-std::map<std::string, std::string> folder_contents(const std::string& folder) {
-  std::map<std::string, std::string> entries;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
-    if (e.is_directory()) {
-      entries[e.path().filename()] = "<dir>";
-      continue;
-    }
-    std::ifstream in(e.path(), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    entries[e.path().filename()] = s.str();
-  }
-  return entries;
-}
 
 const std::vector<OutputFile> kNewPair = {{"FCRAFT.ZBX", "new flexible\n"},
                                           {"RCRAFT.ZBX", "new rigid\n"}};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "tools/catalogue_writer.hpp"
 #include "tools/csv_table.hpp"
 #include "tools/gear_model.hpp"
+#include "tools/input_ranges.hpp"
 
 namespace pave::catalogue {
 namespace {
@@ -152,6 +154,140 @@ TEST(AircraftTable, RefusesValuesThatCannotDescribeAGear) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
           << c.row << "\n  gave: " << e.what();
     }
+  }
+}
+
+// Every bounded column at the edges of its range, and just beyond them: the ranges
+// keep every accepted row to seconds of work (a tire pressure of 2147483648 psi gives
+// a print so small that the edge-stress solution would run for hours).
+TEST(AircraftTable, AcceptsEachRangeToItsEdgesAndRefusesAValueBeyond) {
+  const std::vector<std::string> columns = [] {
+    std::vector<std::string> names;
+    std::istringstream header(kHeader.substr(0, kHeader.size() - 1));
+    for (std::string name; std::getline(header, name, ',');) names.push_back(name);
+    return names;
+  }();
+  // Rows at the low edges, at the high edges, and at the smallest spacings.
+  const std::string base[] = {
+      "R0,t,1000,,,20,s,R-0,,1,2,1,90,1,1,",
+      "R1,t,2000000,100,100,400,s,R-1,,1,20,6,100,12,6,",
+      "R2,t,6000,5,5,10,s,R-2,,1,1,4,10,,,",
+  };
+  struct Case {
+    int base;
+    const char* column;  // nullptr: the base row as it is
+    const char* value;
+    const char* message;  // "" accepted; nullptr: the column's range message
+  };
+  const Case cases[] = {
+      {0, nullptr, "", ""},
+      {1, nullptr, "", ""},
+      {2, nullptr, "", ""},
+      {0, "max_gross_weight_lb", "999.9", nullptr},
+      {1, "max_gross_weight_lb", "2000001", nullptr},
+      {2, "dual_spacing_in", "4.99", nullptr},
+      {1, "dual_spacing_in", "100.01", nullptr},
+      {2, "tandem_spacing_in", "4.99", nullptr},
+      {1, "tandem_spacing_in", "101", nullptr},
+      {2, "tire_pressure_psi", "9.99", nullptr},
+      {1, "tire_pressure_psi", "400.5", nullptr},
+      {1, "tire_pressure_psi", "2147483648", nullptr},
+      {0, "model_gears", "0", nullptr},
+      {1, "model_gears", "21", nullptr},
+      {2, "model_pct_on_gears", "9.9", nullptr},
+      {1, "model_pct_on_gears", "100.1", nullptr},
+      {0, "min_surface_in", "0", nullptr},
+      {1, "min_surface_in", "13", nullptr},
+      {0, "min_base_class", "0", nullptr},
+      {1, "min_base_class", "7", nullptr},
+      {0, "tire_pressure_psi", "44", ""},  // a print of 10.2 sq in
+      {0, "tire_pressure_psi", "400",
+       "R0: tire_pressure_psi gives a tire print of 1.125 sq in, radius 0.5984 in (wheel load 450 "
+       "lb); the table accepts prints from 10 sq in to a radius of 20 in"},
+      {0, "max_gross_weight_lb", "2000000",
+       "tire_pressure_psi gives a tire print of 4.5e+04 sq in"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> fields;
+    std::istringstream row(base[c.base] + ",");
+    for (std::string f; std::getline(row, f, ',');) fields.push_back(f);
+    std::string expected = c.message ? c.message : "";
+    if (c.column) {
+      const std::size_t at = std::find(columns.begin(), columns.end(), c.column) - columns.begin();
+      ASSERT_LT(at, fields.size()) << c.column;
+      fields[at] = c.value;
+      if (!c.message) {
+        expected = std::string(c.column) + " is out of range: \"" + c.value +
+                   "\" (accepted: " + range_text(*find_input_range(c.column)) + ")";
+      }
+    }
+    std::string csv = kHeader;
+    for (std::size_t i = 0; i < fields.size(); ++i) csv += (i ? "," : "") + fields[i];
+    const std::string label = base[c.base] + " with " + (c.column ? c.column : "-") + " " + c.value;
+    try {
+      EXPECT_EQ(models_from(csv + "\n").aircraft.size(), 1u) << label;
+      EXPECT_EQ(expected, "") << "accepted: " << label;
+    } catch (const CsvError& e) {
+      EXPECT_NE(expected, "") << label << "\n  refused: " << e.what();
+      EXPECT_NE(std::string(e.what()).find(expected), std::string::npos)
+          << label << "\n  gave: " << e.what();
+    }
+  }
+}
+
+// A line break in a spreadsheet cell (or any control character) would break the
+// name line of both catalogues. The message gives the line on which the row starts
+// and shows the byte escaped, so that it stays one line.
+TEST(AircraftTable, RefusesControlCharactersInNamesWithTheLineOfTheRow) {
+  struct Case {
+    const char* rows;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"B732,737,115500,30.5,,158,s,\"B-737\n200\",,1,2,2,91.03,,,\n",
+       "test.csv:2: B732: cat_name holds a control character: \"B-737\\x0a200\""},
+      {"N1,t,12500,,,96,s,,,,,,,,,\"two\nlines\"\nB732,737,115500,30.5,,158,s,B-737\x1b,,1,2,2,91,,"
+       ",\n",
+       "test.csv:4: B732: cat_name holds a control character: \"B-737\\x1b\""},
+      {"B732,737,115500,30.5,,158,s,B-737,\x01,1,2,2,91.03,,,\n",
+       "test.csv:2: B732: cat_code holds a control character: \"\\x01\""},
+      {"\"B7\n32\",737,115500,30.5,,5000,s,B-737,,1,2,2,91.03,,,\n",
+       "test.csv:2: B7\\x0a32: tire_pressure_psi is out of range"},
+  };
+  for (const Case& c : cases) {
+    try {
+      models_from(kHeader + c.rows);
+      ADD_FAILURE() << "accepted: " << c.rows;
+    } catch (const CsvError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+      EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Errors about the table as a whole point at the row they are about.
+TEST(AircraftTable, ADuplicateNameOrARowBeyondCapacityIsNamedByItsLine) {
+  try {
+    build_catalogues(models_from(kHeader + "A,x,20000,,,80,s,SW-1,,1,2,1,90,,,\n" +
+                                 "B,x,20000,,,80,s,SW-2,,1,2,1,90,,,\n" +
+                                 "C,x,20000,,,80,s,SW-1,,1,2,1,90,,,\n"),
+                     "t.csv");
+    ADD_FAILURE() << "a name used twice was accepted";
+  } catch (const CsvError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "t.csv:4: C: the catalogue name \"SW-1\" is already used on line 2");
+  }
+  std::string csv = kHeader;
+  for (int i = 1; i <= 30; ++i) {
+    csv += "S" + std::to_string(i) + ",x,20000,,,80,s,SW-" + std::to_string(i) + ",,1,2,1,90,,,\n";
+  }
+  try {
+    build_catalogues(models_from(csv), "t.csv");
+    ADD_FAILURE() << "31 flexible types were accepted";
+  } catch (const CsvError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "t.csv:31: S30: the flexible catalogue holds at most 30 types with \"LIGHT AC\"; "
+              "this row would be type 31");
   }
 }
 

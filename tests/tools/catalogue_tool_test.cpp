@@ -1,0 +1,240 @@
+#include "tools/catalogue_tool.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/version.hpp"
+#include "scratch_folder.hpp"
+#include "tools/catalogue_writer.hpp"
+#include "tools/input_ranges.hpp"
+
+namespace pave::catalogue {
+namespace {
+
+const std::string kHeader =
+    "id,aircraft,max_gross_weight_lb,dual_spacing_in,tandem_spacing_in,tire_pressure_psi,source,"
+    "cat_name,cat_code,flexible,model_gears,model_wheels_per_gear,model_pct_on_gears,"
+    "min_surface_in,min_base_class,model_note\n";
+// Single-wheel gears: each row takes milliseconds.
+const std::string kSmallTable = kHeader + "C212,C-212,17857,,,56,s,C-212,,1,2,1,90,,,\n";
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string errors;
+};
+
+ToolRun run_tool(std::initializer_list<std::string> arguments, const std::string& installed = "") {
+  std::vector<std::string> words{"make_catalogues"};
+  words.insert(words.end(), arguments);
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  std::ostringstream out;
+  std::ostringstream errors;
+  ToolRun run;
+  run.status = run_catalogue_tool(int(words.size()), argv.data(), out, errors, installed);
+  run.out = out.str();
+  run.errors = errors.str();
+  return run;
+}
+
+std::string expected_flexible_file(const std::string& csv) {
+  std::istringstream in(csv);
+  std::ostringstream text;
+  write_flexible_file(
+      text, build_catalogues(read_aircraft_models(CsvTable::read(in, "t.csv")), "t.csv", 1));
+  return text.str();
+}
+
+TEST(CatalogueTool, VersionAndHelpGoToStandardOutput) {
+  const ToolRun version = run_tool({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("make_catalogues ") + kVersion + "\n");
+  EXPECT_EQ(version.errors, "");
+  EXPECT_EQ(run_tool({"-V"}).out, version.out);
+
+  const ToolRun help = run_tool({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.errors, "");
+  for (const char* text :
+       {"Usage: make_catalogues [OPTION]...", "--csv FILE", "--out-dir DIR", "--threads N",
+        "--markdown", "--quiet", "-h, --help", "-V, --version", "Exit status:\n  0  ", "\n  1  ",
+        "\n  2  ", "model_wheels_per_gear   1, 2, 4 or 6", "10 sq in to a radius of 20 in"}) {
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  }
+  for (const InputRange& r : input_ranges()) {
+    EXPECT_NE(help.out.find(r.column + std::string(26 - 2 - std::string(r.column).size(), ' ') +
+                            range_text(r) + "\n"),
+              std::string::npos)
+        << r.column;
+  }
+  std::istringstream lines(help.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+}
+
+// data/README.md states the same ranges as the tool applies.
+TEST(CatalogueTool, TheDataReadmeStatesEveryRange) {
+  const std::string readme = contents_of(std::string(PAVE_SOURCE_DIR) + "/data/README.md");
+  for (const InputRange& r : input_ranges()) {
+    const std::string row = "| `" + std::string(r.column) + "` | " + range_text(r) + " |";
+    EXPECT_NE(readme.find(row), std::string::npos) << "data/README.md lacks: " << row;
+  }
+}
+
+TEST(CatalogueTool, ABadCommandLineIsOneLineAndTheHintWithStatusTwo) {
+  struct Case {
+    std::initializer_list<std::string> arguments;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--bogus=1"}, "unknown option '--bogus'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"--csv"}, "option '--csv' needs a value (FILE)"},
+      {{"--out-dir", ""}, "option '--out-dir' needs a value (DIR)"},
+      {{"--quiet=yes"}, "option '--quiet' takes no value"},
+      {{"--threads", "2x"}, "option '--threads' needs a whole number from 1 to 1024, found \"2x\""},
+      {{"--threads", "1025"}, "option '--threads' needs a whole number from 1 to 1024"},
+      {{"--threads=0"}, "option '--threads' needs a whole number from 1 to 1024, found \"0\""},
+      {{"--quiet", "table.csv"}, "unexpected argument 'table.csv'"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = run_tool(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.problem;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.errors.rfind(std::string("make_catalogues: ") + c.problem, 0), 0u) << run.errors;
+    EXPECT_NE(run.errors.find("\nTry 'make_catalogues --help' for more information.\n"),
+              std::string::npos)
+        << run.errors;
+  }
+}
+
+TEST(CatalogueTool, WritesBothFilesAndReportsWhatItRead) {
+  const ScratchFolder folder;
+  put(folder.file("t.csv"), kSmallTable);
+  const ToolRun run =
+      run_tool({"--csv", folder.file("t.csv"), "--out-dir", folder.path(), "--threads", "2"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(contents_of(folder.file("FCRAFT.ZBX")), expected_flexible_file(kSmallTable));
+  EXPECT_NE(contents_of(folder.file("RCRAFT.ZBX")).find("C-212"), std::string::npos);
+  EXPECT_NE(run.out.find("\nWrote " + folder.path() + "/FCRAFT.ZBX and " + folder.path() +
+                         "/RCRAFT.ZBX from " + folder.file("t.csv") + "\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(run_tool({"--quiet", "--csv", folder.file("t.csv"), "--out-dir", folder.path()}).out,
+            "");
+}
+
+// A table that cannot be used ends with status 2 and one line naming the file (and
+// the line of the row), and writes nothing.
+TEST(CatalogueTool, ARefusedTableIsOneLineWithStatusTwoAndWritesNothing) {
+  const ScratchFolder folder;
+  ::mkfifo(folder.file("fifo.csv").c_str(), 0600);
+  std::filesystem::create_directory(folder.file("dir.csv"));
+  put(folder.file("pressure.csv"), kHeader + "C212,C-212,17857,,,56,s,C-212,,1,2,1,90,,,\n" +
+                                       "BIG,x,17857,,,2147483648,s,BIG,,1,2,1,90,,,\n");
+  put(folder.file("name.csv"),
+      kHeader + "B732,737,115500,30.5,,158,s,\"B-737\n200\",,1,2,2,91,,,\n");
+  struct Case {
+    std::string csv;
+    std::string message;
+  };
+  const Case cases[] = {
+      {folder.file("missing.csv"), folder.file("missing.csv") + ": cannot read: No such file"},
+      {folder.file("dir.csv"), folder.file("dir.csv") + ": cannot read: it is a directory"},
+      {folder.file("fifo.csv"),
+       folder.file("fifo.csv") + ": cannot read: it is not a regular file"},
+      {"/dev/zero", "/dev/zero: cannot read: it is not a regular file"},
+      {folder.file("pressure.csv"),
+       folder.file("pressure.csv") +
+           ":3: BIG: tire_pressure_psi is out of range: \"2147483648\" (accepted: 10 to 400 psi)"},
+      {folder.file("name.csv"),
+       folder.file("name.csv") + ":2: B732: cat_name holds a control character: \"B-737\\x0a200\""},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = run_tool({"--csv", c.csv, "--out-dir", folder.path()});
+    EXPECT_EQ(run.status, 2) << c.csv;
+    EXPECT_EQ(run.errors.rfind("make_catalogues: " + c.message, 0), 0u) << run.errors;
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("FCRAFT.ZBX")));
+  }
+}
+
+TEST(CatalogueTool, ADirectoryNamedRcraftLeavesTheEarlierFlexibleFileWithStatusOne) {
+  const ScratchFolder folder;
+  put(folder.file("t.csv"), kSmallTable);
+  put(folder.file("FCRAFT.ZBX"), "earlier\n");
+  std::filesystem::create_directory(folder.file("RCRAFT.ZBX"));
+  const ToolRun run = run_tool({"--csv", folder.file("t.csv"), "--out-dir", folder.path()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "make_catalogues: cannot write " + folder.file("RCRAFT.ZBX") +
+                            ": it is a directory; nothing in " + folder.path() + " was changed\n");
+  EXPECT_EQ(run.out, "");
+  const std::map<std::string, std::string> expected = {
+      {"t.csv", kSmallTable}, {"FCRAFT.ZBX", "earlier\n"}, {"RCRAFT.ZBX", "<dir>"}};
+  EXPECT_EQ(folder_contents(folder.path()), expected);
+}
+
+// The report is part of the work: standard output that cannot be written is a
+// failure, though the files are in place.
+TEST(CatalogueTool, AReportThatCannotBeWrittenIsStatusOne) {
+  const ScratchFolder folder;
+  put(folder.file("t.csv"), kSmallTable);
+  std::ofstream full("/dev/full");
+  if (!full) GTEST_SKIP() << "no /dev/full on this system";
+  std::string csv = folder.file("t.csv");
+  std::string dir = folder.path();
+  char* argv[] = {const_cast<char*>("make_catalogues"),
+                  const_cast<char*>("--csv"),
+                  csv.data(),
+                  const_cast<char*>("--out-dir"),
+                  dir.data(),
+                  nullptr};
+  std::ostringstream errors;
+  EXPECT_EQ(run_catalogue_tool(5, argv, full, errors, ""), 1);
+  EXPECT_EQ(errors.str(), "make_catalogues: cannot write standard output\n");
+  EXPECT_TRUE(std::filesystem::exists(folder.file("RCRAFT.ZBX")));
+}
+
+// Without --csv: data/aircraft.csv below the working directory, else the installed
+// table; with neither, the message names both.
+TEST(CatalogueTool, TheDefaultTableIsTheSourceTreesElseTheInstalledOne) {
+  const ScratchFolder work;
+  const ScratchFolder share;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(work.path());
+  const std::string installed = share.file("aircraft.csv");
+
+  const ToolRun neither = run_tool({"--quiet"}, installed);
+  EXPECT_EQ(neither.status, 2);
+  EXPECT_EQ(neither.errors,
+            "make_catalogues: data/aircraft.csv: cannot read: No such file or directory; nor is "
+            "there an installed table " +
+                installed + "; name one with --csv\n");
+
+  put(installed, kHeader + "I1,x,17857,,,56,s,INSTALLED,,1,2,1,90,,,\n");
+  const ToolRun from_installed = run_tool({}, installed);
+  EXPECT_EQ(from_installed.status, 0) << from_installed.errors;
+  EXPECT_NE(contents_of(work.file("RCRAFT.ZBX")).find("INSTALLED"), std::string::npos);
+  EXPECT_NE(from_installed.out.find(" from " + installed + "\n"), std::string::npos);
+
+  std::filesystem::create_directory(work.file("data"));
+  put(work.file("data/aircraft.csv"), kHeader + "L1,x,17857,,,56,s,SOURCE-TREE,,1,2,1,90,,,\n");
+  const ToolRun from_tree = run_tool({"--quiet"}, installed);
+  EXPECT_EQ(from_tree.status, 0) << from_tree.errors;
+  EXPECT_NE(contents_of(work.file("RCRAFT.ZBX")).find("SOURCE-TREE"), std::string::npos);
+  std::filesystem::current_path(before);
+}
+
+}  // namespace
+}  // namespace pave::catalogue
