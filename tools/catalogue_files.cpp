@@ -55,24 +55,60 @@ mode_t new_file_mode(const std::string& target) {
   return 0666 & ~mask;
 }
 
+[[noreturn]] void fail_unchanged(const std::string& folder, const std::string& path,
+                                 const std::string& problem) {
+  throw WriteError("cannot write " + path + ": " + problem + "; nothing in " + folder +
+                   " was changed");
+}
+
+// "out/" and "out" name the same folder; messages use the short form.
+std::string folder_name(const std::string& folder) {
+  std::string name = folder;
+  while (name.size() > 1 && name.back() == '/') name.pop_back();
+  return name;
+}
+
+// Checks that the folder takes new files and that a rename can replace each target
+// (it cannot replace a directory). Returns which targets exist.
+std::vector<bool> check_targets(const std::string& folder, const std::vector<std::string>& names) {
+  struct stat st;
+  const std::string first = folder + "/" + (names.empty() ? "" : names.front());
+  const auto cannot_create = [&](int error) {
+    fail_unchanged(folder, first, "cannot create a file in " + folder + ": " + reason(error));
+  };
+  if (::stat(folder.c_str(), &st) != 0) cannot_create(errno);
+  if (!S_ISDIR(st.st_mode)) cannot_create(ENOTDIR);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) cannot_create(errno);
+  std::vector<bool> existed;
+  for (const std::string& name : names) {
+    const std::string path = folder + "/" + name;
+    if (::lstat(path.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) fail_unchanged(folder, path, "it is a directory");
+      existed.push_back(true);
+    } else if (errno == ENOENT) {
+      existed.push_back(false);
+    } else {
+      fail_unchanged(folder, path, reason(errno));
+    }
+  }
+  return existed;
+}
+
 class SetWriter {
  public:
   SetWriter(const std::string& folder, const FileSystemCalls& calls)
-      : folder_(folder), calls_(calls) {}
+      : folder_(folder_name(folder)), calls_(calls) {}
 
   ~SetWriter() { remove_leftovers(); }
 
   void run(const std::vector<OutputFile>& files) {
-    for (const OutputFile& f : files) {
+    std::vector<std::string> names;
+    for (const OutputFile& f : files) names.push_back(f.name);
+    const std::vector<bool> existed = check_targets(folder_, names);
+    for (std::size_t i = 0; i < files.size(); ++i) {
       Replacement r;
-      r.target = folder_ + "/" + f.name;
-      struct stat st;
-      if (::lstat(r.target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) fail(r.target, "it is a directory");
-        r.target_existed = true;
-      } else if (errno != ENOENT) {
-        fail(r.target, reason(errno));
-      }
+      r.target = folder_ + "/" + files[i].name;
+      r.target_existed = existed[i];
       set_.push_back(r);
     }
     for (std::size_t i = 0; i < files.size(); ++i) write_temp(set_[i], files[i].contents);
@@ -104,8 +140,7 @@ class SetWriter {
 
  private:
   [[noreturn]] void fail(const std::string& path, const std::string& problem) {
-    throw WriteError("cannot write " + path + ": " + problem + "; nothing in " + folder_ +
-                     " was changed");
+    fail_unchanged(folder_, path, problem);
   }
 
   void write_temp(Replacement& r, const std::string& contents) {
@@ -213,6 +248,10 @@ int write_all_and_sync(int fd, std::string_view data, const FileSystemCalls& cal
     data.remove_prefix(std::size_t(n));
   }
   return calls.fsync(fd) == 0 ? 0 : errno;
+}
+
+void check_files_replaceable(const std::string& folder, const std::vector<std::string>& names) {
+  check_targets(folder_name(folder), names);
 }
 
 void replace_files_together(const std::string& folder, const std::vector<OutputFile>& files,

@@ -48,7 +48,14 @@ struct FileSystemCalls {
   static FileSystemCalls system();
 };
 
-// Writes `files` into `folder` as one set (see above). Throws WriteError with one
+// Checks, before anything is written, that `folder` is a folder the process can
+// create files in and that no file of `names` is a directory (a rename cannot
+// replace one). Throws WriteError as replace_files_together does. A caller that has
+// long work to do checks first, so that a wrong folder is found before the work.
+void check_files_replaceable(const std::string& folder, const std::vector<std::string>& names);
+
+// Writes `files` into `folder` as one set (see above), after the checks of
+// check_files_replaceable. Throws WriteError with one
 // line naming the file and the system's reason, and saying whether the folder was
 // left unchanged; in every case but a failed rollback it was.
 void replace_files_together(const std::string& folder, const std::vector<OutputFile>& files,

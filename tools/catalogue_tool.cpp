@@ -1,5 +1,6 @@
 #include "tools/catalogue_tool.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <sstream>
 #include <thread>
@@ -58,10 +59,17 @@ int run_catalogue_tool(int argc, char* argv[], std::ostream& out, std::ostream& 
   const unsigned threads =
       options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
 
+  const std::vector<std::string> names = {"FCRAFT.ZBX", "RCRAFT.ZBX"};
   Catalogues cat;
   try {
     std::istringstream in(read_table_file(csv_path));
-    cat = build_catalogues(read_aircraft_models(CsvTable::read(in, csv_path)), csv_path, threads);
+    const AircraftTableModels models = read_aircraft_models(CsvTable::read(in, csv_path));
+    // The plate solutions take seconds: a folder that cannot take the files is
+    // reported before them.
+    check_files_replaceable(options.out_dir, names);
+    cat = build_catalogues(models, csv_path, threads);
+  } catch (const WriteError& e) {
+    return report(errors, kExitFailed, e.what());
   } catch (const TableFileError& e) {
     std::string message = e.what();
     if (options.csv.empty() && csv_path == kSourceTreeTable && !installed_table.empty()) {

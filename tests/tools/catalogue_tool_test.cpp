@@ -185,6 +185,30 @@ TEST(CatalogueTool, ADirectoryNamedRcraftLeavesTheEarlierFlexibleFileWithStatusO
   EXPECT_EQ(folder_contents(folder.path()), expected);
 }
 
+TEST(CatalogueTool, AnOutputFolderThatCannotTakeFilesIsStatusOne) {
+  const ScratchFolder folder;
+  put(folder.file("t.csv"), kSmallTable);
+  put(folder.file("plain"), "a file, not a folder\n");
+  struct Case {
+    std::string out_dir;
+    std::string named;  // the folder as the message names it
+    const char* reason;
+  };
+  const Case cases[] = {
+      {folder.file("missing"), folder.file("missing"), "No such file or directory"},
+      {folder.file("missing") + "/", folder.file("missing"), "No such file or directory"},
+      {folder.file("plain"), folder.file("plain"), "Not a directory"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = run_tool({"--csv", folder.file("t.csv"), "--out-dir", c.out_dir});
+    EXPECT_EQ(run.status, 1) << c.out_dir;
+    EXPECT_EQ(run.errors, "make_catalogues: cannot write " + c.named +
+                              "/FCRAFT.ZBX: cannot create a file in " + c.named + ": " + c.reason +
+                              "; nothing in " + c.named + " was changed\n");
+  }
+  EXPECT_EQ(contents_of(folder.file("plain")), "a file, not a folder\n");
+}
+
 // The report is part of the work: standard output that cannot be written is a
 // failure, though the files are in place.
 TEST(CatalogueTool, AReportThatCannotBeWrittenIsStatusOne) {
