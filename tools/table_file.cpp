@@ -1,11 +1,11 @@
 #include "tools/table_file.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
+#include <system_error>
+
+#include "common/regular_file_stream.hpp"
 
 namespace pave::catalogue {
 namespace {
@@ -22,33 +22,22 @@ bool exists(const std::string& path) {
 }  // namespace
 
 std::string read_table_file(const std::string& path) {
-  // Opened without waiting, so that a FIFO is refused by the check below rather than
-  // waited on.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) fail(path, std::strerror(errno));
-  struct stat st;
-  std::string problem;
-  if (::fstat(fd, &st) != 0) {
-    problem = std::strerror(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    problem = S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file";
-  } else if (std::size_t(st.st_size) > kMaxTableBytes) {
-    problem = "it is larger than 16 MiB; an aircraft table is a few kilobytes";
-  }
+  RegularFileStream in;
+  const std::string refused = in.open(path);
+  if (!refused.empty()) fail(path, refused);
+  // Read through the buffer itself: a failed read throws with the system's reason.
   std::string bytes;
   char buffer[65536];
-  while (problem.empty()) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) problem = std::strerror(errno);
-    if (n <= 0) break;
-    bytes.append(buffer, std::size_t(n));
-    if (bytes.size() > kMaxTableBytes) {
-      problem = "it is larger than 16 MiB; an aircraft table is a few kilobytes";
+  try {
+    for (std::streamsize n; (n = in.rdbuf()->sgetn(buffer, sizeof buffer)) > 0;) {
+      bytes.append(buffer, std::size_t(n));
+      if (bytes.size() > kMaxTableBytes) {
+        fail(path, "it is larger than 16 MiB; an aircraft table is a few kilobytes");
+      }
     }
+  } catch (const std::system_error& e) {
+    fail(path, std::strerror(e.code().value()));
   }
-  ::close(fd);
-  if (!problem.empty()) fail(path, problem);
   return bytes;
 }
 

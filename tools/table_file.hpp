@@ -1,6 +1,6 @@
 // Reading the aircraft table from disk. Only a regular file is read: a FIFO would
 // wait for a writer and a device such as /dev/zero never ends. A table is a few
-// kilobytes; a file above kMaxTableBytes is refused before it is read.
+// kilobytes; a file above kMaxTableBytes is refused.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +16,8 @@ class TableFileError : public std::runtime_error {
 
 inline constexpr std::size_t kMaxTableBytes = 16u << 20;
 
-// The whole file. Throws TableFileError "PATH: cannot read: REASON".
+// The whole file. Throws TableFileError "PATH: cannot read: REASON", the reason
+// being the system's or what kind of file it is ("Is a FIFO, not a regular file").
 std::string read_table_file(const std::string& path);
 
 // The table read when none is named: data/aircraft.csv below the working directory

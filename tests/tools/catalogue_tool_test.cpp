@@ -13,8 +13,10 @@
 
 #include "common/version.hpp"
 #include "scratch_folder.hpp"
+#include "support/unusable_files.hpp"
 #include "tools/catalogue_writer.hpp"
 #include "tools/input_ranges.hpp"
+#include "tools/table_file.hpp"
 
 namespace pave::catalogue {
 namespace {
@@ -139,28 +141,31 @@ TEST(CatalogueTool, WritesBothFilesAndReportsWhatItRead) {
 // the line of the row), and writes nothing.
 TEST(CatalogueTool, ARefusedTableIsOneLineWithStatusTwoAndWritesNothing) {
   const ScratchFolder folder;
-  ::mkfifo(folder.file("fifo.csv").c_str(), 0600);
-  std::filesystem::create_directory(folder.file("dir.csv"));
-  put(folder.file("pressure.csv"), kHeader + "C212,C-212,17857,,,56,s,C-212,,1,2,1,90,,,\n" +
-                                       "BIG,x,17857,,,2147483648,s,BIG,,1,2,1,90,,,\n");
-  put(folder.file("name.csv"),
-      kHeader + "B732,737,115500,30.5,,158,s,\"B-737\n200\",,1,2,2,91,,,\n");
   struct Case {
     std::string csv;
     std::string message;
   };
-  const Case cases[] = {
-      {folder.file("missing.csv"), folder.file("missing.csv") + ": cannot read: No such file"},
-      {folder.file("dir.csv"), folder.file("dir.csv") + ": cannot read: it is a directory"},
-      {folder.file("fifo.csv"),
-       folder.file("fifo.csv") + ": cannot read: it is not a regular file"},
-      {"/dev/zero", "/dev/zero: cannot read: it is not a regular file"},
-      {folder.file("pressure.csv"),
-       folder.file("pressure.csv") +
-           ":3: BIG: tire_pressure_psi is out of range: \"2147483648\" (accepted: 10 to 400 psi)"},
-      {folder.file("name.csv"),
-       folder.file("name.csv") + ":2: B732: cat_name holds a control character: \"B-737\\x0a200\""},
-  };
+  std::vector<Case> cases;
+  for (const testing_support::UnusableFile& kind : testing_support::unusable_files()) {
+    const std::string name = folder.file("unusable-" + std::to_string(cases.size()) + ".csv");
+    kind.make(name);
+    cases.push_back({name, name + ": cannot read: " + kind.reason});
+  }
+  put(folder.file("huge.csv"), "");
+  std::filesystem::resize_file(folder.file("huge.csv"), kMaxTableBytes + 1);
+  cases.push_back({folder.file("huge.csv"),
+                   folder.file("huge.csv") + ": cannot read: it is larger than 16 MiB"});
+  put(folder.file("pressure.csv"), kHeader + "C212,C-212,17857,,,56,s,C-212,,1,2,1,90,,,\n" +
+                                       "BIG,x,17857,,,2147483648,s,BIG,,1,2,1,90,,,\n");
+  cases.push_back({folder.file("pressure.csv"),
+                   folder.file("pressure.csv") +
+                       ":3: BIG: tire_pressure_psi is out of range: \"2147483648\" (accepted: 10 "
+                       "to 400 psi)"});
+  put(folder.file("name.csv"),
+      kHeader + "B732,737,115500,30.5,,158,s,\"B-737\n200\",,1,2,2,91,,,\n");
+  cases.push_back({folder.file("name.csv"),
+                   folder.file("name.csv") +
+                       ":2: B732: cat_name holds a control character: \"B-737\\x0a200\""});
   for (const Case& c : cases) {
     const ToolRun run = run_tool({"--csv", c.csv, "--out-dir", folder.path()});
     EXPECT_EQ(run.status, 2) << c.csv;
