@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 
 namespace pave::catalogue {
 namespace {
@@ -78,7 +77,7 @@ std::vector<bool> check_targets(const std::string& folder, const std::vector<std
   };
   if (::stat(folder.c_str(), &st) != 0) cannot_create(errno);
   if (!S_ISDIR(st.st_mode)) cannot_create(ENOTDIR);
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) cannot_create(errno);
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) cannot_create(errno);
   std::vector<bool> existed;
   for (const std::string& name : names) {
     const std::string path = folder + "/" + name;
@@ -146,7 +145,10 @@ class SetWriter {
   void write_temp(Replacement& r, const std::string& contents) {
     std::string path = folder_ + "/." + file_name(r) + ".new-XXXXXX";
     const int fd = calls_.make_temp(path.data());
-    if (fd < 0) fail(r.target, "cannot create a file in " + folder_ + ": " + reason(errno));
+    if (fd < 0) {
+      const int error = errno;
+      fail(r.target, "cannot create a file in " + folder_ + ": " + reason(error));
+    }
     r.temp = path;
     int error = ::fchmod(fd, new_file_mode(r.target)) == 0 ? 0 : errno;
     if (error == 0) error = write_all_and_sync(fd, contents, calls_);
@@ -172,7 +174,11 @@ class SetWriter {
     std::string bytes;
     char buffer[8192];
     ssize_t n = 0;
-    while ((n = ::read(in, buffer, sizeof buffer)) > 0) bytes.append(buffer, std::size_t(n));
+    while ((n = ::read(in, buffer, sizeof buffer)) != 0) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) break;
+      bytes.append(buffer, std::size_t(n));
+    }
     const int read_error = n < 0 ? errno : 0;
     ::close(in);
     if (read_error != 0) {
@@ -181,7 +187,8 @@ class SetWriter {
     std::string path = folder_ + "/." + file_name(r) + ".old-XXXXXX";
     const int fd = calls_.make_temp(path.data());
     if (fd < 0) {
-      fail(r.target, "cannot keep the earlier file for a rollback: " + reason(errno));
+      const int error = errno;
+      fail(r.target, "cannot keep the earlier file for a rollback: " + reason(error));
     }
     r.backup = path;
     int error = ::fchmod(fd, st.st_mode & 07777) == 0 ? 0 : errno;

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "scratch_folder.hpp"
@@ -26,36 +28,45 @@ const std::map<std::string, std::string> kOld = {{"FCRAFT.ZBX", "old flexible\n"
 const std::map<std::string, std::string> kNew = {{"FCRAFT.ZBX", "new flexible\n"},
                                                  {"RCRAFT.ZBX", "new rigid\n"}};
 
-// The real calls, with call number `fail_at` of one of them failing with `error`.
-FileSystemCalls failing(const std::string& call, int fail_at, int error) {
-  FileSystemCalls calls = FileSystemCalls::system();
+// Makes call number `fail_at` of `call` fail with `error`; the other calls go on to
+// what `calls` did before, so faults can be added one on top of another.
+void inject(FileSystemCalls& calls, const std::string& call, int fail_at, int error) {
   auto count = std::make_shared<int>(0);
   auto fails = [=] { return ++*count == fail_at; };
   if (call == "make_temp") {
-    calls.make_temp = [=, real = calls.make_temp](char* t) {
-      return fails() ? (errno = error, -1) : real(t);
+    calls.make_temp = [=, next = calls.make_temp](char* t) {
+      return fails() ? (errno = error, -1) : next(t);
     };
   } else if (call == "write") {
-    calls.write = [=](int fd, const void* data, size_t size) -> ssize_t {
-      return fails() ? (errno = error, -1) : ::write(fd, data, size);
+    calls.write = [=, next = calls.write](int fd, const void* data, size_t size) -> ssize_t {
+      return fails() ? (errno = error, -1) : next(fd, data, size);
     };
   } else if (call == "fsync") {
-    calls.fsync = [=](int fd) { return fails() ? (errno = error, -1) : ::fsync(fd); };
+    calls.fsync = [=, next = calls.fsync](int fd) {
+      return fails() ? (errno = error, -1) : next(fd);
+    };
   } else if (call == "close") {
     // The descriptor is closed either way, as close(2) does on Linux.
-    calls.close = [=](int fd) {
-      const int result = ::close(fd);
+    calls.close = [=, next = calls.close](int fd) {
+      const int result = next(fd);
       return fails() ? (errno = error, -1) : result;
     };
   } else if (call == "link") {
-    calls.link = [=](const char* a, const char* b) {
-      return fails() ? (errno = error, -1) : ::link(a, b);
+    calls.link = [=, next = calls.link](const char* a, const char* b) {
+      return fails() ? (errno = error, -1) : next(a, b);
     };
   } else if (call == "rename") {
-    calls.rename = [=](const char* a, const char* b) {
-      return fails() ? (errno = error, -1) : ::rename(a, b);
+    calls.rename = [=, next = calls.rename](const char* a, const char* b) {
+      return fails() ? (errno = error, -1) : next(a, b);
     };
+  } else {
+    throw std::invalid_argument("no call " + call);
   }
+}
+
+FileSystemCalls failing(const std::string& call, int fail_at, int error) {
+  FileSystemCalls calls = FileSystemCalls::system();
+  inject(calls, call, fail_at, error);
   return calls;
 }
 
@@ -110,6 +121,21 @@ TEST(ReplaceFilesTogether, AFaultAtAnyStepLeavesBothEarlierFilesAndNoTemporaryFi
       EXPECT_EQ(message.find('\n'), std::string::npos);
     }
   }
+}
+
+// Where the file system refuses a hard link, the earlier file is kept as a copy,
+// and a failed rename puts that copy back, permissions included.
+TEST(ReplaceFilesTogether, ACopyOfTheEarlierFileServesTheRollbackWhenLinksAreRefused) {
+  const ScratchFolder folder;
+  for (const auto& [name, text] : kOld) put(folder.file(name), text);
+  ::chmod(folder.file("FCRAFT.ZBX").c_str(), 0604);
+  FileSystemCalls calls = failing("link", 1, EPERM);
+  inject(calls, "rename", 2, EIO);
+  EXPECT_THROW(replace_files_together(folder.path(), kNewPair, calls), WriteError);
+  EXPECT_EQ(folder_contents(folder.path()), kOld);
+  struct stat st;
+  ASSERT_EQ(::stat(folder.file("FCRAFT.ZBX").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0604u);
 }
 
 TEST(ReplaceFilesTogether, ShortWritesStillWriteEveryByte) {
