@@ -88,7 +88,7 @@ int run_catalogue_tool(int argc, char* argv[], std::ostream& out, std::ostream& 
   write_rigid_file(rigid_text, cat);
   try {
     replace_files_together(options.out_dir,
-                           {{"FCRAFT.ZBX", flexible_text.str()}, {"RCRAFT.ZBX", rigid_text.str()}});
+                           {{names[0], flexible_text.str()}, {names[1], rigid_text.str()}});
   } catch (const WriteError& e) {
     return report(errors, kExitFailed, e.what());
   }
