@@ -4,8 +4,9 @@
 //
 // Every file is first written in full to a temporary file in the same folder
 // (written, flushed to the disk, closed, each step checked), then all of them are
-// renamed into place. A file that is replaced keeps a hard-linked copy until the
-// last rename is done, so a rename that fails puts the earlier files back. Signals
+// renamed into place. A file that is replaced keeps a hard link to its earlier
+// version (a copy where the file system refuses links) until the last rename is
+// done, so a rename that fails puts the earlier files back. Signals
 // that end the process (interrupt, hang-up, quit, terminate) and the file-size
 // signal are held while the files are written and renamed: such a signal ends the
 // process only once the folder holds a complete set again and no temporary file is

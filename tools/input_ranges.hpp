@@ -1,8 +1,8 @@
 // The accepted range of every number of the aircraft table that describes a gear.
 // The ranges hold every real aircraft from light aircraft to the heaviest transports
-// with room to spare; they also bound the work of a row: the edge-stress solution
-// grows with the square of l over the tire print radius, so the tire print has a
-// floor, and the spacings widen the edge that is searched.
+// with room to spare; they also bound the work of a row: the cost of the edge-stress
+// solution grows with the square of l over the tire print radius, so the tire print
+// has a floor, and wider spacings lengthen the edge that is searched.
 #pragma once
 
 #include <span>
