@@ -1,8 +1,10 @@
-// Aircraft rows whose tire prints are small (a radius of about half an inch) are
+// Aircraft models whose tire prints are small (a radius of about half an inch) are
 // catalogued like any other, and their records reach the limits that small prints
 // tend to: the edge stress of one wheel follows Westergaard's edge formula (an
 // expansion in a / l, so it is closest for a small print), and the ESWL factors of a
-// dual gear follow the point loads of Boussinesq.
+// dual gear follow the point loads of Boussinesq. The aircraft table refuses such
+// rows (its tire pressures stop at 400 psi and its prints at 10 sq in, which bounds
+// the work of a row), so the models are built here directly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +31,26 @@ const std::string kSmallPrintRows =
     "SP1,single,2000,,,1200,s,SMALL-SINGLE,,1,2,1,95,,,\n"
     "SP2,dual,4000,20,,1200,s,SMALL-DUAL,,1,2,2,95,,,\n";
 
+// The models of the two rows above: one and two wheels on each of two main gears.
+AircraftTableModels small_print_models() {
+  AircraftTableModels models;
+  for (const int wheels : {1, 2}) {
+    AircraftModel m;
+    m.id = wheels == 1 ? "SP1" : "SP2";
+    m.catalogue_name = wheels == 1 ? "SMALL-SINGLE" : "SMALL-DUAL";
+    m.flexible = true;
+    m.gross_load = 2000.0 * wheels;
+    m.model_gears = 2;
+    m.wheels_per_gear = wheels;
+    m.gear_share = 0.95;
+    m.tire_pressure = 1200.0;
+    m.layout = wheels == 1 ? GearLayout::single : GearLayout::dual;
+    m.dual_spacing = wheels == 1 ? 0.0 : 20.0;
+    models.aircraft.push_back(m);
+  }
+  return models;
+}
+
 const CatalogueEntry& entry(const Catalogues& c, const std::string& name) {
   for (const CatalogueEntry& e : c.entries) {
     if (e.model.catalogue_name == name) return e;
@@ -45,7 +67,8 @@ double point_load_deflection(double r, double z) {
 
 TEST(SmallTirePrint, IsCataloguedWithTheValuesOfTheSmallPrintLimit) {
   std::istringstream csv(kSmallPrintRows);
-  const AircraftTableModels models = read_aircraft_models(CsvTable::read(csv, "small.csv"));
+  EXPECT_THROW(read_aircraft_models(CsvTable::read(csv, "small.csv")), CsvError);
+  const AircraftTableModels models = small_print_models();
   ASSERT_EQ(models.aircraft.size(), 2u);
   const double radius = models.aircraft[0].contact_radius();
   EXPECT_NEAR(radius, std::sqrt(950.0 / 1200.0 / std::acos(-1.0)), 1e-12);
