@@ -5,6 +5,7 @@
 // same table drives the reading, the checks and the key reference of the manual.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -187,6 +188,11 @@ std::vector<KeySpec> keys_of(std::span<const Field<R>> fields) {
   std::vector<KeySpec> keys;
   for (const Field<R>& field : fields) keys.push_back(field.key);
   return keys;
+}
+
+template <class R, std::size_t N>
+std::vector<KeySpec> keys_of(const std::array<Field<R>, N>& fields) {
+  return keys_of(std::span<const Field<R>>(fields));
 }
 
 // Texts shared by the problem messages and the key reference.

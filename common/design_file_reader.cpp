@@ -39,6 +39,7 @@ struct DocumentData {
   bool parsed = false;
   ProblemList problems;
   GivenKeys given;
+  std::vector<std::string> top_level_keys;  // known at the top level
 
   void parse(std::string_view text) {
     std::size_t start = 0;
@@ -212,6 +213,7 @@ bool in_range(double x, const Range& r) {
 }  // namespace
 
 std::string Section::key_path(std::string_view key) const {
+  if (key.empty()) return path_;
   if (path_.empty()) return std::string(key);
   return path_ + "." + std::string(key);
 }
@@ -391,10 +393,15 @@ std::vector<Section> Section::array(std::string_view name) const {
 }
 
 void Section::check_known(std::span<const std::string_view> known) const {
+  if (path_.empty()) document_->top_level_keys.assign(known.begin(), known.end());
   for (const auto& [key, node] : table_of(table_)) {
     const std::string_view name = key.str();
     if (std::find(known.begin(), known.end(), name) != known.end()) continue;
-    const std::string text = "unknown key" + suggestion(name, known);
+    std::string text = "unknown key" + suggestion(name, known);
+    const auto& top = document_->top_level_keys;
+    if (!path_.empty() && std::find(top.begin(), top.end(), name) != top.end()) {
+      text += " here: " + quote(name) + " is a top-level key, given before the first table";
+    }
     problem_at(static_cast<int32_t>(key.source().begin.line), name, text);
   }
 }

@@ -7,6 +7,7 @@
 //   designs/apron.toml:12: mix[2].departures: must be greater than 0, found 0
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,7 +70,8 @@ class Section {
   const std::string& path() const { return path_; }
   // The line of the section's header (1 for the top level).
   int32_t line() const { return line_; }
-  // The full name of one of its keys: "mix[2].load", or "load" at the top level.
+  // The full name of one of its keys: "mix[2].load", or "load" at the top level;
+  // the section's own path for an empty key.
   std::string key_path(std::string_view key) const;
 
   bool has(std::string_view key) const;
@@ -173,6 +175,12 @@ void read_fields(const Section& section, std::span<const Field<R>> fields, R& re
     if (t.boolean) record.*t.boolean = value->boolean;
   }
   section.check_known(known);
+}
+
+template <class R, std::size_t N>
+void read_fields(const Section& section, const std::array<Field<R>, N>& fields, R& record,
+                 std::span<const std::string_view> tables = {}) {
+  read_fields(section, std::span<const Field<R>>(fields), record, tables);
 }
 
 }  // namespace pave::design_file

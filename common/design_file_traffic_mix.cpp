@@ -7,7 +7,7 @@ namespace pave::design_file {
 namespace {
 
 constexpr std::array<Field<MixInput>, 3> kMixFields = {{
-    text_key("aircraft", &MixInput::aircraft_name, 0, required(),
+    text_key("aircraft", &MixInput::aircraft_name, 12, required(),
              "aircraft name as the catalogue lists it, without its trailing blanks; letter "
              "case matters; \"LIGHT AC\" for the light-aircraft design, alone in the mix"),
     real_key("load", &MixInput::load, "lb", at_least(0), rule("the catalogue gross load"),

@@ -1,0 +1,375 @@
+#include "flexpave/design_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "flexpave/aircraft_file.hpp"
+
+namespace pave::flex {
+namespace {
+
+using design_file::format_problem;
+
+// Types 1 LIGHT AC (12500 lb), 2 B-727-200 (209500 lb), 3 B-747-400 (877000 lb).
+const std::string kCatalogueFile =
+    "FCRAFT.ZBX   TEST CATALOGUE\n"
+    "FIELDS       21 NUMBERS PER TYPE\n"
+    "LIGHT AC\n"
+    "2 1 1 0.9000 5 58.59 12500. 5.18 5.18 2 1\n"
+    "1 1 1 1 1 1 1 1 1 1\n"
+    "B-727-200\n"
+    "4 2 2 0.9295 2 281.40 209500. 3.48 3.48 4 2\n"
+    "0.5711 0.6079 0.6887 0.7881 0.8604 0.9028 0.9291 0.9463 0.9580 0.9663\n"
+    "B-747-400   W\n"
+    "16 3 4 0.9332 3 255.76 877000. 1.84 3.68 4 5\n"
+    "0.3111 0.3428 0.4089 0.4923 0.5897 0.6776 0.7459 0.7967 0.8348 0.8637\n";
+
+design_file::AircraftCatalogue test_catalogue() {
+  FlexState state;
+  std::istringstream in(kCatalogueFile);
+  load_aircraft_file(state, in);
+  return flex_catalogue(state);
+}
+
+FlexDesignFile read_good(const std::string& text) {
+  const FlexDesignFileResult result = read_flex_design_text(text, test_catalogue());
+  for (const auto& p : result.problems) ADD_FAILURE() << format_problem("design.toml", p);
+  return result.inputs.value_or(FlexDesignFile{});
+}
+
+std::vector<std::string> problems_of(const std::string& text) {
+  const FlexDesignFileResult result = read_flex_design_text(text, test_catalogue());
+  std::vector<std::string> lines;
+  for (const auto& p : result.problems) lines.push_back(format_problem("design.toml", p));
+  if (!lines.empty()) {
+    EXPECT_FALSE(result.inputs.has_value());
+  }
+  return lines;
+}
+
+// Lines 1-3: a valid subgrade and base; lines 4-6 (kMix): one aircraft.
+const std::string kSoil = "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n";
+const std::string kMix = "[[mix]]\naircraft = \"B-727-200\"\ndepartures = 3000\n";
+
+TEST(FlexDesignFile, ReadsEveryInputOfARegularDesign) {
+  const FlexDesignFile d = read_good(
+      "title = \"RUNWAY 09-27\"\n"
+      "frost_code = 3\n"
+      "degree_days = 1500\n"
+      "dry_density = 115.5\n"
+      "base_course = \"P-208\"\n"
+      "[[subbase]]\n"
+      "frost_code = -1\n"
+      "cbr = 12.5\n"
+      "[[subbase]]\n"
+      "frost_code = 1\n"
+      "[[mix]]\n"
+      "aircraft = \"B-727-200\"\n"
+      "load = 190000\n"
+      "departures = 3000.5\n"
+      "[[mix]]\n"
+      "aircraft = \"B-747-400\"\n"
+      "departures = 800\n"
+      "[stabilized]\n"
+      "base_material = \"P-304\"\n"
+      "base_factor = 1.4\n"
+      "subbase_material = \"P-301\"\n"
+      "subbase_factor = 1.75\n"
+      "[compaction]\n"
+      "subgrade_soil = \"cohesionless\"\n"
+      "[swelling]\n"
+      "swell_potential = \"high\"\n"
+      "moisture_fluctuation = \"low\"\n");
+  EXPECT_EQ(d.project_title, "RUNWAY 09-27");
+  EXPECT_FALSE(d.light_aircraft_design);
+  ASSERT_EQ(d.mix.size(), 2u);
+  EXPECT_EQ(d.mix[0].aircraft, 2);
+  EXPECT_EQ(d.mix[0].aircraft_name, "B-727-200");
+  EXPECT_EQ(d.mix[0].load, 190000.0f);
+  EXPECT_EQ(d.mix[0].departures, 3000.5f);
+  EXPECT_EQ(d.mix[1].aircraft, 3);
+  EXPECT_EQ(d.mix[1].load, 877000.0f);  // the gross load
+  EXPECT_EQ(d.mix[1].departures, 800.0f);
+  EXPECT_EQ(d.subgrade_frost_code, 3);
+  EXPECT_EQ(d.subgrade_cbr, 0.0f);  // the frost support index stands in
+  EXPECT_EQ(d.degree_days, 1500.0f);
+  EXPECT_EQ(d.dry_density, 115.5f);
+  EXPECT_EQ(d.base_item, 208);
+  ASSERT_EQ(d.subbases.size(), 2u);
+  EXPECT_EQ(d.subbases[0].frost_code, -1);
+  EXPECT_EQ(d.subbases[0].cbr, 12.5f);
+  EXPECT_EQ(d.subbases[1].frost_code, 1);
+  EXPECT_EQ(d.subbases[1].cbr, 0.0f);
+  ASSERT_TRUE(d.stabilized.has_value());
+  EXPECT_EQ(d.stabilized->base_material, 4);
+  EXPECT_EQ(d.stabilized->base_equivalency_factor, 1.4f);
+  EXPECT_EQ(d.stabilized->subbase_material, 5);
+  EXPECT_EQ(d.stabilized->subbase_equivalency_factor, 1.75f);
+  ASSERT_TRUE(d.compaction.has_value());
+  EXPECT_EQ(d.compaction->compaction_subgrade_type, 1);
+  ASSERT_TRUE(d.swelling.has_value());
+  EXPECT_EQ(d.swelling->swell_potential, 3);
+  EXPECT_EQ(d.swelling->moisture_potential, 1);
+  EXPECT_TRUE(d.given.contains("mix[1].load"));
+  EXPECT_FALSE(d.given.contains("mix[2].load"));
+  EXPECT_TRUE(d.given.contains("stabilized.subbase_factor"));
+}
+
+TEST(FlexDesignFile, KeysLeftOutTakeTheDialogueDefaults) {
+  const FlexDesignFile d = read_good(kSoil +
+                                     "[[mix]]\n"
+                                     "aircraft = \"B-747-400\"\n"
+                                     "load = 0\n"  // as at the dialogue: the gross load
+                                     "departures = 100\n");
+  EXPECT_EQ(d.project_title, "");
+  EXPECT_EQ(d.mix[0].load, 877000.0f);
+  EXPECT_EQ(d.subgrade_frost_code, -1);
+  EXPECT_EQ(d.subgrade_cbr, 6.0f);
+  EXPECT_EQ(d.degree_days, 0.0f);
+  EXPECT_EQ(d.dry_density, 0.0f);
+  EXPECT_TRUE(d.subbases.empty());
+  EXPECT_EQ(d.base_item, 209);
+  EXPECT_FALSE(d.stabilized || d.compaction || d.swelling);
+  EXPECT_FALSE(d.given.contains("title"));
+  EXPECT_TRUE(d.given.contains("mix[1].load"));
+}
+
+TEST(FlexDesignFile, SubbasesOnASubgradeOutOfFrostGroupsHaveFrostCodeZero) {
+  const FlexDesignFile d = read_good(
+      "frost_code = 0\nsubgrade_cbr = 6\ndegree_days = 900\ndry_density = 120\n"
+      "base_course = \"P-209\"\n[[subbase]]\ncbr = 20\n" +
+      kMix);
+  ASSERT_EQ(d.subbases.size(), 1u);
+  EXPECT_EQ(d.subbases[0].frost_code, 0);
+  EXPECT_EQ(d.subbases[0].cbr, 20.0f);
+  EXPECT_EQ(d.degree_days, 900.0f);
+}
+
+TEST(FlexDesignFile, LightAircraftAloneIsALightAircraftDesign) {
+  const FlexDesignFile d = read_good(
+      "frost_code = -1\nsubgrade_cbr = 6\n[[mix]]\naircraft = \"LIGHT AC\"\nload = 3000\n");
+  EXPECT_TRUE(d.light_aircraft_design);
+  ASSERT_EQ(d.mix.size(), 1u);
+  EXPECT_EQ(d.mix[0].aircraft, 1);
+  EXPECT_EQ(d.mix[0].load, 3000.0f);  // below the table: the lookup fails at the design
+  EXPECT_EQ(d.mix[0].departures, 0.0f);
+  EXPECT_EQ(d.base_item, 0);
+}
+
+struct BadFile {
+  const char* name;
+  std::string text;
+  std::vector<std::string> problems;
+};
+
+void PrintTo(const BadFile& file, std::ostream* out) {
+  *out << file.name;
+}
+
+std::string mix_of(int entries) {
+  std::string text;
+  for (int i = 0; i < entries; ++i) text += kMix;
+  return text;
+}
+
+class FlexBadFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(FlexBadFile, IsRefusedWithEachProblemOnItsLine) {
+  EXPECT_EQ(problems_of(GetParam().text), GetParam().problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, FlexBadFile,
+    ::testing::Values(
+        BadFile{"SyntaxError",
+                kSoil + "title = \n" + kMix,
+                {"design.toml:4: syntax error: Error while parsing key-value pair: expected "
+                 "value, saw '\\n'"}},
+        BadFile{"DuplicateKey",
+                kSoil + "subgrade_cbr = 7\n" + kMix,
+                {"design.toml:4: syntax error: Error while parsing key-value pair: cannot "
+                 "redefine existing integer 'subgrade_cbr'"}},
+        BadFile{"UnknownKeys",
+                kSoil + "subgrade_crb = 6\n" + kMix + "depatures = 3\n[swelling]\nswell = 1\n",
+                {"design.toml:4: subgrade_crb: unknown key; did you mean \"subgrade_cbr\"?",
+                 "design.toml:8: mix[1].depatures: unknown key; did you mean \"departures\"?",
+                 "design.toml:9: swelling.swell_potential: missing",
+                 "design.toml:9: swelling.moisture_fluctuation: missing",
+                 "design.toml:10: swelling.swell: unknown key"}},
+        BadFile{"WrongTypes",
+                "frost_code = 1.0\nsubgrade_cbr = \"six\"\nbase_course = 209\ntitle = 5\n"
+                "stabilized = 1\n" +
+                    kMix,
+                {"design.toml:1: frost_code: expected an integer, found 1.0",
+                 "design.toml:2: subgrade_cbr: expected a number, found \"six\"",
+                 "design.toml:3: base_course: expected a string, found 209",
+                 "design.toml:4: title: expected a string, found 5",
+                 "design.toml:5: stabilized: expected a table [stabilized], found 1"}},
+        BadFile{"MixNotAnArrayOfTables",
+                kSoil + "mix = \"B-727-200\"\n",
+                {"design.toml:4: mix: expected an array of tables [[mix]], found \"B-727-200\""}},
+        BadFile{"ValuesOutOfRange",
+                "frost_code = 5\nsubgrade_cbr = 0\nbase_course = \"P-210\"\n"
+                "title = \"" +
+                    std::string(41, 'X') +
+                    "\"\n"
+                    "[[mix]]\naircraft = \"B-727-200\"\nload = -1\ndepartures = 0\n",
+                {"design.toml:1: frost_code: must be from -1 to 4, found 5",
+                 "design.toml:2: subgrade_cbr: must be greater than 0, found 0",
+                 "design.toml:3: base_course: must be \"P-209\" or \"P-208\", found \"P-210\"",
+                 "design.toml:4: title: must be at most 40 characters, found 41",
+                 "design.toml:7: mix[1].load: must be at least 0, found -1",
+                 "design.toml:8: mix[1].departures: must be greater than 0, found 0"}},
+        BadFile{"NumbersBeyondTheirTypes",
+                "frost_code = 4294967296\nsubgrade_cbr = 1e39\ndegree_days = inf\n"
+                "dry_density = nan\nbase_course = \"P-209\"\n" +
+                    kMix,
+                {"design.toml:1: frost_code: is out of the 32-bit integer range, found "
+                 "4294967296",
+                 "design.toml:2: subgrade_cbr: is too large for a 32-bit real, found 1e39",
+                 "design.toml:3: degree_days: must be a finite number, found inf",
+                 "design.toml:4: dry_density: must be a finite number, found nan"}},
+        BadFile{"TitleOfTwoLines",
+                kSoil + "title = \"RUNWAY\\nTWO\"\n" + kMix,
+                {"design.toml:4: title: must be one line, found \"RUNWAY\\x0aTWO\""}},
+        BadFile{"UnknownAircraft",
+                kSoil + "[[mix]]\naircraft = \"b-727-200\"\ndepartures = 1\n"
+                        "[[mix]]\naircraft = \"A-380\"\ndepartures = 1\n",
+                {"design.toml:5: mix[1].aircraft: unknown aircraft \"b-727-200\"; did you mean "
+                 "\"B-727-200\"?",
+                 "design.toml:8: mix[2].aircraft: unknown aircraft \"A-380\""}},
+        BadFile{"NoMix", kSoil, {"design.toml:1: mix: missing: the traffic mix needs at least one [[mix]]"}},
+        BadFile{"EmptyMix",
+                kSoil + "mix = []\n",
+                {"design.toml:4: mix: the traffic mix needs at least one aircraft"}},
+        BadFile{"MixOfMoreThan50",
+                kSoil + mix_of(52),
+                {"design.toml:154: mix[51].aircraft: the traffic mix holds at most 50 "
+                 "aircraft; this is entry 51"}},
+        BadFile{"MixEntryWithoutAircraftOrDepartures",
+                kSoil + "[[mix]]\nload = 1000\n",
+                {"design.toml:4: mix[1].aircraft: missing",
+                 "design.toml:4: mix[1].departures: missing: the design annual departures of "
+                 "the aircraft"}},
+        BadFile{"LightAircraftMixedWithOthers",
+                kSoil + kMix + "[[mix]]\naircraft = \"LIGHT AC\"\n",
+                {"design.toml:8: mix[2].aircraft: the light aircraft may not be mixed with "
+                 "other aircraft"}},
+        BadFile{"LightAircraftWithRegularInputs",
+                "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
+                "[[mix]]\naircraft = \"LIGHT AC\"\ndepartures = 10\n"
+                "[[subbase]]\ncbr = 20\n[compaction]\nsubgrade_soil = \"cohesive\"\n",
+                {"design.toml:3: base_course: not used in a light-aircraft design: its section "
+                 "is fixed",
+                 "design.toml:6: mix[1].departures: not used for the light aircraft: its "
+                 "design takes no departures",
+                 "design.toml:7: subbase: not used in a light-aircraft design: its section has "
+                 "one 20-CBR subbase",
+                 "design.toml:9: compaction: not used in a light-aircraft design: its report "
+                 "has no such section"}},
+        BadFile{"CbrAgainstFrostCode",
+                "frost_code = 2\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n" + kMix +
+                    "[[subbase]]\ncbr = 20\n",
+                {"design.toml:2: subgrade_cbr: not used with frost code 2: the frost support "
+                 "index takes its place",
+                 "design.toml:7: subbase[1].frost_code: missing: the subgrade is in a frost "
+                 "group, so each subbase has its frost code"}},
+        BadFile{"FrostDataMissing",
+                "frost_code = 0\nbase_course = \"P-209\"\n" + kMix,
+                {"design.toml:1: subgrade_cbr: missing: the design with frost code 0 uses the "
+                 "subgrade CBR",
+                 "design.toml:1: degree_days: missing: frost code 0 computes the depth of frost "
+                 "penetration",
+                 "design.toml:1: dry_density: missing: frost code 0 computes the depth of frost "
+                 "penetration"}},
+        BadFile{"DegreeDaysWithoutDryDensity",
+                kSoil + "degree_days = 800\n" + kMix,
+                {"design.toml:4: dry_density: missing: the depth of frost penetration needs "
+                 "it with degree_days"}},
+        BadFile{"SubbaseDataAgainstFrostCodes",
+                kSoil + kMix +
+                    "[[subbase]]\nfrost_code = 2\ncbr = 20\n"
+                    "[[subbase]]\n",
+                {"design.toml:8: subbase[1].frost_code: not used while the subgrade frost "
+                 "code is -1 or 0 (every subbase then has frost code 0)",
+                 "design.toml:10: subbase[2].cbr: missing: the CBR of the subbase"}},
+        BadFile{"SubbaseInAFrostGroupWithACbr",
+                "frost_code = 1\nbase_course = \"P-209\"\n" + kMix +
+                    "[[subbase]]\nfrost_code = 4\ncbr = 20\n",
+                {"design.toml:8: subbase[1].cbr: not used with frost code 4: the frost "
+                 "support index takes its place"}},
+        BadFile{"MoreThanThreeSubbases",
+                kSoil + kMix + "[[subbase]]\ncbr = 10\n[[subbase]]\ncbr = 20\n"
+                               "[[subbase]]\ncbr = 30\n[[subbase]]\ncbr = 40\n",
+                {"design.toml:13: subbase[4]: a design has at most 3 subbases; this is "
+                 "subbase 4"}},
+        BadFile{"StabilizedSubbaseAgainstTheSubbases",
+                kSoil + kMix +
+                    "[stabilized]\nbase_material = \"P-301\"\nbase_factor = 0\n"
+                    "subbase_factor = 1.5\n",
+                {"design.toml:9: stabilized.base_factor: must be greater than 0, found 0",
+                 "design.toml:10: stabilized.subbase_factor: not used without subbases"}},
+        BadFile{"StabilizedSubbaseMissing",
+                kSoil + kMix + "[[subbase]]\ncbr = 10\n"
+                               "[stabilized]\nbase_material = \"P-401\"\nbase_factor = 1.3\n",
+                {"design.toml:9: stabilized.subbase_material: missing: the design has subbases",
+                 "design.toml:9: stabilized.subbase_factor: missing: the design has "
+                 "subbases"}}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST(FlexDesignFile, AFileThatCannotBeReadIsOneProblem) {
+  const auto catalogue = test_catalogue();
+  const FlexDesignFileResult missing =
+      read_flex_design_file("/nonexistent/design.toml", catalogue);
+  ASSERT_EQ(missing.problems.size(), 1u);
+  EXPECT_EQ(format_problem("design.toml", missing.problems[0]),
+            "design.toml: cannot be read: No such file or directory");
+  const FlexDesignFileResult folder =
+      read_flex_design_file(std::string(PAVE_SOURCE_DIR) + "/examples", catalogue);
+  ASSERT_EQ(folder.problems.size(), 1u);
+  EXPECT_EQ(folder.problems[0].problem, "cannot be read: not a regular file");
+}
+
+// Every shipped example reads without a problem against the shipped catalogue.
+TEST(FlexDesignFile, ShippedExamplesAreGoodDesigns) {
+  FlexState state;
+  load_aircraft_file(state, std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX");
+  const auto catalogue = flex_catalogue(state);
+  int examples = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(PAVE_SOURCE_DIR) + "/examples/flexpave")) {
+    if (entry.path().extension() != ".toml") continue;
+    ++examples;
+    const FlexDesignFileResult result = read_flex_design_file(entry.path().string(), catalogue);
+    for (const auto& p : result.problems) {
+      ADD_FAILURE() << format_problem(entry.path().filename().string(), p);
+    }
+  }
+  EXPECT_GE(examples, 3);
+}
+
+// The key reference of examples/README.md is the one the key tables make.
+TEST(FlexDesignFile, ReferenceInTheExamplesReadmeMatchesTheKeyTables) {
+  std::ifstream in(std::string(PAVE_SOURCE_DIR) + "/examples/README.md");
+  std::stringstream readme;
+  readme << in.rdbuf();
+  const std::string begin = "<!-- flexpave keys: generated from the key tables -->\n";
+  const std::string end = "<!-- end of flexpave keys -->";
+  const std::string text = readme.str();
+  const std::size_t from = text.find(begin);
+  const std::size_t to = text.find(end);
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  EXPECT_EQ(text.substr(from + begin.size(), to - from - begin.size()),
+            "\n" + flex_design_file_reference() + "\n")
+      << "write the reference above between the markers of examples/README.md";
+}
+
+}  // namespace
+}  // namespace pave::flex

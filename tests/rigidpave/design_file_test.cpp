@@ -1,0 +1,364 @@
+#include "rigidpave/design_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "rigid_test_support.hpp"
+#include "rigidpave/aircraft_file.hpp"
+
+namespace pave::rigid {
+namespace {
+
+using design_file::format_problem;
+
+// Types 1 SINGLE-30, 2 DUAL-100, 3 TANDEM-400 (dual tandem), 4 WIDE-700 (dual
+// tandem), 5 LIGHT AC (12500 lb).
+design_file::AircraftCatalogue test_catalogue() {
+  return rigid_catalogue(testing::state_with_test_catalogue());
+}
+
+RigidDesignFile read_good(const std::string& text) {
+  const RigidDesignFileResult result = read_rigid_design_text(text, test_catalogue());
+  for (const auto& p : result.problems) ADD_FAILURE() << format_problem("design.toml", p);
+  return result.inputs.value_or(RigidDesignFile{});
+}
+
+std::vector<std::string> problems_of(const std::string& text,
+                                     const design_file::AircraftCatalogue& catalogue) {
+  const RigidDesignFileResult result = read_rigid_design_text(text, catalogue);
+  std::vector<std::string> lines;
+  for (const auto& p : result.problems) lines.push_back(format_problem("design.toml", p));
+  if (!lines.empty()) {
+    EXPECT_FALSE(result.inputs.has_value());
+  }
+  return lines;
+}
+
+// Lines 1-2: a valid foundation and concrete; lines 3-5 (kMix): one aircraft.
+const std::string kSlab = "subgrade_k = 100\nflexural_strength = 650\n";
+const std::string kMix = "[[mix]]\naircraft = \"DUAL-100\"\ndepartures = 3000\n";
+
+TEST(RigidDesignFile, ReadsEveryInputOfAnOverlayDesign) {
+  const RigidDesignFile d = read_good(
+      "title = \"RUNWAY 16-34 OVERLAY\"\n"
+      "gear_orientation = \"angled\"\n"
+      "frost_code = 2\n"
+      "degree_days = 1500\n"
+      "dry_density = 120\n"
+      "nonfrost_base_thickness = 10\n"
+      "stabilized_base_thickness = 4\n"
+      "flexural_strength = 700\n"
+      "elastic_modulus = 4500000\n"
+      "poissons_ratio = 0.2\n"
+      "[[mix]]\n"
+      "aircraft = \"TANDEM-400\"\n"
+      "load = 380000\n"
+      "departures = 1200\n"
+      "[[mix]]\n"
+      "aircraft = \"SINGLE-30\"\n"
+      "departures = 50\n"
+      "[overlay]\n"
+      "existing_slab_thickness = 12\n"
+      "existing_flexural_strength = 600\n"
+      "condition_index_rigid = 0.75\n"
+      "condition_index_flexible = 1\n"
+      "[steel]\n"
+      "area = 0.25\n"
+      "type = \"A-616 60000\"\n");
+  EXPECT_EQ(d.project_title, "RUNWAY 16-34 OVERLAY");
+  EXPECT_FALSE(d.light_aircraft_design);
+  ASSERT_EQ(d.mix.size(), 2u);
+  EXPECT_EQ(d.mix[0].aircraft, 3);
+  EXPECT_EQ(d.mix[0].load, 380000.0f);
+  EXPECT_EQ(d.mix[0].departures, 1200.0f);
+  EXPECT_EQ(d.mix[1].aircraft, 1);
+  EXPECT_EQ(d.mix[1].load, 30000.0f);
+  EXPECT_EQ(d.design_option, 2);
+  EXPECT_EQ(d.pavement_type, 2);
+  EXPECT_EQ(d.frost_considered, 1);
+  EXPECT_EQ(d.frost_code, 2);
+  EXPECT_EQ(d.degree_days, 1500.0f);
+  EXPECT_EQ(d.dry_density, 120.0f);
+  EXPECT_EQ(d.subgrade_k, 0.0f);
+  EXPECT_EQ(d.nonfrost_base_thickness, 10.0f);
+  EXPECT_EQ(d.granular_base_thickness, 0.0f);
+  EXPECT_EQ(d.stabilized_base_thickness, 4.0f);
+  EXPECT_EQ(d.new_concrete_strength, 700.0f);
+  EXPECT_EQ(d.elastic_modulus, 4500000.0f);
+  EXPECT_EQ(d.poissons_ratio, 0.2f);
+  ASSERT_TRUE(d.overlay.has_value());
+  EXPECT_EQ(d.overlay->base_slab_thickness, 12.0f);
+  EXPECT_EQ(d.overlay->base_slab_strength, 600.0f);
+  EXPECT_EQ(d.overlay->cond_index_rigid, 0.75f);
+  EXPECT_EQ(d.overlay->cond_index_flexible, 1.0f);
+  ASSERT_TRUE(d.steel.has_value());
+  EXPECT_EQ(d.steel->steel_area_input, 0.25f);
+  EXPECT_EQ(d.steel->slab_length_input, 0.0f);
+  EXPECT_EQ(d.steel->steel_type, 3);
+  EXPECT_EQ(d.steel->steel_working_stress, 40000.0f);
+  EXPECT_FALSE(d.light_aircraft.has_value());
+  EXPECT_TRUE(d.given.contains("steel.area"));
+  EXPECT_FALSE(d.given.contains("steel.slab_length"));
+}
+
+TEST(RigidDesignFile, KeysLeftOutTakeTheDialogueDefaults) {
+  const RigidDesignFile d = read_good(kSlab +
+                                      "granular_base_thickness = 6\n"
+                                      "granular_base_type = \"uncrushed\"\n"
+                                      "[[mix]]\naircraft = \"WIDE-700\"\ndepartures = 100\n");
+  EXPECT_EQ(d.project_title, "");
+  EXPECT_EQ(d.mix[0].load, 700000.0f);
+  EXPECT_EQ(d.design_option, 1);  // parallel, also with a dual-tandem aircraft
+  EXPECT_EQ(d.pavement_type, 1);
+  EXPECT_EQ(d.frost_considered, 2);
+  EXPECT_EQ(d.frost_code, 0);
+  EXPECT_EQ(d.degree_days, 0.0f);
+  EXPECT_EQ(d.subgrade_k, 100.0f);
+  EXPECT_EQ(d.granular_base_thickness, 6.0f);
+  EXPECT_EQ(d.granular_base_type, 2);
+  EXPECT_EQ(d.nonfrost_base_thickness, 0.0f);
+  EXPECT_EQ(d.stabilized_base_thickness, 0.0f);
+  EXPECT_EQ(d.elastic_modulus, 4000000.0f);
+  EXPECT_EQ(d.poissons_ratio, 0.15f);
+  EXPECT_FALSE(d.overlay || d.steel || d.light_aircraft);
+  EXPECT_FALSE(d.given.contains("elastic_modulus"));
+}
+
+TEST(RigidDesignFile, SlabLengthAndFrostConsideredOnNormalStrength) {
+  const RigidDesignFile d = read_good(kSlab + "degree_days = 200\ndry_density = 150\n" + kMix +
+                                      "[steel]\nslab_length = 2.01\ntype = \"A-497 70000\"\n");
+  EXPECT_EQ(d.frost_considered, 1);
+  EXPECT_EQ(d.frost_code, 0);
+  EXPECT_EQ(d.steel->slab_length_input, 2.01f);
+  EXPECT_EQ(d.steel->steel_area_input, 0.0f);
+  EXPECT_EQ(d.steel->steel_working_stress, 47000.0f);
+}
+
+TEST(RigidDesignFile, LightAircraftAloneIsALightAircraftDesign) {
+  const RigidDesignFile d = read_good(
+      "title = \"GA APRON\"\n[[mix]]\naircraft = \"LIGHT AC\"\n"
+      "[light_aircraft]\nsoil_classification = \"GC\"\ndrainage = \"good\"\nfrost = true\n");
+  EXPECT_TRUE(d.light_aircraft_design);
+  ASSERT_EQ(d.mix.size(), 1u);
+  EXPECT_EQ(d.mix[0].aircraft, 5);
+  EXPECT_EQ(d.mix[0].load, 12500.0f);
+  ASSERT_TRUE(d.light_aircraft.has_value());
+  EXPECT_EQ(d.light_aircraft->soil_group, 3);
+  EXPECT_EQ(d.light_aircraft->drainage, 1);
+  EXPECT_TRUE(d.light_aircraft->frost);
+  EXPECT_EQ(d.light_aircraft->light_soil_condition, 10);  // the soil screen's example 2
+}
+
+TEST(RigidDesignFile, SoilConditionNumbersFollowTheSoilScreen) {
+  struct Case {
+    const char* soil;
+    const char* drainage;
+    bool frost;
+    int32_t condition;
+  };
+  for (const Case& c : {Case{"GW", "good", false, 1}, Case{"GP", "poor", false, 7},
+                        Case{"SW", "poor", true, 12}, Case{"OL", "poor", true, 16}}) {
+    const RigidDesignFile d = read_good(
+        std::string("[[mix]]\naircraft = \"LIGHT AC\"\n[light_aircraft]\n") +
+        "soil_classification = \"" + c.soil + "\"\ndrainage = \"" + c.drainage +
+        "\"\nfrost = " + (c.frost ? "true" : "false") + "\n");
+    EXPECT_EQ(d.light_aircraft->light_soil_condition, c.condition) << c.soil << c.drainage;
+  }
+}
+
+struct BadFile {
+  const char* name;
+  std::string text;
+  std::vector<std::string> problems;
+};
+
+void PrintTo(const BadFile& file, std::ostream* out) {
+  *out << file.name;
+}
+
+std::string mix_of(int entries) {
+  std::string text;
+  for (int i = 0; i < entries; ++i) text += kMix;
+  return text;
+}
+
+class RigidBadFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(RigidBadFile, IsRefusedWithEachProblemOnItsLine) {
+  EXPECT_EQ(problems_of(GetParam().text, test_catalogue()), GetParam().problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, RigidBadFile,
+    ::testing::Values(
+        BadFile{"SyntaxError",
+                kSlab + "[steel\n" + kMix,
+                {"design.toml:3: syntax error: Error while parsing table header: expected "
+                 "']', saw '\\n'"}},
+        BadFile{"UnknownKeys",
+                kSlab + "poisson_ratio = 0.2\n" + kMix + "[overlay]\nslab = 1\n",
+                {"design.toml:3: poisson_ratio: unknown key; did you mean \"poissons_ratio\"?",
+                 "design.toml:7: overlay.existing_slab_thickness: missing",
+                 "design.toml:7: overlay.existing_flexural_strength: missing",
+                 "design.toml:7: overlay.condition_index_rigid: missing",
+                 "design.toml:7: overlay.condition_index_flexible: missing",
+                 "design.toml:8: overlay.slab: unknown key"}},
+        BadFile{"TopLevelKeyAfterATable",
+                kSlab + kMix + "title = \"APRON\"\n",
+                {"design.toml:6: mix[1].title: unknown key here: \"title\" is a top-level key, "
+                 "given before the first table"}},
+        BadFile{"WrongTypes",
+                "subgrade_k = \"100\"\nflexural_strength = 650\nfrost_code = 0.5\n"
+                "overlay = \"yes\"\n[light_aircraft]\nfrost = \"yes\"\n" +
+                    kMix,
+                {"design.toml:1: subgrade_k: expected a number, found \"100\"",
+                 "design.toml:3: frost_code: expected an integer, found 0.5",
+                 "design.toml:4: overlay: expected a table [overlay], found \"yes\"",
+                 "design.toml:5: light_aircraft: not used without the light aircraft in the "
+                 "mix"}},
+        BadFile{"ValuesOutOfRange",
+                "subgrade_k = 501\nflexural_strength = 650\ndegree_days = 199.9\n"
+                "dry_density = 150.1\ngear_orientation = \"diagonal\"\n" +
+                    kMix + "[overlay]\nexisting_slab_thickness = 10\n"
+                           "existing_flexural_strength = 600\ncondition_index_rigid = 1.01\n"
+                           "condition_index_flexible = -0.01\n",
+                {"design.toml:1: subgrade_k: must be greater than 0 and at most 500, found 501",
+                 "design.toml:3: degree_days: must be from 200 to 4500, found 199.9",
+                 "design.toml:4: dry_density: must be from 100 to 150, found 150.1",
+                 "design.toml:5: gear_orientation: must be \"parallel\" or \"angled\", found "
+                 "\"diagonal\"",
+                 "design.toml:12: overlay.condition_index_rigid: must be from 0 to 1, found 1.01",
+                 "design.toml:13: overlay.condition_index_flexible: must be from 0 to 1, found "
+                 "-0.01"}},
+        BadFile{"RefusalsOfTheDialogue",
+                "subgrade_k = 0\nflexural_strength = 650\n"
+                "[[mix]]\naircraft = \"DUAL-100\"\nload = -1\ndepartures = -5\n",
+                {"design.toml:1: subgrade_k: must be greater than 0 and at most 500, found 0",
+                 "design.toml:5: mix[1].load: must be at least 0, found -1",
+                 "design.toml:6: mix[1].departures: must be greater than 0, found -5"}},
+        BadFile{"UnknownAircraft",
+                kSlab + "[[mix]]\naircraft = \"DUAL-10\"\ndepartures = 1\n",
+                {"design.toml:4: mix[1].aircraft: unknown aircraft \"DUAL-10\"; did you mean "
+                 "\"DUAL-100\"?"}},
+        BadFile{"NoMix",
+                kSlab,
+                {"design.toml:1: mix: missing: the traffic mix needs at least one [[mix]]"}},
+        BadFile{"MixOfMoreThan50",
+                kSlab + mix_of(51),
+                {"design.toml:153: mix[51].aircraft: the traffic mix holds at most 50 "
+                 "aircraft; this is entry 51"}},
+        BadFile{"LightAircraftMixedWithOthers",
+                kSlab + "[[mix]]\naircraft = \"LIGHT AC\"\n" + kMix,
+                {"design.toml:4: mix[1].aircraft: the light aircraft may not be mixed with "
+                 "other aircraft"}},
+        BadFile{"LightAircraftOverItsLoad",
+                "[[mix]]\naircraft = \"LIGHT AC\"\nload = 30001\n",
+                {"design.toml:1: light_aircraft: missing: the soil conditions of the "
+                 "light-aircraft design",
+                 "design.toml:3: mix[1].load: must be at most 30000 lb for the light aircraft, "
+                 "found 30001"}},
+        BadFile{"LightAircraftWithRegularInputs",
+                kSlab + "[[mix]]\naircraft = \"LIGHT AC\"\n[steel]\narea = 1\n"
+                        "type = \"A-615 40000\"\n[light_aircraft]\nsoil_classification = \"GX\"\n"
+                        "drainage = \"good\"\nfrost = false\n",
+                {"design.toml:1: subgrade_k: not used in a light-aircraft design",
+                 "design.toml:2: flexural_strength: not used in a light-aircraft design",
+                 "design.toml:5: steel: not used in a light-aircraft design",
+                 "design.toml:9: light_aircraft.soil_classification: must be \"GW\", \"GP\", "
+                 "\"GM\", \"GC\", \"SW\", \"CH\", \"MH\", \"OH\" or \"OL\", found \"GX\""}},
+        BadFile{"AngledGearWithoutADualTandem",
+                kSlab + "gear_orientation = \"angled\"\n" + kMix,
+                {"design.toml:3: gear_orientation: \"angled\" needs a dual-tandem aircraft in "
+                 "the mix"}},
+        BadFile{"FrostGroupInputs",
+                "frost_code = 3\nsubgrade_k = 100\nflexural_strength = 650\n"
+                "granular_base_thickness = 4\n" +
+                    kMix,
+                {"design.toml:1: degree_days: missing: frost code 3 computes the depth of "
+                 "frost penetration",
+                 "design.toml:1: dry_density: missing: frost code 3 computes the depth of "
+                 "frost penetration",
+                 "design.toml:2: subgrade_k: not used with frost code 3: the frost index of "
+                 "reaction of the non-frost base takes its place",
+                 "design.toml:4: granular_base_thickness: not used with frost code 3: a frost "
+                 "design has a non-frost base"}},
+        BadFile{"NormalStrengthInputs",
+                "flexural_strength = 650\nnonfrost_base_thickness = 6\ndry_density = 120\n"
+                "granular_base_thickness = 6\n" +
+                    kMix,
+                {"design.toml:1: subgrade_k: missing: the design with frost code 0 uses the "
+                 "modulus of subgrade reaction",
+                 "design.toml:2: nonfrost_base_thickness: not used with frost code 0: it "
+                 "serves the frost groups",
+                 "design.toml:3: degree_days: missing: the depth of frost penetration needs it "
+                 "with dry_density",
+                 "design.toml:4: granular_base_type: missing: the type of the granular base"}},
+        BadFile{"GranularTypeWithoutTheBase",
+                kSlab + "granular_base_type = \"crushed\"\n" + kMix,
+                {"design.toml:3: granular_base_type: not used without a granular base"}},
+        BadFile{"SteelGivenTwiceOrNotAtAll",
+                kSlab + kMix + "[steel]\narea = 2.5\nslab_length = 2\n",
+                {"design.toml:6: steel.type: missing",
+                 "design.toml:7: steel.area: must be greater than 0 and at most 2, found 2.5",
+                 "design.toml:8: steel.slab_length: must be greater than 2, found 2",
+                 "design.toml:8: steel.slab_length: not used with an area: give the area or "
+                 "the slab length"}},
+        BadFile{"SteelWithoutAmount",
+                kSlab + kMix + "[steel]\ntype = \"A-615 40000\"\n",
+                {"design.toml:6: steel.area: missing: the steel is given by its area or by "
+                 "the slab length"}}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST(RigidDesignFile, LightAircraftWhoseGrossLoadIsTooHeavyNeedsALoad) {
+  const design_file::AircraftCatalogue heavy = {{"LIGHT AC    ", 35000.0f, 1}};
+  EXPECT_EQ(problems_of("[[mix]]\naircraft = \"LIGHT AC\"\n[light_aircraft]\n"
+                        "soil_classification = \"GW\"\ndrainage = \"poor\"\nfrost = false\n",
+                        heavy),
+            std::vector<std::string>{
+                "design.toml:1: mix[1].load: missing: the catalogue gross load of the light "
+                "aircraft, 35000 lb, is above 30000 lb"});
+}
+
+// Every shipped example reads without a problem against the shipped catalogue.
+TEST(RigidDesignFile, ShippedExamplesAreGoodDesigns) {
+  RigidState state;
+  init_state(state);
+  load_aircraft_file(state, std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX");
+  const auto catalogue = rigid_catalogue(state);
+  int examples = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(PAVE_SOURCE_DIR) +
+                                                               "/examples/rigidpave")) {
+    if (entry.path().extension() != ".toml") continue;
+    ++examples;
+    const RigidDesignFileResult result = read_rigid_design_file(entry.path().string(), catalogue);
+    for (const auto& p : result.problems) {
+      ADD_FAILURE() << format_problem(entry.path().filename().string(), p);
+    }
+  }
+  EXPECT_GE(examples, 2);
+}
+
+// The key reference of examples/README.md is the one the key tables make.
+TEST(RigidDesignFile, ReferenceInTheExamplesReadmeMatchesTheKeyTables) {
+  std::ifstream in(std::string(PAVE_SOURCE_DIR) + "/examples/README.md");
+  std::stringstream readme;
+  readme << in.rdbuf();
+  const std::string begin = "<!-- rigidpave keys: generated from the key tables -->\n";
+  const std::string end = "<!-- end of rigidpave keys -->";
+  const std::string text = readme.str();
+  const std::size_t from = text.find(begin);
+  const std::size_t to = text.find(end);
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  EXPECT_EQ(text.substr(from + begin.size(), to - from - begin.size()),
+            "\n" + rigid_design_file_reference() + "\n")
+      << "write the reference above between the markers of examples/README.md";
+}
+
+}  // namespace
+}  // namespace pave::rigid
