@@ -101,10 +101,10 @@ constexpr Default rule(std::string_view text) {
 struct KeySpec {
   std::string_view name;
   ValueKind kind = ValueKind::real;
-  std::string_view unit;  // "lb", "in", "psi", ...; empty for none
-  Range range{};          // number keys
-  std::size_t max_length = 0;          // text keys, in bytes; 0 for no limit
-  std::span<const Choice> choices{};   // choice keys
+  std::string_view unit;              // "lb", "in", "psi", ...; empty for none
+  Range range{};                      // number keys
+  std::size_t max_length = 0;         // text keys, in bytes; 0 for no limit
+  std::span<const Choice> choices{};  // choice keys
   Default missing{};
   std::string_view doc;
 };

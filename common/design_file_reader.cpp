@@ -1,16 +1,17 @@
 #include "common/design_file_reader.hpp"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
-#include <toml++/toml.h>
 
 namespace pave::design_file {
 
@@ -109,7 +110,8 @@ int32_t line_of_node(const toml::node& node) {
 // The edit distance of two names, letter case not counted.
 std::size_t edit_distance(std::string_view a, std::string_view b) {
   const auto same = [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   };
   std::vector<std::size_t> row(b.size() + 1);
   for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
@@ -118,7 +120,8 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
     row[0] = i;
     for (std::size_t j = 1; j <= b.size(); ++j) {
       const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same(a[i - 1], b[j - 1]) ? 0 : 1)});
+      row[j] =
+          std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same(a[i - 1], b[j - 1]) ? 0 : 1)});
       diagonal = above;
     }
   }
@@ -358,8 +361,8 @@ std::optional<Section> Section::table(std::string_view name) const {
   const toml::node* node = table_of(table_).get(name);
   if (node == nullptr) return std::nullopt;
   if (!node->is_table()) {
-    problem(name, "expected a table [" + key_path(name) + "], found " +
-                      found_text(*document_, *node));
+    problem(name,
+            "expected a table [" + key_path(name) + "], found " + found_text(*document_, *node));
     return std::nullopt;
   }
   document_->given.names.insert(key_path(name));
@@ -382,8 +385,7 @@ std::vector<Section> Section::array(std::string_view name) const {
     const std::string path = key_path(name) + "[" + std::to_string(i + 1) + "]";
     if (!element.is_table()) {
       add_problem({line_of_node(element), path,
-                              "expected a table, found " +
-                                  found_text(*document_, element)});
+                   "expected a table, found " + found_text(*document_, element)});
       continue;
     }
     document_->given.names.insert(path);

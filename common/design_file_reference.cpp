@@ -26,8 +26,8 @@ std::string reference_markdown(std::span<const SectionReference> sections) {
     out += "|---|---|---|---|---|---|\n";
     for (const KeySpec& key : section.keys) {
       out += "| `" + std::string(key.name) + "` | " + std::string(type_name(key.kind)) + " | " +
-             cell(key.unit) + " | " + cell(accepted_text(key)) + " | " +
-             cell(default_text(key)) + " | " + cell(key.doc) + " |\n";
+             cell(key.unit) + " | " + cell(accepted_text(key)) + " | " + cell(default_text(key)) +
+             " | " + cell(key.doc) + " |\n";
     }
   }
   return out;

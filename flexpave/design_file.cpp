@@ -66,10 +66,10 @@ constexpr std::array<Field<FlexStabilizedInput>, 4> kStabilizedFields = {{
                "stabilized base: P-401 bituminous surface course, P-215 cold laid bituminous "
                "base, P-216 mixed in-place base, P-304 cement treated base, P-301 soil "
                "cement base, P-209 crushed aggregate base"),
-    real_key("base_factor", &FlexStabilizedInput::base_equivalency_factor, "", above(0),
-             required(), "equivalency factor of the stabilized base"),
-    choice_key("subbase_material", &FlexStabilizedInput::subbase_material,
-               kStabilizedMaterials, rule("required with subbases; not given without"),
+    real_key("base_factor", &FlexStabilizedInput::base_equivalency_factor, "", above(0), required(),
+             "equivalency factor of the stabilized base"),
+    choice_key("subbase_material", &FlexStabilizedInput::subbase_material, kStabilizedMaterials,
+               rule("required with subbases; not given without"),
                "stabilized material of the subbases, as for the base"),
     real_key("subbase_factor", &FlexStabilizedInput::subbase_equivalency_factor, "", above(0),
              rule("required with subbases; not given without"),
@@ -89,12 +89,11 @@ constexpr std::array<Choice, 3> kSwellPotentials = {{{"low", 1}, {"medium", 2}, 
 constexpr std::array<Choice, 2> kMoisturePotentials = {{{"low", 1}, {"high", 2}}};
 
 constexpr std::array<Field<FlexSwellingInput>, 2> kSwellingFields = {{
-    choice_key("swell_potential", &FlexSwellingInput::swell_potential, kSwellPotentials,
-               required(),
+    choice_key("swell_potential", &FlexSwellingInput::swell_potential, kSwellPotentials, required(),
                "swell potential of the subgrade: low (3 to 5 % swell by ASTM D-1883), "
                "medium (6 to 10 %) or high (over 10 %)"),
-    choice_key("moisture_fluctuation", &FlexSwellingInput::moisture_potential,
-               kMoisturePotentials, required(), "potential for moisture fluctuation"),
+    choice_key("moisture_fluctuation", &FlexSwellingInput::moisture_potential, kMoisturePotentials,
+               required(), "potential for moisture fluctuation"),
 }};
 
 constexpr std::string_view kInLightDesign = "in a light-aircraft design";
@@ -117,8 +116,8 @@ void check_subgrade(const Section& root, FlexDesignFile& design) {
                 "with " + frost_code_text(code) + ": the frost support index takes its place");
     design.subgrade_cbr = 0.0f;
   } else {
-    root.require("subgrade_cbr", line, "the design with " + frost_code_text(code) +
-                                           " uses the subgrade CBR");
+    root.require("subgrade_cbr", line,
+                 "the design with " + frost_code_text(code) + " uses the subgrade CBR");
   }
   if (code == 0) {
     for (const std::string_view key : {"degree_days", "dry_density"}) {
@@ -147,20 +146,23 @@ void read_subbases(const Section& root, FlexDesignFile& design) {
     }
     FlexSubbaseInput subbase;
     read_fields(entry, kSubbaseFields, subbase);
+    std::optional<int32_t> code;  // the subbase's frost code, once known to be good
     if (subgrade_known && frost_group(design.subgrade_frost_code)) {
       entry.require("frost_code", entry.line(),
                     "the subgrade is in a frost group, so each subbase has its frost code");
+      if (entry.has("frost_code") && !entry.has_problem("frost_code")) code = subbase.frost_code;
     } else if (subgrade_known) {
-      entry.refuse("frost_code", "while the subgrade frost code is -1 or 0 (every subbase "
-                                 "then has frost code 0)");
+      entry.refuse("frost_code",
+                   "while the subgrade frost code is -1 or 0 (every subbase then has frost "
+                   "code 0)");
       subbase.frost_code = 0;
+      code = 0;
     }
-    if (entry.has("frost_code") && !entry.has_problem("frost_code") &&
-        frost_group(subbase.frost_code)) {
-      entry.refuse("cbr", "with " + frost_code_text(subbase.frost_code) +
-                              ": the frost support index takes its place");
+    if (code && frost_group(*code)) {
+      entry.refuse("cbr",
+                   "with " + frost_code_text(*code) + ": the frost support index takes its place");
       subbase.cbr = 0.0f;
-    } else if (!entry.has_problem("frost_code")) {
+    } else if (code) {
       entry.require("cbr", entry.line(), "the CBR of the subbase");
     }
     design.subbases.push_back(subbase);
@@ -178,8 +180,7 @@ void read_optional_results(const Section& root, FlexDesignFile& design) {
   };
   if (const std::optional<Section> section = table("stabilized")) {
     FlexStabilizedInput stabilized;
-    read_fields(*section, kStabilizedFields,
-                stabilized);
+    read_fields(*section, kStabilizedFields, stabilized);
     for (const std::string_view key : {"subbase_material", "subbase_factor"}) {
       if (design.subbases.empty()) {
         section->refuse(key, "without subbases");
@@ -195,8 +196,7 @@ void read_optional_results(const Section& root, FlexDesignFile& design) {
   }
   if (const std::optional<Section> section = table("compaction")) {
     FlexCompactionInput compaction;
-    read_fields(*section, kCompactionFields,
-                compaction);
+    read_fields(*section, kCompactionFields, compaction);
     design.compaction = compaction;
   }
   if (const std::optional<Section> section = table("swelling")) {
@@ -270,7 +270,8 @@ std::string flex_design_file_reference() {
       {"[stabilized]",
        "Optional: the thicknesses of a stabilized base and subbase, added to the report.",
        keys_of(kStabilizedFields)},
-      {"[compaction]", "Optional: the compaction requirements of the subgrade, added to the report.",
+      {"[compaction]",
+       "Optional: the compaction requirements of the subgrade, added to the report.",
        keys_of(kCompactionFields)},
       {"[swelling]", "Optional: the treatment of a swelling subgrade, added to the report.",
        keys_of(kSwellingFields)},

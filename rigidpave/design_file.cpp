@@ -65,16 +65,16 @@ constexpr std::array<std::string_view, 4> kRootTables = {"mix", "steel", "overla
                                                          "light_aircraft"};
 
 constexpr std::array<Field<RigidOverlayInput>, 4> kOverlayFields = {{
-    real_key("existing_slab_thickness", &RigidOverlayInput::base_slab_thickness, "in",
-             any_number(), required(), "thickness of the existing slab"),
+    real_key("existing_slab_thickness", &RigidOverlayInput::base_slab_thickness, "in", any_number(),
+             required(), "thickness of the existing slab"),
     real_key("existing_flexural_strength", &RigidOverlayInput::base_slab_strength, "psi",
              any_number(), required(), "flexural strength of the existing slab"),
     real_key("condition_index_rigid", &RigidOverlayInput::cond_index_rigid, "", from_to(0, 1),
              required(),
              "condition of the existing slab for a rigid overlay: 1.00 little or no "
              "structural cracking, 0.75 initial cracking, 0.35 progressive cracking"),
-    real_key("condition_index_flexible", &RigidOverlayInput::cond_index_flexible, "",
-             from_to(0, 1), required(),
+    real_key("condition_index_flexible", &RigidOverlayInput::cond_index_flexible, "", from_to(0, 1),
+             required(),
              "condition of the existing slab for a flexible overlay: 1.00 some closely "
              "spaced cracking, 0.75 numerous cracks and severe spalling"),
 }};
@@ -113,8 +113,8 @@ constexpr std::array<Choice, 9> kSoilClassifications = {{
 constexpr std::array<Choice, 2> kDrainages = {{{"good", 1}, {"poor", 2}}};
 
 constexpr std::array<Field<RigidLightAircraftInput>, 3> kLightAircraftFields = {{
-    choice_key("soil_classification", &RigidLightAircraftInput::soil_group,
-               kSoilClassifications, required(), "subgrade soil classification"),
+    choice_key("soil_classification", &RigidLightAircraftInput::soil_group, kSoilClassifications,
+               required(), "subgrade soil classification"),
     choice_key("drainage", &RigidLightAircraftInput::drainage, kDrainages, required(),
                "drainage of the subgrade"),
     boolean_key("frost", &RigidLightAircraftInput::frost, required(),
@@ -142,8 +142,7 @@ void check_foundation(const Section& root, RigidDesignFile& design) {
   const int32_t line = root.line_of("frost_code");
   if (code > 0) {
     for (const std::string_view key : {"degree_days", "dry_density"}) {
-      root.require(key, line,
-                   frost_code_text(code) + " computes the depth of frost penetration");
+      root.require(key, line, frost_code_text(code) + " computes the depth of frost penetration");
     }
     root.refuse("subgrade_k", "with " + frost_code_text(code) +
                                   ": the frost index of reaction of the non-frost base "
@@ -156,8 +155,9 @@ void check_foundation(const Section& root, RigidDesignFile& design) {
     design.granular_base_type = 0;
     return;
   }
-  root.require("subgrade_k", line, "the design with frost code 0 uses the modulus of "
-                                   "subgrade reaction");
+  root.require("subgrade_k", line,
+               "the design with frost code 0 uses the modulus of "
+               "subgrade reaction");
   root.refuse("nonfrost_base_thickness", "with frost code 0: it serves the frost groups");
   design.nonfrost_base_thickness = 0.0f;
   if (root.has("degree_days") != root.has("dry_density")) {
@@ -187,7 +187,8 @@ void read_steel(const Section& steel, RigidDesignFile& design) {
                      "missing: the steel is given by its area or by the slab length");
   }
   if (input.steel_type > 0) {
-    input.steel_working_stress = kSteelTypes[static_cast<std::size_t>(input.steel_type)].working_stress;
+    input.steel_working_stress =
+        kSteelTypes[static_cast<std::size_t>(input.steel_type)].working_stress;
   }
   design.steel = input;
 }
@@ -204,8 +205,8 @@ void read_light_aircraft(const Section& root, RigidDesignFile& design) {
   RigidLightAircraftInput input;
   read_fields(*section, kLightAircraftFields, input);
   if (input.soil_group > 0 && input.drainage > 0) {
-    input.light_soil_condition = (input.soil_group - 1) * 4 + (input.drainage - 1) * 2 +
-                                 (input.frost ? 2 : 1);
+    input.light_soil_condition =
+        (input.soil_group - 1) * 4 + (input.drainage - 1) * 2 + (input.frost ? 2 : 1);
   }
   design.light_aircraft = input;
 }
@@ -225,8 +226,7 @@ RigidDesignFileResult read_design(Document document, const AircraftCatalogue& ca
   } else {
     root.refuse("light_aircraft", "without the light aircraft in the mix");
     if (design.design_option == 2 && !has_dual_tandem(design, catalogue)) {
-      root.problem("gear_orientation",
-                   "\"angled\" needs a dual-tandem aircraft in the mix");
+      root.problem("gear_orientation", "\"angled\" needs a dual-tandem aircraft in the mix");
     }
     check_foundation(root, design);
     root.require("flexural_strength", root.line(), "the flexural strength of the new concrete");

@@ -50,13 +50,13 @@ struct RigidDesignFile {
   // light aircraft alone, with its load (at most 30000 lb) and no departures.
   std::vector<design_file::MixInput> mix;
   bool light_aircraft_design = false;
-  int32_t design_option = 1;     // 1 gear parallel to the joint, 2 angled to it
-  int32_t pavement_type = 1;     // 1 new pavement, 2 overlay
-  int32_t frost_considered = 2;  // 1 when degree days and dry density are given, else 2
-  int32_t frost_code = 0;        // 0 normal strength, 1..4 frost group FG-1..FG-4
-  float degree_days = 0.0f;      // 200..4500 when frost is considered, else 0
-  float dry_density = 0.0f;      // lb/cu ft, 100..150 when frost is considered, else 0
-  float subgrade_k = 0.0f;       // pci; 0 for a frost group, whose frost index is derived
+  int32_t design_option = 1;               // 1 gear parallel to the joint, 2 angled to it
+  int32_t pavement_type = 1;               // 1 new pavement, 2 overlay
+  int32_t frost_considered = 2;            // 1 when degree days and dry density are given, else 2
+  int32_t frost_code = 0;                  // 0 normal strength, 1..4 frost group FG-1..FG-4
+  float degree_days = 0.0f;                // 200..4500 when frost is considered, else 0
+  float dry_density = 0.0f;                // lb/cu ft, 100..150 when frost is considered, else 0
+  float subgrade_k = 0.0f;                 // pci; 0 for a frost group, whose frost index is derived
   float nonfrost_base_thickness = 0.0f;    // in, frost groups only
   float granular_base_thickness = 0.0f;    // in, frost code 0 only
   int32_t granular_base_type = 0;          // 1 crushed, 2 uncrushed; 0 without the base
@@ -64,8 +64,8 @@ struct RigidDesignFile {
   float new_concrete_strength = 0.0f;      // psi, flexural strength
   float elastic_modulus = 0.0f;            // psi
   float poissons_ratio = 0.0f;
-  std::optional<RigidOverlayInput> overlay;  // present for an overlay design
-  std::optional<RigidSteelInput> steel;      // present for a reinforced slab
+  std::optional<RigidOverlayInput> overlay;               // present for an overlay design
+  std::optional<RigidSteelInput> steel;                   // present for a reinforced slab
   std::optional<RigidLightAircraftInput> light_aircraft;  // light-aircraft design only
   design_file::GivenKeys given;  // the keys the file gives; the others took defaults
 };

@@ -244,7 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"design.toml:5: mix[1].aircraft: unknown aircraft \"b-727-200\"; did you mean "
                  "\"B-727-200\"?",
                  "design.toml:8: mix[2].aircraft: unknown aircraft \"A-380\""}},
-        BadFile{"NoMix", kSoil, {"design.toml:1: mix: missing: the traffic mix needs at least one [[mix]]"}},
+        BadFile{"NoMix",
+                kSoil,
+                {"design.toml:1: mix: missing: the traffic mix needs at least one [[mix]]"}},
         BadFile{"EmptyMix",
                 kSoil + "mix = []\n",
                 {"design.toml:4: mix: the traffic mix needs at least one aircraft"}},
@@ -294,19 +296,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "it with degree_days"}},
         BadFile{"SubbaseDataAgainstFrostCodes",
                 kSoil + kMix +
-                    "[[subbase]]\nfrost_code = 2\ncbr = 20\n"
+                    "[[subbase]]\nfrost_code = 2\n"
                     "[[subbase]]\n",
-                {"design.toml:8: subbase[1].frost_code: not used while the subgrade frost "
+                {"design.toml:7: subbase[1].cbr: missing: the CBR of the subbase",
+                 "design.toml:8: subbase[1].frost_code: not used while the subgrade frost "
                  "code is -1 or 0 (every subbase then has frost code 0)",
-                 "design.toml:10: subbase[2].cbr: missing: the CBR of the subbase"}},
+                 "design.toml:9: subbase[2].cbr: missing: the CBR of the subbase"}},
         BadFile{"SubbaseInAFrostGroupWithACbr",
                 "frost_code = 1\nbase_course = \"P-209\"\n" + kMix +
                     "[[subbase]]\nfrost_code = 4\ncbr = 20\n",
                 {"design.toml:8: subbase[1].cbr: not used with frost code 4: the frost "
                  "support index takes its place"}},
         BadFile{"MoreThanThreeSubbases",
-                kSoil + kMix + "[[subbase]]\ncbr = 10\n[[subbase]]\ncbr = 20\n"
-                               "[[subbase]]\ncbr = 30\n[[subbase]]\ncbr = 40\n",
+                kSoil + kMix +
+                    "[[subbase]]\ncbr = 10\n[[subbase]]\ncbr = 20\n"
+                    "[[subbase]]\ncbr = 30\n[[subbase]]\ncbr = 40\n",
                 {"design.toml:13: subbase[4]: a design has at most 3 subbases; this is "
                  "subbase 4"}},
         BadFile{"StabilizedSubbaseAgainstTheSubbases",
@@ -316,8 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"design.toml:9: stabilized.base_factor: must be greater than 0, found 0",
                  "design.toml:10: stabilized.subbase_factor: not used without subbases"}},
         BadFile{"StabilizedSubbaseMissing",
-                kSoil + kMix + "[[subbase]]\ncbr = 10\n"
-                               "[stabilized]\nbase_material = \"P-401\"\nbase_factor = 1.3\n",
+                kSoil + kMix +
+                    "[[subbase]]\ncbr = 10\n"
+                    "[stabilized]\nbase_material = \"P-401\"\nbase_factor = 1.3\n",
                 {"design.toml:9: stabilized.subbase_material: missing: the design has subbases",
                  "design.toml:9: stabilized.subbase_factor: missing: the design has "
                  "subbases"}}),
@@ -325,8 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FlexDesignFile, AFileThatCannotBeReadIsOneProblem) {
   const auto catalogue = test_catalogue();
-  const FlexDesignFileResult missing =
-      read_flex_design_file("/nonexistent/design.toml", catalogue);
+  const FlexDesignFileResult missing = read_flex_design_file("/nonexistent/design.toml", catalogue);
   ASSERT_EQ(missing.problems.size(), 1u);
   EXPECT_EQ(format_problem("design.toml", missing.problems[0]),
             "design.toml: cannot be read: No such file or directory");

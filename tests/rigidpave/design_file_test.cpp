@@ -163,10 +163,10 @@ TEST(RigidDesignFile, SoilConditionNumbersFollowTheSoilScreen) {
   };
   for (const Case& c : {Case{"GW", "good", false, 1}, Case{"GP", "poor", false, 7},
                         Case{"SW", "poor", true, 12}, Case{"OL", "poor", true, 16}}) {
-    const RigidDesignFile d = read_good(
-        std::string("[[mix]]\naircraft = \"LIGHT AC\"\n[light_aircraft]\n") +
-        "soil_classification = \"" + c.soil + "\"\ndrainage = \"" + c.drainage +
-        "\"\nfrost = " + (c.frost ? "true" : "false") + "\n");
+    const RigidDesignFile d =
+        read_good(std::string("[[mix]]\naircraft = \"LIGHT AC\"\n[light_aircraft]\n") +
+                  "soil_classification = \"" + c.soil + "\"\ndrainage = \"" + c.drainage +
+                  "\"\nfrost = " + (c.frost ? "true" : "false") + "\n");
     EXPECT_EQ(d.light_aircraft->light_soil_condition, c.condition) << c.soil << c.drainage;
   }
 }
@@ -224,9 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ValuesOutOfRange",
                 "subgrade_k = 501\nflexural_strength = 650\ndegree_days = 199.9\n"
                 "dry_density = 150.1\ngear_orientation = \"diagonal\"\n" +
-                    kMix + "[overlay]\nexisting_slab_thickness = 10\n"
-                           "existing_flexural_strength = 600\ncondition_index_rigid = 1.01\n"
-                           "condition_index_flexible = -0.01\n",
+                    kMix +
+                    "[overlay]\nexisting_slab_thickness = 10\n"
+                    "existing_flexural_strength = 600\ncondition_index_rigid = 1.01\n"
+                    "condition_index_flexible = -0.01\n",
                 {"design.toml:1: subgrade_k: must be greater than 0 and at most 500, found 501",
                  "design.toml:3: degree_days: must be from 200 to 4500, found 199.9",
                  "design.toml:4: dry_density: must be from 100 to 150, found 150.1",
@@ -331,8 +332,8 @@ TEST(RigidDesignFile, ShippedExamplesAreGoodDesigns) {
   load_aircraft_file(state, std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX");
   const auto catalogue = rigid_catalogue(state);
   int examples = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(PAVE_SOURCE_DIR) +
-                                                               "/examples/rigidpave")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(PAVE_SOURCE_DIR) + "/examples/rigidpave")) {
     if (entry.path().extension() != ".toml") continue;
     ++examples;
     const RigidDesignFileResult result = read_rigid_design_file(entry.path().string(), catalogue);

@@ -1,0 +1,115 @@
+#include "common/design_file_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace pave::design_file {
+namespace {
+
+struct Sample {
+  float length = 0.0f;
+  int32_t count = 0;
+  std::string name;
+};
+
+constexpr std::array<Field<Sample>, 3> kSampleFields = {{
+    real_key("length", &Sample::length, "in", any_number(), value(2.5), "a length"),
+    integer_key("count", &Sample::count, from_to(1, 9), value(1), "a count"),
+    text_key("name", &Sample::name, 0, value("none"), "a name"),
+}};
+
+struct Read {
+  std::vector<Sample> entries;
+  Sample sample;  // the first entry
+  std::vector<std::string> problems;
+};
+
+Read read(std::string_view text) {
+  Document document(text);
+  Read result;
+  if (document.parsed()) {
+    const Section root = document.root();
+    for (const Section& entry : root.array("entry")) {
+      read_fields(entry, kSampleFields, result.entries.emplace_back());
+    }
+    root.check_known(std::array<std::string_view, 1>{"entry"});
+  }
+  if (!result.entries.empty()) result.sample = result.entries.front();
+  for (const Problem& p : document.problems()) result.problems.push_back(format_problem("f", p));
+  return result;
+}
+
+// A number goes to the nearest float of its text, as strtof converts it, not through
+// the parser's double: the last text lies just above a midpoint between two floats,
+// which its nearest double hits exactly, so rounding that double would give 1.
+TEST(DesignFileReader, NumbersBecomeTheNearestFloatOfTheirText) {
+  const char* double_rounding = "1.0000000596046447753906251";
+  ASSERT_NE(static_cast<float>(std::strtod(double_rounding, nullptr)),
+            std::strtof(double_rounding, nullptr));
+  for (const char* text : {"0.1", "173000", "6.5", "1e-30", "3.4028234e38", "-0.0", "1e-46",
+                           "0.30000001192092896", double_rounding}) {
+    const Read r = read(std::string("[[entry]]\nlength = ") + text + "\n");
+    EXPECT_TRUE(r.problems.empty()) << text;
+    EXPECT_EQ(r.sample.length, std::strtof(text, nullptr)) << text;
+  }
+  EXPECT_EQ(read("[[entry]]\nlength = 173_000.5\n").sample.length, 173000.5f);
+  EXPECT_EQ(read("[[entry]]\nlength = 16777217\n").sample.length, 16777216.0f);
+  EXPECT_EQ(read("[[entry]]\nlength = 0x10\n").sample.length, 16.0f);
+}
+
+// Columns of the parser count characters; a number after letters of more than one
+// byte is still read from its own text, and lines count across CRLF line ends.
+TEST(DesignFileReader, ValuesAfterWideCharactersAndCrlfLines) {
+  const Read r = read(
+      "# commentaire \xC3\xA9t\xC3\xA9\r\n"
+      "entry = [\r\n"
+      "  { name = \"\xC3\x9C\xC3\x9C\", length = 1.0000000596046447753906251 },\r\n"
+      "  { count = 10 },\r\n"
+      "]\r\n");
+  EXPECT_EQ(r.sample.name, "\xC3\x9C\xC3\x9C");
+  EXPECT_EQ(r.sample.length, 1.00000012f);
+  ASSERT_EQ(r.problems,
+            std::vector<std::string>{"f:4: entry[2].count: must be from 1 to 9, found 10"});
+}
+
+TEST(DesignFileReader, DefaultsOfKeysLeftOut) {
+  const Read r = read("[[entry]]\n");
+  EXPECT_TRUE(r.problems.empty());
+  EXPECT_EQ(r.sample.length, 2.5f);
+  EXPECT_EQ(r.sample.count, 1);
+  EXPECT_EQ(r.sample.name, "none");
+}
+
+TEST(DesignFileReader, ProblemsInLineOrderWithTheirKeys) {
+  const Read r = read(
+      "[[entry]]\n"
+      "count = 2147483648\n"
+      "lenght = 1\n"
+      "entry2 = 1\n");
+  EXPECT_EQ(r.problems,
+            (std::vector<std::string>{
+                "f:2: entry[1].count: is out of the 32-bit integer range, found 2147483648",
+                "f:3: entry[1].lenght: unknown key; did you mean \"length\"?",
+                "f:4: entry[1].entry2: unknown key"}));
+  EXPECT_EQ(read("[[entry]]\ncount = true\n").problems,
+            std::vector<std::string>{"f:2: entry[1].count: expected an integer, found true"});
+  EXPECT_EQ(read("[[entry]]\nname = 1979-05-27\n").problems,
+            std::vector<std::string>{"f:2: entry[1].name: expected a string, found a date"});
+  EXPECT_EQ(read("entry = [1]\n").problems,
+            std::vector<std::string>{"f:1: entry[1]: expected a table, found 1"});
+}
+
+TEST(DesignFileReader, FormatOfAProblemLine) {
+  EXPECT_EQ(format_problem("d.toml", {3, "mix[2].load", "must be at least 0, found -1"}),
+            "d.toml:3: mix[2].load: must be at least 0, found -1");
+  EXPECT_EQ(format_problem("d.toml", {7, "", "syntax error: x"}), "d.toml:7: syntax error: x");
+  EXPECT_EQ(format_problem("d.toml", {0, "", "cannot be read: Permission denied"}),
+            "d.toml: cannot be read: Permission denied");
+}
+
+}  // namespace
+}  // namespace pave::design_file
