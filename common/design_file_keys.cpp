@@ -51,7 +51,7 @@ std::string_view type_name(ValueKind kind) {
   return "";
 }
 
-std::string accepted_text(const KeySpec& key) {
+std::string accepted_text(const KeyDescription& key) {
   switch (key.kind) {
     case ValueKind::text:
       return key.max_length > 0 ? "at most " + std::to_string(key.max_length) + " characters"
@@ -77,7 +77,7 @@ std::string accepted_text(const KeySpec& key) {
   return "any";
 }
 
-std::string requirement_text(const KeySpec& key) {
+std::string requirement_text(const KeyDescription& key) {
   switch (key.kind) {
     case ValueKind::text:
       return "must be at most " + std::to_string(key.max_length) + " characters";
@@ -108,7 +108,7 @@ std::string requirement_text(const KeySpec& key) {
   return "must be a finite number";
 }
 
-std::string default_text(const KeySpec& key) {
+std::string default_text(const KeyDescription& key) {
   switch (key.missing.kind) {
     case Default::Kind::required:
       return "required";

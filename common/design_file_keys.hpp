@@ -98,7 +98,7 @@ constexpr Default rule(std::string_view text) {
   return d;
 }
 
-struct KeySpec {
+struct KeyDescription {
   std::string_view name;
   ValueKind kind = ValueKind::real;
   std::string_view unit;              // "lb", "in", "psi", ...; empty for none
@@ -121,14 +121,14 @@ struct Target {
 
 template <class R>
 struct Field {
-  KeySpec key;
+  KeyDescription key;
   Target<R> target;
 };
 
 // Rows of a key table. The member pointer fixes the record type and the stored type.
-constexpr KeySpec key_spec(std::string_view name, ValueKind kind, Default missing,
-                           std::string_view doc) {
-  KeySpec key;
+constexpr KeyDescription key_description(std::string_view name, ValueKind kind, Default missing,
+                                         std::string_view doc) {
+  KeyDescription key;
   key.name = name;
   key.kind = kind;
   key.missing = missing;
@@ -139,7 +139,7 @@ constexpr KeySpec key_spec(std::string_view name, ValueKind kind, Default missin
 template <class R>
 constexpr Field<R> real_key(std::string_view name, float R::*target, std::string_view unit,
                             Range range, Default missing, std::string_view doc) {
-  Field<R> field{key_spec(name, ValueKind::real, missing, doc), {}};
+  Field<R> field{key_description(name, ValueKind::real, missing, doc), {}};
   field.key.unit = unit;
   field.key.range = range;
   field.target.real = target;
@@ -149,7 +149,7 @@ constexpr Field<R> real_key(std::string_view name, float R::*target, std::string
 template <class R>
 constexpr Field<R> integer_key(std::string_view name, int32_t R::*target, Range range,
                                Default missing, std::string_view doc) {
-  Field<R> field{key_spec(name, ValueKind::integer, missing, doc), {}};
+  Field<R> field{key_description(name, ValueKind::integer, missing, doc), {}};
   field.key.range = range;
   field.target.integer = target;
   return field;
@@ -158,7 +158,7 @@ constexpr Field<R> integer_key(std::string_view name, int32_t R::*target, Range 
 template <class R>
 constexpr Field<R> text_key(std::string_view name, std::string R::*target, std::size_t max_length,
                             Default missing, std::string_view doc) {
-  Field<R> field{key_spec(name, ValueKind::text, missing, doc), {}};
+  Field<R> field{key_description(name, ValueKind::text, missing, doc), {}};
   field.key.max_length = max_length;
   field.target.text = target;
   return field;
@@ -168,7 +168,7 @@ template <class R>
 constexpr Field<R> choice_key(std::string_view name, int32_t R::*target,
                               std::span<const Choice> choices, Default missing,
                               std::string_view doc) {
-  Field<R> field{key_spec(name, ValueKind::choice, missing, doc), {}};
+  Field<R> field{key_description(name, ValueKind::choice, missing, doc), {}};
   field.key.choices = choices;
   field.target.integer = target;
   return field;
@@ -177,21 +177,21 @@ constexpr Field<R> choice_key(std::string_view name, int32_t R::*target,
 template <class R>
 constexpr Field<R> boolean_key(std::string_view name, bool R::*target, Default missing,
                                std::string_view doc) {
-  Field<R> field{key_spec(name, ValueKind::boolean, missing, doc), {}};
+  Field<R> field{key_description(name, ValueKind::boolean, missing, doc), {}};
   field.target.boolean = target;
   return field;
 }
 
 // The key descriptions of a key table, for the checks and the reference.
 template <class R>
-std::vector<KeySpec> keys_of(std::span<const Field<R>> fields) {
-  std::vector<KeySpec> keys;
+std::vector<KeyDescription> keys_of(std::span<const Field<R>> fields) {
+  std::vector<KeyDescription> keys;
   for (const Field<R>& field : fields) keys.push_back(field.key);
   return keys;
 }
 
 template <class R, std::size_t N>
-std::vector<KeySpec> keys_of(const std::array<Field<R>, N>& fields) {
+std::vector<KeyDescription> keys_of(const std::array<Field<R>, N>& fields) {
   return keys_of(std::span<const Field<R>>(fields));
 }
 
@@ -202,14 +202,14 @@ std::string_view type_name(ValueKind kind);
 
 // The accepted values for the reference: "> 0", "0 to 1", "\"P-209\" or \"P-208\"",
 // "at most 40 characters", "any".
-std::string accepted_text(const KeySpec& key);
+std::string accepted_text(const KeyDescription& key);
 
 // The accepted values as a requirement in a problem message: "must be greater than
 // 0", "must be from 0 to 1", "must be \"P-209\" or \"P-208\"".
-std::string requirement_text(const KeySpec& key);
+std::string requirement_text(const KeyDescription& key);
 
 // The default for the reference: "required", the default value, or the rule.
-std::string default_text(const KeySpec& key);
+std::string default_text(const KeyDescription& key);
 
 // A number of a key table as it is written in the reference: 4000000, 0.15, -1.
 std::string number_text(double number);

@@ -263,7 +263,7 @@ void Section::require(std::string_view key, int32_t line, std::string_view reaso
   if (!has(key)) problem_at(line, key, "missing: " + std::string(reason));
 }
 
-std::optional<Value> Section::read(const KeySpec& key) const {
+std::optional<Value> Section::read(const KeyDescription& key) const {
   const DocumentData& impl = *document_;
   const toml::node* node = table_of(table_).get(key.name);
   if (node == nullptr) {

@@ -87,7 +87,7 @@ class Section {
   // gives its default (Default::Kind::value), a "missing" problem (required) or
   // nothing (rule). A value of the wrong type or outside the accepted values is a
   // problem and gives nothing.
-  std::optional<Value> read(const KeySpec& key) const;
+  std::optional<Value> read(const KeyDescription& key) const;
 
   // The table `name` of this section ([name]); nothing when it is not given, and a
   // problem when `name` is given but is not a table.

@@ -24,7 +24,7 @@ std::string reference_markdown(std::span<const SectionReference> sections) {
     if (!section.doc.empty()) out += std::string(section.doc) + "\n\n";
     out += "| key | type | unit | accepted | default | meaning |\n";
     out += "|---|---|---|---|---|---|\n";
-    for (const KeySpec& key : section.keys) {
+    for (const KeyDescription& key : section.keys) {
       out += "| `" + std::string(key.name) + "` | " + std::string(type_name(key.kind)) + " | " +
              cell(key.unit) + " | " + cell(accepted_text(key)) + " | " + cell(default_text(key)) +
              " | " + cell(key.doc) + " |\n";

@@ -15,7 +15,7 @@ namespace pave::design_file {
 struct SectionReference {
   std::string_view heading;  // "Top level", "[steel]", "[[mix]]"
   std::string_view doc;      // a paragraph on the section and its rules
-  std::vector<KeySpec> keys;
+  std::vector<KeyDescription> keys;
 };
 
 // For each section a heading line "#### <heading>", its paragraph and a table with
