@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "common/catalogue_lookup.hpp"
 #include "common/console.hpp"
 #include "flexpave/aircraft_file.hpp"
 #include "flexpave/design_pass.hpp"
@@ -94,7 +95,7 @@ class Driver {
 }  // namespace
 
 int run_flexpave(std::istream& in, std::ostream& out, std::ostream& errors, bool echo_input,
-                 const OptionalResults& optional) {
+                 const OptionalResults& optional, const std::string& catalogue) {
   Console console(in, out, errors, echo_input);
   FlexState state;
   init_state(state);
@@ -105,11 +106,11 @@ int run_flexpave(std::istream& in, std::ostream& out, std::ostream& errors, bool
     console.close_printer();
   };
   try {
-    aircraft_file =
-        open_aircraft_file("flexpave", std::string(kAircraftFileName), kSampleCatalogue);
+    const std::string path = locate_catalogue("flexpave", catalogue, kAircraftFileName, errors);
+    aircraft_file = open_aircraft_file("flexpave", path, kSampleCatalogue);
     console.open_printer("LPT1", "flexpave");
     write_title_screen(state, console);
-    load_aircraft_file(state, aircraft_file);
+    load_aircraft_file(state, aircraft_file, path);
   } catch (const AircraftFileError& error) {
     out.flush();
     errors << error.what() << '\n';

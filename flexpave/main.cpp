@@ -3,19 +3,25 @@
 
 #include <iostream>
 
+#include "flexpave/command_line.hpp"
 #include "flexpave/compaction.hpp"
 #include "flexpave/driver.hpp"
 #include "flexpave/light_aircraft.hpp"
 #include "flexpave/stabilized_layers.hpp"
 #include "flexpave/swelling_subgrade.hpp"
 
-int main() {
+int main(int argc, char* argv[]) {
   using namespace pave::flex;
+  const pave::CommandLine line = pave::parse_command_line(argc, argv, flexpave_usage());
+  if (const auto status = pave::answer_command_line(line, flexpave_usage(), std::cout, std::cerr)) {
+    return *status;
+  }
   OptionalResults optional;
   optional.stabilized_layers = stabilized_layers;
   optional.compaction_requirements = compaction_requirements;
   optional.swelling_subgrade_treatment = swelling_subgrade_treatment;
   optional.run_light_design = run_light_design;
   optional.repeat_light_design = repeat_light_design;
-  return run_flexpave(std::cin, std::cout, std::cerr, isatty(0) == 0, optional);
+  return run_flexpave(std::cin, std::cout, std::cerr, isatty(0) == 0, optional,
+                      line.value("catalogue"));
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/catalogue_lookup.hpp"
 #include "rigidpave/aircraft_file.hpp"
 #include "rigidpave/concrete_entry.hpp"
 #include "rigidpave/design_parameters.hpp"
@@ -102,16 +103,17 @@ void design_pass(RigidState& state, Console& console) {
   }
 }
 
-int run_rigidpave(Console& console) {
+int run_rigidpave(Console& console, const std::string& catalogue) {
   RigidState state;
   init_state(state);
   console.open_printer("LPT1", "rigidpave");
   RegularFileStream aircraft_file;
   try {
-    aircraft_file =
-        open_aircraft_file("rigidpave", std::string(kAircraftFileName), kSampleCatalogue);
+    const std::string path =
+        locate_catalogue("rigidpave", catalogue, kAircraftFileName, console.errors());
+    aircraft_file = open_aircraft_file("rigidpave", path, kSampleCatalogue);
     show_title_screen(state, console);
-    load_aircraft_file(state, aircraft_file, kAircraftFileName);
+    load_aircraft_file(state, aircraft_file, path);
   } catch (const AircraftFileError& error) {
     console.errors() << error.what() << '\n';
     close_channels(console, aircraft_file);

@@ -2,6 +2,8 @@
 // screen, one design pass per output request and the end-of-run menu.
 #pragma once
 
+#include <string>
+
 #include "common/console.hpp"
 #include "rigidpave/rigid_state.hpp"
 
@@ -22,7 +24,9 @@ void input_sequence(RigidState& state, Console& console);
 // the overlay results. What it prints reaches the printer file in one piece.
 void design_pass(RigidState& state, Console& console);
 
-// Runs the whole program in the working directory and returns its exit status.
-int run_rigidpave(Console& console);
+// Runs the whole program in the working directory and returns its exit status. The
+// aircraft catalogue is `catalogue` when it is not empty, otherwise RCRAFT.ZBX in the
+// working directory or the installed sample (locate_catalogue).
+int run_rigidpave(Console& console, const std::string& catalogue = {});
 
 }  // namespace pave::rigid

@@ -1,0 +1,18 @@
+// The command line of flexpave: its options and its --help text.
+#pragma once
+
+#include "common/command_line.hpp"
+
+namespace pave::flex {
+
+// Every option flexpave accepts, in the order --help lists them.
+inline constexpr OptionSpec kOptions[] = {
+    {"catalogue", 0, "FILE", "read the aircraft catalogue from FILE instead of FCRAFT.ZBX"},
+    kHelpOption,
+    kVersionOption,
+};
+
+// The usage of flexpave for parse_command_line and --help.
+const ProgramUsage& flexpave_usage();
+
+}  // namespace pave::flex

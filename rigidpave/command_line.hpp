@@ -1,0 +1,18 @@
+// The command line of rigidpave: its options and its --help text.
+#pragma once
+
+#include "common/command_line.hpp"
+
+namespace pave::rigid {
+
+// Every option rigidpave accepts, in the order --help lists them.
+inline constexpr OptionSpec kOptions[] = {
+    {"catalogue", 0, "FILE", "read the aircraft catalogue from FILE instead of RCRAFT.ZBX"},
+    kHelpOption,
+    kVersionOption,
+};
+
+// The usage of rigidpave for parse_command_line and --help.
+const ProgramUsage& rigidpave_usage();
+
+}  // namespace pave::rigid
