@@ -26,8 +26,9 @@ std::string locate_catalogue(std::string_view program, const std::string& named,
   const CatalogueChoice choice =
       choose_catalogue(named, file_name, installed_data_file(std::string(file_name)));
   if (choice.installed_sample) {
-    errors << program << ": no " << file_name << " in the working directory; reading the sample "
-           << choice.path << " (illustrative aircraft data, not certified for design)" << std::endl;
+    errors << program << ": no " << file_name
+           << " in the working directory; reading the sample catalogue " << choice.path
+           << " (illustrative aircraft data, not certified for design)" << std::endl;
   }
   return choice.path;
 }
