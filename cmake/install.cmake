@@ -37,9 +37,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # Dependencies from the libraries the programs link, where dpkg-shlibdeps (Debian's
-# dpkg-dev) can read them; otherwise the C and C++ run-time libraries, stated.
+# dpkg-dev) and file can read them; otherwise the C and C++ run-time libraries,
+# stated.
 find_program(PAVE_DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(PAVE_DPKG_SHLIBDEPS)
+find_program(PAVE_FILE_PROGRAM file)
+if(PAVE_DPKG_SHLIBDEPS AND PAVE_FILE_PROGRAM)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6")

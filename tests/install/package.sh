@@ -44,6 +44,12 @@ for file in bin/flexpave bin/rigidpave bin/make_catalogues \
   [ -f "$prefix/$file" ] || fail "$file is not in the package"
 done
 cmp -s "$data/FCRAFT.ZBX" "$source_dir/data/FCRAFT.ZBX" || fail "FCRAFT.ZBX differs from data/"
+if [ -d "$source_dir/examples" ]; then
+  (cd "$source_dir/examples" && find . -type f) | while read -r example; do
+    cmp -s "$source_dir/examples/$example" "$data/examples/$example" ||
+      echo "FAIL: examples/$example is not in the package"
+  done | grep . && failures=$((failures + 1))
+fi
 
 for program in flexpave rigidpave; do
   [ "$("$prefix/bin/$program" --version)" = "$program $version" ] || fail "$program --version"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# install-packages.sh programs|tests
+# Installs the Debian packages that this machine lacks for building the programs
+# (programs) or for building them and running every test (tests), with apt-get:
+# directly as root, through sudo otherwise. Prints nothing when all are there.
+set -euo pipefail
+case ${1:-} in
+  programs | tests) ;;
+  *) echo "usage: $0 programs|tests" >&2; exit 2 ;;
+esac
+
+# Each entry is "what shows the package is there:package", a command or a file.
+programs=(cmake:cmake g++:g++ make:make
+  /usr/include/toml++/toml.h:libtomlplusplus-dev)  # design files
+tests=("${programs[@]}"
+  /usr/include/gtest/gtest.h:libgtest-dev
+  /usr/include/benchmark/benchmark.h:libbenchmark-dev
+  groff:groff-base              # the manual pages are rendered by a test
+  dpkg-shlibdeps:dpkg-dev       # the Debian package's dependencies
+  file:file)
+
+if [ "$1" = programs ]; then wanted=("${programs[@]}"); else wanted=("${tests[@]}"); fi
+missing=()
+for entry in "${wanted[@]}"; do
+  probe=${entry%%:*} package=${entry#*:}
+  case $probe in
+    /*) [ -e "$probe" ] || missing+=("$package") ;;
+    *) command -v "$probe" >/dev/null || missing+=("$package") ;;
+  esac
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+else
+  echo "$0: these Debian packages are missing and installing them needs root:" \
+       "apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+echo "Installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update
+"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
