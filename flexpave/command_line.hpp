@@ -7,7 +7,7 @@ namespace pave::flex {
 
 // Every option flexpave accepts, in the order --help lists them.
 inline constexpr OptionSpec kOptions[] = {
-    {"catalogue", 0, "FILE", "read the aircraft catalogue from FILE instead of FCRAFT.ZBX"},
+    {"catalogue", 0, "FILE", "read the aircraft catalogue from FILE"},
     kHelpOption,
     kVersionOption,
 };

@@ -7,7 +7,7 @@ namespace pave::rigid {
 
 // Every option rigidpave accepts, in the order --help lists them.
 inline constexpr OptionSpec kOptions[] = {
-    {"catalogue", 0, "FILE", "read the aircraft catalogue from FILE instead of RCRAFT.ZBX"},
+    {"catalogue", 0, "FILE", "read the aircraft catalogue from FILE"},
     kHelpOption,
     kVersionOption,
 };
