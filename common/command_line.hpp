@@ -19,7 +19,8 @@ namespace pave {
 
 // One option of a program.
 struct OptionSpec {
-  std::string_view name;        // long name, without the leading dashes
+  std::string_view name;        // long name, without the leading dashes (a string literal:
+                                // getopt_long reads it as a C string)
   char short_name = 0;          // one-letter form, 0 for none
   std::string_view value_name;  // the option's value in the usage ("FILE"); empty for a switch
   std::string_view help;        // its description in --help; '\n' starts a further line
