@@ -55,6 +55,18 @@ for program in flexpave rigidpave; do
   [ "$("$prefix/bin/$program" --version)" = "$program $version" ] || fail "$program --version"
 done
 "$prefix/bin/make_catalogues" --help >/dev/null || fail "make_catalogues --help"
+[ "$("$prefix/bin/make_catalogues" --version)" = "make_catalogues $version" ] ||
+  fail "make_catalogues --version"
+if [ "$kind" = tgz ]; then
+  # Outside the source tree the tool reads the installed table, so the moved tree
+  # remakes the shipped catalogues.
+  mkdir "$work/tool"
+  (cd "$work/tool" && "$prefix/bin/make_catalogues" --out-dir . --quiet --threads 2) ||
+    fail "make_catalogues with the installed table"
+  for catalogue in FCRAFT.ZBX RCRAFT.ZBX; do
+    cmp -s "$work/tool/$catalogue" "$data/$catalogue" || fail "make_catalogues made another $catalogue"
+  done
+fi
 
 # A short design to the printer with the installed sample, in an empty folder.
 flexpave_answers='\n2\n0\n1000\n0\n2\n6\n0\n1\n18\n\n\n7\nPACKAGE CHECK\n1\n'
