@@ -91,11 +91,11 @@ Options parse_options(int argc, char** argv) {
     if (i + 1 >= argc) usage(option + " needs a value");
     const char* value = argv[++i];
     if (option == "--program") {
-      o.program = fs::absolute(value).string();
+      o.program = fs::weakly_canonical(fs::absolute(value)).string();
     } else if (option == "--sessions") {
-      o.sessions = fs::absolute(value).string();
+      o.sessions = fs::weakly_canonical(fs::absolute(value)).string();
     } else if (option == "--catalogue") {
-      o.catalogue = fs::absolute(value).string();
+      o.catalogue = fs::weakly_canonical(fs::absolute(value)).string();
     } else if (option == "--seed") {
       o.seed = whole_number(option, value);
     } else if (option == "--first") {
@@ -291,29 +291,31 @@ std::string problem(const Outcome& o, const Options& options, bool check_shell_p
   return {};
 }
 
+// Saves the stream, the screen and standard error of a failed run under the failures
+// folder, and reports the failure; only the first few in full.
 void report_failure(const Options& o, const std::string& label, const fuzz::Stream& stream,
-                    const Outcome& outcome, const std::string& what) {
+                    const Outcome& outcome, const std::string& what, bool in_full) {
   fs::create_directories(o.failures);
-  const fs::path saved = fs::absolute(fs::path(o.failures) / label);
-  write_file(saved.string() + ".answers", stream.bytes);
-  write_file(saved.string() + ".screen", outcome.screen);
-  write_file(saved.string() + ".stderr", outcome.errors);
+  const std::string saved = fs::absolute(fs::path(o.failures) / label).string();
+  write_file(saved + ".answers", stream.bytes);
+  write_file(saved + ".screen", outcome.screen);
+  write_file(saved + ".stderr", outcome.errors);
   std::cout << "FAILED " << label << ": " << what << "\n"
             << "  made as: " << stream.recipe << "\n"
-            << "  saved: " << saved.string() << ".answers (.screen, .stderr beside it)\n"
-            << "  replay: fuzz_sessions --program " << o.program << " --sessions " << o.sessions
-            << " --replay " << saved.string() << ".answers\n"
+            << "  saved: " << saved << ".answers (.screen, .stderr beside it)\n";
+  if (!in_full) return;
+  std::cout << "  replay: fuzz_sessions --program " << o.program << " --sessions " << o.sessions
+            << (o.shell_pause_after.empty() ? ""
+                                            : " --shell-pause-after '" + o.shell_pause_after + "'")
+            << " --replay " << saved << ".answers\n"
             << "  answers (escaped):\n"
             << fuzz::escaped(stream.bytes, 3000) << "\n";
   if (!outcome.errors.empty()) {
     std::cout << "  standard error:\n" << outcome.errors.substr(0, 4000) << "\n";
   }
+  const std::size_t tail = std::min<std::size_t>(outcome.screen.size(), 600);
   std::cout << "  end of the screen:\n"
-            << fuzz::escaped(
-                   outcome.screen.substr(outcome.screen.size() -
-                                         std::min<std::size_t>(outcome.screen.size(), 600)),
-                   1500)
-            << "\n";
+            << fuzz::escaped(outcome.screen.substr(outcome.screen.size() - tail), 1500) << "\n";
 }
 
 }  // namespace
@@ -348,13 +350,16 @@ int main(int argc, char** argv) {
   const std::string program_name = fs::path(options.program).filename().string();
 
   if (!options.replay.empty()) {
+    if (!fs::is_regular_file(options.replay)) usage("no stream file " + options.replay);
     fuzz::Stream stream{file_text(options.replay), "replayed from " + options.replay};
     const Outcome outcome = runner.run(stream.bytes);
     const std::string what = problem(outcome, options, check_shell_pause);
     std::cout << options.replay << ": "
               << (what.empty() ? "exit status " + std::to_string(outcome.status) + ", clean" : what)
               << "\n";
-    if (!what.empty()) report_failure(options, program_name + "-replay", stream, outcome, what);
+    if (!what.empty()) {
+      report_failure(options, program_name + "-replay", stream, outcome, what, true);
+    }
     return what.empty() ? 0 : 1;
   }
 
@@ -376,8 +381,8 @@ int main(int argc, char** argv) {
     ++failures;
     const std::string label =
         program_name + "-seed" + std::to_string(options.seed) + "-stream" + std::to_string(i);
-    if (failures <= 5) {
-      report_failure(options, label, stream, outcome, what);
+    if (failures <= 50) {
+      report_failure(options, label, stream, outcome, what, failures <= 5);
     } else {
       std::cout << "FAILED " << label << ": " << what << "\n";
     }
