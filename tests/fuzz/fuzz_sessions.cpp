@@ -119,6 +119,7 @@ Options parse_options(int argc, char** argv) {
   if (o.sessions.empty()) usage("--sessions is missing");
   if (o.program.empty()) usage("--program is missing");
   if (o.catalogue.empty()) o.catalogue = (fs::path(o.sessions) / "catalogue").string();
+  if (!o.replay.empty() && !fs::is_regular_file(o.replay)) usage("no stream file " + o.replay);
   if (o.timeout == 0) o.timeout = 1;
   return o;
 }
@@ -152,6 +153,14 @@ struct Outcome {
 class Runner {
  public:
   Runner(const Options& o) : program_(o.program), timeout_(o.timeout) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(o.catalogue, error)) {
+      if (entry.is_regular_file()) catalogue_.push_back(entry.path());
+    }
+    if (catalogue_.empty()) {
+      std::cerr << "fuzz_sessions: no aircraft files in " << o.catalogue << "\n";
+      std::exit(2);
+    }
     std::string pattern = (fs::temp_directory_path() / "fuzz_sessions_XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
       std::cerr << "fuzz_sessions: cannot make a scratch folder: " << std::strerror(errno) << "\n";
@@ -160,13 +169,6 @@ class Runner {
     base_ = pattern;
     work_ = base_ / "work";
     fs::create_directory(base_ / "empty-path");
-    for (const auto& entry : fs::directory_iterator(o.catalogue)) {
-      if (entry.is_regular_file()) catalogue_.push_back(entry.path());
-    }
-    if (catalogue_.empty()) {
-      std::cerr << "fuzz_sessions: no aircraft files in " << o.catalogue << "\n";
-      std::exit(2);
-    }
     environment_.push_back("PATH=" + (base_ / "empty-path").string());
     const char* asan = std::getenv("ASAN_OPTIONS");
     const char* ubsan = std::getenv("UBSAN_OPTIONS");
@@ -318,10 +320,7 @@ void report_failure(const Options& o, const std::string& label, const fuzz::Stre
             << fuzz::escaped(outcome.screen.substr(outcome.screen.size() - tail), 1500) << "\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const Options options = parse_options(argc, argv);
+int fuzz_main(const Options& options) {
   const fuzz::Corpus corpus = fuzz::load_corpus(options.sessions);
   if (options.print >= 0) {
     std::vector<int32_t> numbers;
@@ -350,7 +349,6 @@ int main(int argc, char** argv) {
   const std::string program_name = fs::path(options.program).filename().string();
 
   if (!options.replay.empty()) {
-    if (!fs::is_regular_file(options.replay)) usage("no stream file " + options.replay);
     fuzz::Stream stream{file_text(options.replay), "replayed from " + options.replay};
     const Outcome outcome = runner.run(stream.bytes);
     const std::string what = problem(outcome, options, check_shell_pause);
@@ -394,4 +392,15 @@ int main(int argc, char** argv) {
   if (check_shell_pause) std::cout << ", " << shell_pauses << " reached the operating-system pause";
   std::cout << "; " << failures << " failed\n";
   return failures == 0 ? 0 : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parse_options(argc, argv);
+  try {
+    return fuzz_main(options);
+  } catch (const std::exception& e) {  // the scratch folder is removed on the way out
+    std::cerr << "fuzz_sessions: " << e.what() << "\n";
+    return 2;
+  }
 }
