@@ -7,16 +7,15 @@
 
 #include "common/series_style.hpp"
 #include "common/svg_document.hpp"
+#include "common/title_block.hpp"
 
 namespace pave::chart {
 
 namespace {
 
 // Sizes of the layout, in canvas units.
-constexpr double padding = 16;           // around the whole canvas
-constexpr double first_title_font = 16;  // the first title line
-constexpr double title_font = 12;        // the other title lines
-constexpr double title_gap = 14;         // between the title block and the plot
+constexpr double padding = 16;    // around the whole canvas
+constexpr double title_gap = 14;  // between the title block and the plot
 constexpr double tick_font = 12;
 constexpr double tick_length = 5;
 constexpr double tick_label_gap = 4;
@@ -28,7 +27,6 @@ constexpr double legend_padding = 10;
 constexpr double legend_row = 20;
 constexpr double legend_sample = 40;  // length of the line drawn in a legend entry
 constexpr double marker_room = 7;     // how far a marker reaches from its point
-constexpr double line_spacing = 1.35;
 
 const char* const grid_colour = "#e8e8e8";
 const char* const major_grid_colour = "#bdbdbd";
@@ -98,26 +96,6 @@ DataRanges checked_data(const LineChart& chart) {
   return data;
 }
 
-// Words of `text` gathered into lines no wider than `width` (a word wider than that
-// stands on a line of its own).
-std::vector<std::string> wrapped(const std::string& text, double width, double font_size) {
-  std::vector<std::string> lines;
-  std::istringstream words(text);
-  std::string word;
-  std::string current;
-  while (words >> word) {
-    const std::string longer = current.empty() ? word : current + " " + word;
-    if (!current.empty() && svg::text_width(longer, font_size) > width) {
-      lines.push_back(current);
-      current = word;
-    } else {
-      current = longer;
-    }
-  }
-  if (!current.empty() || lines.empty()) lines.push_back(current);
-  return lines;
-}
-
 double widest(const std::vector<AxisTick>& ticks, double font_size) {
   double w = 0;
   for (const AxisTick& t : ticks) w = std::max(w, svg::text_width(t.label, font_size));
@@ -130,12 +108,8 @@ struct Layout {
   double canvas_width = 0, canvas_height = 0;
   double legend_x = 0, legend_width = 0, legend_height = 0;
   AxisTicks x_ticks, y_ticks;
-  struct TitleLine {
-    std::string text;
-    double font_size;
-    double baseline;
-  };
-  std::vector<TitleLine> title;
+  svg::TitleBlock title;
+  double title_shift = 0;  // the title moved down with the plot
 };
 
 Layout laid_out(const LineChart& chart, const DataRanges& data) {
@@ -161,7 +135,8 @@ Layout laid_out(const LineChart& chart, const DataRanges& data) {
     label_width = std::max(label_width, svg::text_width(s.label, legend_font));
   }
   const double entry_width = legend_sample + 8 + label_width;
-  const double legend_title_width = svg::text_width(chart.legend_title, legend_font);
+  const double legend_title_width =
+      svg::text_width(chart.legend_title, legend_font, svg::Weight::bold);
   l.legend_width = 2 * legend_padding + std::max(entry_width, legend_title_width);
   l.legend_height = 2 * legend_padding + legend_row * double(chart.series.size()) +
                     (chart.legend_title.empty() ? 0 : legend_row);
@@ -179,22 +154,12 @@ Layout laid_out(const LineChart& chart, const DataRanges& data) {
   l.canvas_width = l.left + l.width + right;
 
   // The title lines, wrapped to the canvas; a word wider than it widens the canvas.
-  double title_height = 0;
-  for (std::size_t i = 0; i < chart.title_lines.size(); ++i) {
-    const double font = i == 0 ? first_title_font : title_font;
-    for (const std::string& line :
-         wrapped(chart.title_lines[i], l.canvas_width - 2 * padding, font)) {
-      const double baseline = padding + title_height + svg::text_ascent * font;
-      l.title.push_back({line, font, baseline});
-      title_height += line_spacing * font;
-      const double w = svg::text_width(line, font) + 2 * padding;
-      if (w > l.canvas_width) {
-        right += w - l.canvas_width;
-        l.canvas_width = w;
-      }
-    }
+  l.title = svg::title_block(chart.title_lines, l.canvas_width - 2 * padding, padding);
+  if (l.title.width + 2 * padding > l.canvas_width) {
+    right += l.title.width + 2 * padding - l.canvas_width;
+    l.canvas_width = l.title.width + 2 * padding;
   }
-  l.top = padding + title_height + (chart.title_lines.empty() ? 0 : title_gap);
+  l.top = padding + l.title.height + (chart.title_lines.empty() ? 0 : title_gap);
   l.legend_x = l.left + l.width + legend_gap;
   // The legend stays centred in the room right of the plot when the canvas widened.
   l.legend_x += (right - (legend_gap + l.legend_width + padding)) / 2;
@@ -206,7 +171,7 @@ Layout laid_out(const LineChart& chart, const DataRanges& data) {
   const double y_title_overhang =
       svg::text_width(axis_title(chart.y), axis_title_font) / 2 + padding - l.height / 2;
   if (y_title_overhang > l.top) {
-    for (auto& t : l.title) t.baseline += y_title_overhang - l.top;
+    l.title_shift = y_title_overhang - l.top;
     l.top = y_title_overhang;
   }
   bottom = std::max(bottom, y_title_overhang);
@@ -322,8 +287,7 @@ svg::Element legend(const LineChart& chart, const Layout& l) {
   const double text_x = l.legend_x + legend_padding;
   if (!chart.legend_title.empty()) {
     g.add(svg::text({text_x, row_top + legend_row / 2 + 0.35 * legend_font}, chart.legend_title,
-                    legend_font)
-              .set("font-weight", "bold")
+                    legend_font, svg::Anchor::start, svg::Weight::bold)
               .set("class", "legend-title"));
     row_top += legend_row;
   }
@@ -343,17 +307,6 @@ svg::Element legend(const LineChart& chart, const Layout& l) {
   return g;
 }
 
-svg::Element title(const Layout& l) {
-  svg::Element g = svg::group("title");
-  for (std::size_t i = 0; i < l.title.size(); ++i) {
-    svg::Element t = svg::text({l.canvas_width / 2, l.title[i].baseline}, l.title[i].text,
-                               l.title[i].font_size, svg::Anchor::middle);
-    if (l.title[i].font_size == first_title_font) t.set("font-weight", "bold");
-    g.add(std::move(t.set("class", "title-line")));
-  }
-  return g;
-}
-
 }  // namespace
 
 std::string line_chart_svg(const LineChart& chart) {
@@ -367,7 +320,7 @@ std::string line_chart_svg(const LineChart& chart) {
   clip.add(svg::rect(l.left - marker_room, l.top - marker_room, l.width + 2 * marker_room,
                      l.height + 2 * marker_room, "black"));
   doc.add(svg::Element("defs").add(std::move(clip)));
-  doc.add(title(l));
+  doc.add(svg::title_group(l.title, l.canvas_width / 2, l.title_shift));
   doc.add(grid(at));
   doc.add(axes(at));
   for (std::size_t i = 0; i < chart.series.size(); ++i) {

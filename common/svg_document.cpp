@@ -73,24 +73,31 @@ void for_each_character(std::string_view text, Keep keep, Replace replace) {
   }
 }
 
-// Widths of the printable ASCII characters in em, by class, on the wide side of
-// the common sans-serif faces (DejaVu Sans is the widest of them).
+// Widths of the printable ASCII characters in em, by class: the advance widths of
+// DejaVu Sans (the widest of the common sans-serif faces, and the one most Linux
+// systems choose for sans-serif), measured from rendered text and rounded up by a
+// few percent.
 struct WidthClass {
   std::string_view characters;
   double em;
 };
 
-constexpr std::array<WidthClass, 7> width_classes = {{
-    {" !'.,:;|iIjl", 0.34},
-    {"\"()-/[\\]`frt{}", 0.44},
-    {"0123456789$*+<=>?^_~Jcksvxyz", 0.66},
-    {"abdeghnopqu", 0.64},
+constexpr std::array<WidthClass, 8> width_classes = {{
+    {" ',.:;|IJijl", 0.36},
+    {"!()-/[\\]frt", 0.44},
+    {"\"*?_`csz", 0.56},
+    {"0123456789${}abdeghknopquvxy", 0.67},
     {"ABEFKLPRSTVXYZ", 0.74},
-    {"CDGHNOQU#&", 0.82},
-    {"mwMW%@", 1.02},
+    {"&CDGHNOQU", 0.82},
+    {"#+<=>^~M", 0.88},
+    {"%@Wmw", 1.04},
 }};
 
-constexpr double other_character_em = 1.02;  // letters outside ASCII, symbols
+constexpr double other_character_em = 1.04;  // letters outside ASCII, symbols
+
+// How much wider the bold face runs (DejaVu Sans Bold against Book, measured the
+// same way, with the same allowance).
+constexpr double bold_factor = 1.12;
 
 std::array<double, 128> ascii_widths() {
   std::array<double, 128> widths{};
@@ -162,7 +169,7 @@ std::string shown_text(std::string_view text) {
   return out;
 }
 
-double text_width(std::string_view text, double font_size) {
+double text_width(std::string_view text, double font_size, Weight weight) {
   static const std::array<double, 128> widths = ascii_widths();
   double em = 0;
   for_each_character(
@@ -172,7 +179,7 @@ double text_width(std::string_view text, double font_size) {
         em += c < 128 ? widths[c] : other_character_em;
       },
       [&] { em += other_character_em; });
-  return em * font_size;
+  return em * font_size * (weight == Weight::bold ? bold_factor : 1.0);
 }
 
 Element& Element::set(std::string_view attribute, std::string_view value) {
@@ -266,11 +273,12 @@ Element circle(Point centre, double radius, std::string_view fill) {
   return e;
 }
 
-Element text(Point at, std::string_view content, double font_size, Anchor anchor) {
+Element text(Point at, std::string_view content, double font_size, Anchor anchor, Weight weight) {
   static constexpr std::array<std::string_view, 3> anchors = {"start", "middle", "end"};
   Element e("text");
   e.set("x", at.x).set("y", at.y).set("font-size", font_size);
   if (anchor != Anchor::start) e.set("text-anchor", anchors[std::size_t(anchor)]);
+  if (weight == Weight::bold) e.set("font-weight", "bold");
   e.text(content);
   return e;
 }

@@ -28,10 +28,12 @@ std::string escaped(std::string_view text);
 // entities (the characters a viewer shows).
 std::string shown_text(std::string_view text);
 
+enum class Weight { regular, bold };
+
 // Width of `text` in a sans-serif face at `font_size`, estimated from the width class
 // of each character and erring on the wide side, so a layout that reserves this much
 // room does not clip the label in the common sans-serif faces.
-double text_width(std::string_view text, double font_size);
+double text_width(std::string_view text, double font_size, Weight weight = Weight::regular);
 
 // How far a text reaches above and below its baseline, as fractions of the font size
 // (the tallest accented capitals and the deepest descenders of the common faces).
@@ -87,7 +89,8 @@ Element polygon(const std::vector<Point>& points, std::string_view fill, const S
 Element rect(double x, double y, double width, double height, std::string_view fill);
 Element circle(Point centre, double radius, std::string_view fill);
 // A text at its baseline, in the sans-serif face.
-Element text(Point at, std::string_view content, double font_size, Anchor anchor = Anchor::start);
+Element text(Point at, std::string_view content, double font_size, Anchor anchor = Anchor::start,
+             Weight weight = Weight::regular);
 
 // A whole document of width × height canvas units (one unit a CSS pixel), white behind
 // everything, the children in drawing order.

@@ -1,0 +1,50 @@
+// A designed pavement section drawn to scale as SVG: one column per traffic area side
+// by side, each a stack of layers over the subgrade, a depth scale in inches, and the
+// frost penetration depth as a dashed line where frost is considered.
+//
+// Every layer is a band with its name and thickness, written inside the band when it
+// fits and beside the column, with a leader to the band, when the band is too thin;
+// labels beside a column are moved apart so that they never overlap. Each material
+// has its own fill and hatching, so the layers read apart in black and white too.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pave::section {
+
+enum class Material { surface, base, subbase, stabilized, concrete_slab, existing_slab };
+
+struct Layer {
+  std::string name;      // "SURFACE", "BASE P-209", "SUBBASE 1"
+  double thickness = 0;  // inches; a layer of 0 is not drawn
+  Material material = Material::surface;
+};
+
+struct Column {
+  std::string heading;        // "CRITICAL"; none when empty
+  std::vector<Layer> layers;  // from the surface down
+};
+
+struct SectionDrawing {
+  std::vector<std::string> title_lines;           // the first one larger, the rest below it
+  std::vector<Column> columns;                    // side by side, all to the same scale
+  std::string subgrade_label;                     // "SUBGRADE CBR 6.0", "SUBGRADE k = 200 pci"
+  std::optional<double> frost_depth;              // inches below the surface
+  std::string frost_label = "FROST PENETRATION";  // the depth and "in" follow it
+  int thickness_decimals = 1;                     // of the thicknesses written
+};
+
+// Thrown for a section that cannot be drawn: no column, or a thickness or frost
+// depth that is below 0 or not finite.
+class SectionError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// The text of the SVG file.
+std::string section_svg(const SectionDrawing& drawing);
+
+}  // namespace pave::section
