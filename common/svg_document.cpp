@@ -12,10 +12,11 @@ namespace {
 
 constexpr std::string_view replacement_character = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
-// True when XML 1.0 admits code point c as a character of a document.
+// True when XML 1.0 admits code point c as a character of a document; the control
+// characters it admits but discourages (DEL and the C1 range) are left out as well.
 bool allowed_in_xml(std::uint32_t c) {
   if (c == 0x9 || c == 0xA || c == 0xD) return true;
-  if (c < 0x20) return false;
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
   if (c >= 0xD800 && c <= 0xDFFF) return false;  // surrogates
   if (c == 0xFFFE || c == 0xFFFF) return false;
   return c <= 0x10FFFF;

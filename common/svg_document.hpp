@@ -20,8 +20,8 @@ std::string number(double value);
 
 // `text` ready for an attribute value or character content: & < > " ' written as
 // entities; tab, line feed and carriage return as character references; every other
-// control byte, and every byte that is not part of well-formed UTF-8, replaced with
-// U+FFFD (the replacement character), as are the code points XML excludes.
+// control character (C0, DEL, C1), every byte that is not part of well-formed UTF-8
+// and every code point XML excludes replaced with U+FFFD (the replacement character).
 std::string escaped(std::string_view text);
 
 // `text` as a label is read: the same replacements as escaped(), without the

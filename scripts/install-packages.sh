@@ -17,7 +17,9 @@ tests=("${programs[@]}"
   /usr/include/benchmark/benchmark.h:libbenchmark-dev
   groff:groff-base              # the manual pages are rendered by a test
   dpkg-shlibdeps:dpkg-dev       # the Debian package's dependencies
-  file:file)
+  file:file
+  xmllint:libxml2-utils         # the drawings are checked as well-formed XML
+  rsvg-convert:librsvg2-bin)    # and rendered
 
 if [ "$1" = programs ]; then wanted=("${programs[@]}"); else wanted=("${tests[@]}"); fi
 missing=()
