@@ -46,28 +46,23 @@ const SeriesStyle& series_style(std::size_t index) {
 svg::Element marker(svg::Point at, const SeriesStyle& style, const char* css_class) {
   const std::string fill = style.filled ? style.colour : "white";
   const svg::Stroke outline{style.colour, 1.4, ""};
-  svg::Element e("circle");
-  switch (style.marker) {
-    case MarkerShape::circle:
-      e = svg::circle(at, marker_radius, fill);
-      e.set("stroke", style.colour).set("stroke-width", outline.width);
-      break;
-    case MarkerShape::square: {
-      const double h = marker_radius * 0.85;
-      e = svg::rect(at.x - h, at.y - h, 2 * h, 2 * h, fill);
-      e.set("stroke", style.colour).set("stroke-width", outline.width);
-      break;
+  const double r = marker_radius;
+  svg::Element e = [&] {
+    switch (style.marker) {
+      case MarkerShape::circle:
+        return svg::circle(at, r, fill);
+      case MarkerShape::square:
+        return svg::rect(at.x - 0.85 * r, at.y - 0.85 * r, 1.7 * r, 1.7 * r, fill);
+      case MarkerShape::triangle_up:
+        return svg::polygon(corners_around(at, 3, 1.25 * r, 0), fill, outline);
+      case MarkerShape::diamond:
+        return svg::polygon(corners_around(at, 4, 1.2 * r, 0), fill, outline);
+      case MarkerShape::triangle_down:
+        return svg::polygon(corners_around(at, 3, 1.25 * r, 180), fill, outline);
     }
-    case MarkerShape::triangle_up:
-      e = svg::polygon(corners_around(at, 3, marker_radius * 1.25, 0), fill, outline);
-      break;
-    case MarkerShape::diamond:
-      e = svg::polygon(corners_around(at, 4, marker_radius * 1.2, 0), fill, outline);
-      break;
-    case MarkerShape::triangle_down:
-      e = svg::polygon(corners_around(at, 3, marker_radius * 1.25, 180), fill, outline);
-      break;
-  }
+    return svg::circle(at, r, fill);
+  }();
+  if (e.name() != "polygon") e.set("stroke", outline.colour).set("stroke-width", outline.width);
   e.set("class", css_class);
   return e;
 }
