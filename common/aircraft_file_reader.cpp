@@ -5,7 +5,7 @@
 #include <streambuf>
 #include <system_error>
 
-#include "common/console.hpp"
+#include "common/answer_parsing.hpp"
 
 namespace pave {
 

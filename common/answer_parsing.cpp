@@ -1,11 +1,10 @@
-// Free-format number answers: the first value of a line, ended by a blank, a comma,
-// a slash or the line end. A lone comma or slash supplies no value.
+// Free-format number answers.
+#include "common/answer_parsing.hpp"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <string>
-
-#include "common/console.hpp"
 
 namespace pave {
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/answer_parsing.hpp"
 #include "common/record.hpp"
 
 namespace pave {
@@ -25,17 +26,6 @@ inline constexpr std::string_view kPressEnter = " Press < ENTER > to continue. "
 
 // Thrown when the keyboard input ends while the program waits for an answer.
 struct EndOfInput {};
-
-// What a free-format number answer supplied.
-enum class Answer {
-  value,  // a number was read
-  null,   // a lone comma or slash: no value, the variable is left as it was
-  error,  // not a number of the required kind
-};
-
-// Parses the first value of one answer line. Blank lines are not passed here.
-Answer parse_int_answer(std::string_view line, int32_t& value);
-Answer parse_real_answer(std::string_view line, float& value);
 
 // What a null answer does to a question.
 enum class OnNull {

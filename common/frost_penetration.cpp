@@ -2,7 +2,6 @@
 #include "common/frost_penetration.hpp"
 
 #include "common/log_table_lookup.hpp"
-#include "common/record.hpp"
 
 namespace pave {
 
@@ -35,13 +34,6 @@ FrostDepth frost_depth(float degree_days, float dry_density) {
   const auto depth = frost_depth_table().lookup(degree_days, dry_density);
   if (!depth) return {};
   return {true, *depth};
-}
-
-void write_interpolation_failure(Console& console) {
-  console.write_lines(
-      kScreen,
-      Lines().empty(15).line(record().blanks(21).text("INTERPOLATION ROUTINE FAILURE")).empty(9));
-  console.pause(kPressEnter, false);
 }
 
 }  // namespace pave

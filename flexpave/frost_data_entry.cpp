@@ -1,7 +1,7 @@
 // The degree-day and dry-density questions of the frost penetration.
 #include "flexpave/frost_data_entry.hpp"
 
-#include "common/frost_penetration.hpp"
+#include "common/computation_messages.hpp"
 
 namespace pave::flex {
 
@@ -45,7 +45,12 @@ void ask_frost_data(FlexState& state, Console& console, int32_t item) {
     break;
   }
   state.frost_penetration = 0.0f;
-  frost_penetration_lookup(state, console, FrostFailure::request_review);
+  state.frost_table_ready = 1;
+  if (!look_up_frost_penetration(console, state.degree_days, state.dry_density,
+                                 state.frost_penetration)
+           .found) {
+    state.run_status = 6;
+  }
 }
 
 }  // namespace pave::flex

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/frost_penetration.hpp"
+#include "common/computation_messages.hpp"
 #include "common/log_table_lookup.hpp"
 #include "common/record.hpp"
 #include "flexpave/frost_data_entry.hpp"

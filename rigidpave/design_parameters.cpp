@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "common/frost_penetration.hpp"
+#include "common/computation_messages.hpp"
 #include "common/record.hpp"
 
 namespace pave::rigid {
@@ -338,7 +338,7 @@ void ask_frost_depth_data(RigidState& state, Console& console, FrostDepthData wh
     }
     break;
   }
-  frost_penetration_lookup(state, console, FrostFailure::screen_only);
+  look_up_frost_penetration(console, state.degree_days, state.dry_density, state.frost_penetration);
 }
 
 void ask_subgrade_modulus(RigidState& state, Console& console) {

@@ -11,19 +11,14 @@
 #include <sstream>
 
 #include "support/scratch_directory.hpp"
+#include "support/string_console.hpp"
 
 namespace pave {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A console on string streams, echoing answers as a piped session does.
-struct ScriptedConsole {
-  explicit ScriptedConsole(const std::string& answers) : in(answers), console(in, out, err, true) {}
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console console;
-};
+using StringConsole = testing_support::StringConsole;
 
 TEST(AnswerParsing, IntegerAnswers) {
   struct Case {
@@ -78,29 +73,29 @@ TEST(AnswerParsing, RealAnswers) {
 
 TEST(Console, QuestionRepeatsItsScreenOnBadAnswers) {
   // An unreadable answer, a refused one, an empty line, then an accepted one.
-  ScriptedConsole s("2.5\n12\n\n7 8\n");
+  StringConsole s("2.5\n12\n\n7 8\n");
   int32_t choice = 0;
   Lines screen = Lines().empty(1).line(" CHOICE ==> ");
   s.console.ask_int(
       screen, choice, [](int32_t v) { return v >= 1 && v <= 9; }, OnNull::ask_again);
   EXPECT_EQ(choice, 7);
-  EXPECT_EQ(s.out.str(), "\nCHOICE ==> 2.5\n\nCHOICE ==> 12\n\nCHOICE ==> \n7 8\n");
+  EXPECT_EQ(s.screen.str(), "\nCHOICE ==> 2.5\n\nCHOICE ==> 12\n\nCHOICE ==> \n7 8\n");
 }
 
 TEST(Console, NullAnswerKeepsAFieldOrAsksAgain) {
-  ScriptedConsole keep(",\n");
+  StringConsole keep(",\n");
   float cbr = 6.0f;
   keep.console.ask_real(Lines().line(" CBR ==> "), cbr);
   EXPECT_EQ(cbr, 6.0f);
 
   // The kept value is checked like a typed one: 0 is refused, then 4 is taken.
-  ScriptedConsole check("/\n4\n");
+  StringConsole check("/\n4\n");
   float days = 0.0f;
   check.console.ask_real(Lines().line(" DAYS ==> "), days, [](float v) { return v > 0.0f; });
   EXPECT_EQ(days, 4.0f);
-  EXPECT_EQ(check.out.str(), "DAYS ==> /\nDAYS ==> 4\n");
+  EXPECT_EQ(check.screen.str(), "DAYS ==> /\nDAYS ==> 4\n");
 
-  ScriptedConsole again(",\n3\n");
+  StringConsole again(",\n3\n");
   int32_t item = 0;
   again.console.ask_int(Lines().line(" ITEM ==> "), item, nullptr, OnNull::ask_again);
   EXPECT_EQ(item, 3);
@@ -108,54 +103,54 @@ TEST(Console, NullAnswerKeepsAFieldOrAsksAgain) {
 
 TEST(Console, RefusedAnswerLeavesTheFieldAsItWas) {
   // Refused, then a null answer: the value accepted before is judged and taken.
-  ScriptedConsole count("4\n,\n");
+  StringConsole count("4\n,\n");
   int32_t subbases = 0;
   count.console.ask_int(Lines().line(" N ==> "), subbases,
                         [](int32_t v) { return v >= 0 && v <= 3; });
   EXPECT_EQ(subbases, 0);
-  EXPECT_EQ(count.out.str(), "N ==> 4\nN ==> ,\n");
+  EXPECT_EQ(count.screen.str(), "N ==> 4\nN ==> ,\n");
 
   // A refusal with a message of its own writes it before the question comes again.
-  ScriptedConsole departures("0\n-2\n/\n");
+  StringConsole departures("0\n-2\n/\n");
   float annual = 300.0f;
   departures.console.ask_real(Lines().line(" D ==> "), annual, [&](float v) {
     if (v == 0.0f) departures.console.write_lines(kScreen, Lines().line(" ZERO"));
     return v > 0.0f;
   });
   EXPECT_EQ(annual, 300.0f);
-  EXPECT_EQ(departures.out.str(), "D ==> 0\nZERO\nD ==> -2\nD ==> /\n");
+  EXPECT_EQ(departures.screen.str(), "D ==> 0\nZERO\nD ==> -2\nD ==> /\n");
 }
 
 TEST(Console, TextAnswersAndPauses) {
-  ScriptedConsole s("A VERY LONG PROJECT TITLE THAT RUNS PAST FORTY COLUMNS\nDAT\n\n");
+  StringConsole s("A VERY LONG PROJECT TITLE THAT RUNS PAST FORTY COLUMNS\nDAT\n\n");
   EXPECT_EQ(s.console.ask_text(Lines().line(" TITLE? "), 40),
             "A VERY LONG PROJECT TITLE THAT RUNS PAST");
   EXPECT_EQ(s.console.ask_text(Lines().line(" NAME? "), 8), "DAT     ");
   s.console.pause();
-  EXPECT_EQ(s.out.str(),
+  EXPECT_EQ(s.screen.str(),
             "TITLE? A VERY LONG PROJECT TITLE THAT RUNS PAST FORTY COLUMNS\n"
             "NAME? DAT\n\nPress < ENTER > to continue. \n");
 }
 
 TEST(Console, EndOfInputIsThrownAndEndsTheLine) {
-  ScriptedConsole s("");
+  StringConsole s("");
   int32_t v = 0;
   EXPECT_THROW(s.console.ask_int(Lines().line(" Q ==> "), v), EndOfInput);
   s.console.write_end_of_input_line();
-  EXPECT_EQ(s.out.str(), "Q ==> \nStop - End of input, program terminated.\n");
+  EXPECT_EQ(s.screen.str(), "Q ==> \nStop - End of input, program terminated.\n");
 }
 
 TEST(Console, CarriageControlOnTheScreen) {
-  ScriptedConsole s("");
+  StringConsole s("");
   s.console.write_lines(kScreen, Lines().line(" A").empty(1).line("0B").line("+C"));
-  EXPECT_EQ(s.out.str(), "A\n\n\nB\n\rC\n");
+  EXPECT_EQ(s.screen.str(), "A\n\n\nB\n\rC\n");
 }
 
 using ChannelFiles = testing_support::ScratchDirectoryTest;
 
 TEST_F(ChannelFiles, ReportRangeReachesDiskAndPrinterWithTheirOwnRules) {
   {
-    ScriptedConsole s("");
+    StringConsole s("");
     s.console.open_printer();
     std::string open_name;
     ASSERT_TRUE(s.console.open_disk_file("REPORT  ", open_name, DiskMode::create_new).ok);
@@ -174,7 +169,7 @@ TEST_F(ChannelFiles, ReportRangeReachesDiskAndPrinterWithTheirOwnRules) {
 
 TEST_F(ChannelFiles, PrinterIsAppendedAcrossRuns) {
   std::ofstream("LPT1") << "EARLIER\n";
-  ScriptedConsole s("");
+  StringConsole s("");
   s.console.open_printer();
   s.console.write_lines(kPrinter, Lines().line(" NEW"));
   s.console.close_printer();
@@ -183,18 +178,18 @@ TEST_F(ChannelFiles, PrinterIsAppendedAcrossRuns) {
 
 TEST_F(ChannelFiles, PrinterThatCannotBeOpenedIsWarnedAboutAndDiscarded) {
   std::filesystem::create_directory("LPT1");  // a directory cannot be opened for writing
-  ScriptedConsole s("");
+  StringConsole s("");
   s.console.open_printer("LPT1", "flexpave");
   s.console.write_lines(kPrinter, Lines().line(" LOST"));
   s.console.page_eject();
-  EXPECT_EQ(s.err.str(),
+  EXPECT_EQ(s.errors.str(),
             "flexpave: warning: printer file LPT1 cannot be opened (Is a directory); printer "
             "output is discarded\n");
-  EXPECT_EQ(s.out.str(), "");
+  EXPECT_EQ(s.screen.str(), "");
 }
 
 TEST_F(ChannelFiles, SameNameAppendsOtherNameOpensAnotherFile) {
-  ScriptedConsole s("");
+  StringConsole s("");
   std::string open_name;
   ASSERT_TRUE(s.console.open_disk_file("ONE", open_name, DiskMode::create_new).ok);
   s.console.write_lines(kDisk, Lines().line(" FIRST"));
@@ -209,7 +204,7 @@ TEST_F(ChannelFiles, SameNameAppendsOtherNameOpensAnotherFile) {
 
 TEST_F(ChannelFiles, ExistingFileIsRefusedOrOverwrittenByMode) {
   std::ofstream("OLD") << "KEEP";
-  ScriptedConsole s("");
+  StringConsole s("");
   std::string open_name;
   ASSERT_TRUE(s.console.open_disk_file("A", open_name, DiskMode::create_new).ok);
   DiskOpenResult refused = s.console.open_disk_file("OLD", open_name, DiskMode::create_new);
@@ -231,12 +226,12 @@ TEST_F(ChannelFiles, ExistingFileIsRefusedOrOverwrittenByMode) {
 }
 
 TEST_F(ChannelFiles, BlankNameAsksForTheFileName) {
-  ScriptedConsole s("   \nBLANKREP\n");
+  StringConsole s("   \nBLANKREP\n");
   std::string open_name;
   DiskOpenResult r = s.console.open_disk_file("        ", open_name, DiskMode::create_new);
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.file_name, "BLANKREP");
-  EXPECT_EQ(s.out.str(),
+  EXPECT_EQ(s.screen.str(),
             "File name missing or blank - please enter file name\nUNIT 3?    \n"
             "File name missing or blank - please enter file name\nUNIT 3? BLANKREP\n");
   // The name remembered as open is the blank answer: a second blank appends.
@@ -247,7 +242,7 @@ TEST_F(ChannelFiles, BlankNameAsksForTheFileName) {
 TEST_F(ChannelFiles, NulBytesReachEveryChannelAndCannotNameAFile) {
   using namespace std::string_literals;
   {
-    ScriptedConsole s("TITLE\0WITH NUL\n5\0\n"s);
+    StringConsole s("TITLE\0WITH NUL\n5\0\n"s);
     s.console.open_printer();
     std::string open_name;
     ASSERT_TRUE(s.console.open_disk_file("REPORT", open_name, DiskMode::create_new).ok);
@@ -262,7 +257,7 @@ TEST_F(ChannelFiles, NulBytesReachEveryChannelAndCannotNameAFile) {
     EXPECT_EQ(nul.file_name, "5\0"s);
     EXPECT_EQ(nul.reason, "INVALID ARGUMENT");
     EXPECT_EQ(open_name, "REPORT");
-    EXPECT_EQ(s.out.str(), "TITLE? TITLE\0WITH NUL\n TITLE\0WITH NUL      \nNAME? 5\0\n"s);
+    EXPECT_EQ(s.screen.str(), "TITLE? TITLE\0WITH NUL\n TITLE\0WITH NUL      \nNAME? 5\0\n"s);
   }
   EXPECT_EQ(file_text("REPORT"), "  TITLE\0WITH NUL      \r\n"s);
   EXPECT_EQ(file_text("LPT1"), " TITLE\0WITH NUL      \n"s);
@@ -274,7 +269,7 @@ TEST_F(ChannelFiles, NulBytesReachEveryChannelAndCannotNameAFile) {
 TEST_F(ChannelFiles, WriteFailuresAreReportedOncePerFile) {
   fs::create_symlink("/dev/full", "LPT1");
   fs::create_symlink("/dev/full", "REPORT");
-  ScriptedConsole s("");
+  StringConsole s("");
   s.console.open_printer("LPT1", "rigidpave");
   std::string open_name;
   ASSERT_TRUE(s.console.open_disk_file("REPORT", open_name, DiskMode::overwrite).ok);
@@ -291,16 +286,16 @@ TEST_F(ChannelFiles, WriteFailuresAreReportedOncePerFile) {
   s.console.write_lines(kDisk, Lines().line(" KEPT"));
   s.console.close_disk();
   s.console.close_printer();
-  EXPECT_EQ(s.err.str(),
+  EXPECT_EQ(s.errors.str(),
             "rigidpave: cannot write REPORT: No space left on device\n"
             "rigidpave: cannot write LPT1: No space left on device\n");
-  EXPECT_EQ(s.out.str(), "");
+  EXPECT_EQ(s.screen.str(), "");
   EXPECT_EQ(file_text("GOOD"), " KEPT\r\n");
 }
 
 TEST_F(ChannelFiles, OutputPassReachesThePrinterWhenItEnds) {
   std::ofstream("LPT1") << "EARLIER\n";
-  ScriptedConsole s("\n");
+  StringConsole s("\n");
   s.console.open_printer();
   {
     const OutputPass pass(s.console);
@@ -320,7 +315,7 @@ TEST_F(ChannelFiles, OutputPassReachesThePrinterWhenItEnds) {
 // back whole: the printer file keeps what it held and never a piece of a report.
 TEST_F(ChannelFiles, ReportThatDoesNotFitLeavesThePrinterFileAsItWas) {
   std::ofstream("LPT1") << "EARLIER\n";
-  ScriptedConsole s("");
+  StringConsole s("");
   s.console.open_printer("LPT1", "flexpave");
   rlimit old_limit{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
@@ -335,7 +330,7 @@ TEST_F(ChannelFiles, ReportThatDoesNotFitLeavesThePrinterFileAsItWas) {
   setrlimit(RLIMIT_FSIZE, &old_limit);
   std::signal(SIGXFSZ, old_handler);
   EXPECT_EQ(file_text("LPT1"), "EARLIER\n");
-  EXPECT_EQ(s.err.str(), "flexpave: cannot write LPT1: File too large\n");
+  EXPECT_EQ(s.errors.str(), "flexpave: cannot write LPT1: File too large\n");
   EXPECT_TRUE(s.console.output_lost());
 }
 

@@ -5,8 +5,10 @@
 #include <sstream>
 #include <string>
 
+#include "common/computation_messages.hpp"
 #include "common/log_table_lookup.hpp"
 #include "common/record.hpp"
+#include "support/string_console.hpp"
 
 namespace pave {
 namespace {
@@ -53,8 +55,6 @@ struct FrostRecord {
   float degree_days = 0.0f;
   float dry_density = 0.0f;
   float frost_penetration = 0.0f;
-  int run_status = 1;
-  int frost_table_ready = 0;
 };
 
 std::string failure_screen() {
@@ -62,39 +62,41 @@ std::string failure_screen() {
          std::string(9, '\n') + "Press < ENTER > to continue. \n";
 }
 
+// The lookup of the frost inputs as the dialogue makes it: the depth, or the failure
+// screen and the failure returned (flexpave then requests a review, rigidpave does
+// nothing more).
 TEST(FrostPenetrationLookup, FailureShowsItsScreenAndRequestsReview) {
-  std::istringstream keyboard("\n");
-  std::ostringstream screen, errors;
-  Console console(keyboard, screen, errors, true);
+  testing_support::StringConsole io("\n");
   FrostRecord state;
   state.degree_days = 5000.0f;
   state.dry_density = 115.0f;
-  frost_penetration_lookup(state, console, FrostFailure::request_review);
+  FrostDepth result = look_up_frost_penetration(io.console, state.degree_days, state.dry_density,
+                                                state.frost_penetration);
   EXPECT_EQ(state.frost_penetration, 0.0f);
-  EXPECT_EQ(state.run_status, 6);
-  EXPECT_EQ(state.frost_table_ready, 1);
-  EXPECT_EQ(screen.str(), failure_screen());
+  EXPECT_FALSE(result.found);
+  EXPECT_EQ(io.screen.str(), failure_screen());
 
   // A second lookup with valid inputs gives a depth and no failure screen.
-  screen.str("");
+  io.screen.str("");
   state.degree_days = 1500.0f;
-  frost_penetration_lookup(state, console, FrostFailure::request_review);
+  result = look_up_frost_penetration(io.console, state.degree_days, state.dry_density,
+                                     state.frost_penetration);
+  EXPECT_TRUE(result.found);
   EXPECT_EQ(real_field(state.frost_penetration, 6, 2), " 65.88");
-  EXPECT_EQ(screen.str(), "");
+  EXPECT_EQ(io.screen.str(), "");
 }
 
-TEST(FrostPenetrationLookup, ScreenOnlyFailureLeavesTheRunStatus) {
-  std::istringstream keyboard("\n");
-  std::ostringstream screen, errors;
-  Console console(keyboard, screen, errors, true);
+TEST(FrostPenetrationLookup, FailureLeavesThePenetrationAsItWas) {
+  testing_support::StringConsole io("\n");
   FrostRecord state;
   state.degree_days = 1000.0f;
   state.dry_density = 160.0f;
   state.frost_penetration = 12.0f;
-  frost_penetration_lookup(state, console, FrostFailure::screen_only);
-  EXPECT_EQ(state.run_status, 1);
+  const FrostDepth result = look_up_frost_penetration(io.console, state.degree_days,
+                                                      state.dry_density, state.frost_penetration);
+  EXPECT_FALSE(result.found);
   EXPECT_EQ(state.frost_penetration, 12.0f);  // left as it was
-  EXPECT_EQ(screen.str(), failure_screen());
+  EXPECT_EQ(io.screen.str(), failure_screen());
 }
 
 // The same lookup on a table whose linear argument descends (loads from heavy to

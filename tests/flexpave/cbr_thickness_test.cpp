@@ -5,14 +5,11 @@
 #include <sstream>
 #include <string>
 
+#include "support/string_console.hpp"
 namespace pave::flex {
 namespace {
 
-struct ScreenConsole {
-  std::istringstream keyboard;
-  std::ostringstream screen, errors;
-  Console console{keyboard, screen, errors, true};
-};
+using ScreenConsole = testing_support::StringConsole;
 
 AircraftType type_with(int32_t wheels, int32_t curve, int32_t per_gear, float fraction, float area,
                        std::initializer_list<float> factors) {

@@ -68,7 +68,7 @@ std::string soil_type_question(const std::string& answer) {
 
 TEST(CompactionRequirements, ScreenRunAsksTheSoilTypeAndShowsTheCriticalRow) {
   // A refused answer and an unreadable one show the whole question again.
-  ScriptedConsole s("3\nX\n2\n");
+  StringConsole s("3\nX\n2\n");
   FlexState state = state_with_controlling_aircraft(2, 75000.0f);
   // An earlier run chose cohesionless soil; the menu choice clears the type and the
   // question comes again.
@@ -99,22 +99,22 @@ TEST(CompactionRequirements, ScreenRunAsksTheSoilTypeAndShowsTheCriticalRow) {
       at_column(12, "AREA     95            90             85             80") +
       at_column(11, std::string(62, '-')) +
       at_column(4, "CRITICAL   0.0 TO   6.0   6.0 TO  12.0  12.0 TO  19.0  19.0 TO  25.0");
-  EXPECT_EQ(s.out.str(), expected);
+  EXPECT_EQ(s.screen.str(), expected);
 }
 
 TEST_F(ScratchDirectory, CompactionOnDiskAndPrinterUsesTheStoredSoilType) {
   FlexState state = state_with_controlling_aircraft(5, 12500.0f);
   {
-    ScriptedConsole s("1\n");
+    StringConsole s("1\n");
     s.console.open_printer();
     compaction_requirements(state, s.console, kScreen, kScreen);  // cohesionless, group 16
     EXPECT_EQ(state.compaction_soil_text, "NONCOHESIVE ");
     std::string open_name;
     ASSERT_TRUE(s.console.open_disk_file("COMPACT", open_name, DiskMode::create_new).ok);
-    const std::size_t screen_before = s.out.str().size();
+    const std::size_t screen_before = s.screen.str().size();
     compaction_requirements(state, s.console, kDisk, kPrinter);
     // Nothing is asked and nothing reaches the screen on a report pass.
-    EXPECT_EQ(s.out.str().size(), screen_before);
+    EXPECT_EQ(s.screen.str().size(), screen_before);
     s.console.close_disk();
     s.console.close_printer();
   }

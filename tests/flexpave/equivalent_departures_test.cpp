@@ -6,15 +6,12 @@
 #include <sstream>
 
 #include "flexpave/cbr_thickness.hpp"
+#include "support/string_console.hpp"
 
 namespace pave::flex {
 namespace {
 
-struct ScreenConsole {
-  std::istringstream keyboard;
-  std::ostringstream screen, errors;
-  Console console{keyboard, screen, errors, true};
-};
+using ScreenConsole = testing_support::StringConsole;
 
 AircraftType single_wheel() {
   AircraftType t;

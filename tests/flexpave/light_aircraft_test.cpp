@@ -38,21 +38,21 @@ const std::string kFailureScreen = empty_screen_lines(15) +
                                    empty_screen_lines(9) + "Press < ENTER > to continue. \n";
 
 TEST(LightAircraftThickness, FailureKeepsTheThicknessAndRequestsReview) {
-  ScriptedConsole s("\n");
+  StringConsole s("\n");
   FlexState state;
   float thickness = 7.5f;
   light_aircraft_thickness(state, s.console, 6.0f, 3999.0f, thickness);
   EXPECT_EQ(thickness, 7.5f);
   EXPECT_EQ(state.run_status, 6);
   EXPECT_EQ(state.light_table_ready, 1);
-  EXPECT_EQ(s.out.str(), kFailureScreen);
+  EXPECT_EQ(s.screen.str(), kFailureScreen);
 
-  ScriptedConsole quiet("");
+  StringConsole quiet("");
   FlexState fine;
   light_aircraft_thickness(fine, quiet.console, 6.0f, 4000.0f, thickness);
   EXPECT_FLOAT_EQ(thickness, 9.6f);
   EXPECT_EQ(fine.run_status, 1);
-  EXPECT_EQ(quiet.out.str(), "");
+  EXPECT_EQ(quiet.screen.str(), "");
 }
 
 // The light aircraft chosen with its gross load, no frost, subgrade CBR 6.
@@ -103,7 +103,7 @@ std::string results_block(const std::string& base, const std::string& subbase,
 
 TEST(LightDesign, FirstRunShowsParametersThenTheFixedSection) {
   // 8 and an unreadable answer show the screen again; 7 continues.
-  ScriptedConsole s("8\nA\n7\n");
+  StringConsole s("8\nA\n7\n");
   FlexState state = light_state(12500.0f, 6.0f);
   run_light_design(state, s.console);
   EXPECT_EQ(state.run_status, 1);
@@ -123,48 +123,48 @@ TEST(LightDesign, FirstRunShowsParametersThenTheFixedSection) {
   const std::string expected =
       screen.substr(0, screen.size() - 1) + "8\n" + screen.substr(0, screen.size() - 1) + "A\n" +
       screen.substr(0, screen.size() - 1) + "7\n" + results_block("  3.0", "  6.1", "  6.0");
-  EXPECT_EQ(s.out.str(), expected);
+  EXPECT_EQ(s.screen.str(), expected);
 }
 
 TEST(LightDesign, FrostCodeZeroShowsTheSixtyFivePercentLineOtherCodesDoNot) {
-  ScriptedConsole zero("6\n");
+  StringConsole zero("6\n");
   FlexState state = light_state(12500.0f, 6.0f, 0);
   state.degree_days = 1000.0f;
   state.dry_density = 115.0f;
   state.frost_penetration = 51.0f;
   light_design_parameters(state, zero.console);
   EXPECT_EQ(state.run_status, 3);
-  EXPECT_EQ(zero.out.str(),
+  EXPECT_EQ(zero.screen.str(),
             parameter_screen("    12500.", " 0", "< 3 >  SUBGRADE CBR             =       6.0",
                              "     1000.", "    115.00", "     51.00", "     33.15", "6"));
 
-  ScriptedConsole group("6\n");
+  StringConsole group("6\n");
   FlexState frost = light_state(12500.0f, 3.5f, 3);
   light_design_parameters(frost, group.console);
-  EXPECT_EQ(group.out.str(),
+  EXPECT_EQ(group.screen.str(),
             parameter_screen("    12500.", " 3", "< 3 >  FROST SUPPORT INDEX      =       3.5",
                              "        0.", "       .00", "       .00", "", "6"));
 }
 
 TEST(LightDesign, StopOnTheFirstScreenComputesNothing) {
-  ScriptedConsole s("6\n");
+  StringConsole s("6\n");
   FlexState state = light_state(12500.0f, 6.0f);
   run_light_design(state, s.console);
   EXPECT_EQ(state.run_status, 3);
   EXPECT_EQ(state.thickness_above_subgrade, 0.0f);
-  EXPECT_EQ(s.out.str().find("SURFACE THICKNESS"), std::string::npos);
+  EXPECT_EQ(s.screen.str().find("SURFACE THICKNESS"), std::string::npos);
 }
 
 TEST(LightDesign, NewLoadIsAskedOnTheNextLineAndUsedForTheSection) {
   // Item 1 with an unreadable answer keeps the load; then 30000 lb on CBR 3.5.
-  ScriptedConsole s("1\nHEAVY\n1\n30000\n3\n3.5\n7\n");
+  StringConsole s("1\nHEAVY\n1\n30000\n3\n3.5\n7\n");
   FlexState state = light_state(12500.0f, 6.0f);
   run_light_design(state, s.console);
   EXPECT_EQ(state.mix[1].mix_design_load, 30000.0f);
   EXPECT_EQ(state.subgrade_cbr, 3.5f);
   EXPECT_FLOAT_EQ(state.thickness_above_subgrade, 23.0f);
   EXPECT_EQ(real_field(state.thickness_above_subbase[1], 6, 2), "  7.82");
-  const std::string out = s.out.str();
+  const std::string out = s.screen.str();
   EXPECT_NE(out.find("====> 1\nENTER THE NEW LIGHT AIRCRAFT LOAD. ====> HEAVY\n\n\n\n\n\n\n"),
             std::string::npos);
   EXPECT_NE(out.find("=    30000.\n"), std::string::npos);
@@ -172,7 +172,7 @@ TEST(LightDesign, NewLoadIsAskedOnTheNextLineAndUsedForTheSection) {
 }
 
 TEST(LightDesign, LoadBelowTheTableFailsTwiceAndKeepsTheSection) {
-  ScriptedConsole s("1\n3999\n7\n\n\n");
+  StringConsole s("1\n3999\n7\n\n\n");
   FlexState state = light_state(12500.0f, 6.0f);
   state.thickness_above_subgrade = 11.0f;
   state.thickness_above_subbase[1] = 5.0f;
@@ -183,14 +183,14 @@ TEST(LightDesign, LoadBelowTheTableFailsTwiceAndKeepsTheSection) {
   // The section is distributed from the values the fields hold.
   EXPECT_EQ(state.subbase_thickness[1], 6.0f);
   EXPECT_EQ(state.base_thickness, 3.0f);
-  const std::string out = s.out.str();
+  const std::string out = s.screen.str();
   const std::size_t first = out.find(kFailureScreen);
   ASSERT_NE(first, std::string::npos);
   EXPECT_NE(out.find(kFailureScreen, first + kFailureScreen.size()), std::string::npos);
 }
 
 TEST(LightDesign, ReviewAfterTheMenuShowsTheParameterScreenAgain) {
-  ScriptedConsole s("7\n3\n25\n7\n");
+  StringConsole s("7\n3\n25\n7\n");
   FlexState state = light_state(12500.0f, 6.0f);
   run_light_design(state, s.console);
   state.run_status = 6;  // the menu's "REVIEW INPUT DATA"
@@ -199,13 +199,13 @@ TEST(LightDesign, ReviewAfterTheMenuShowsTheParameterScreenAgain) {
   // Subgrade strength 25 is designed as 20: nothing left for the subbase.
   EXPECT_EQ(state.thickness_above_subgrade, state.thickness_above_subbase[1]);
   EXPECT_EQ(state.subbase_thickness[1], 0.0f);
-  EXPECT_TRUE(s.out.str().ends_with(results_block("  3.0", "   .0", " 25.0")));
+  EXPECT_TRUE(s.screen.str().ends_with(results_block("  3.0", "   .0", " 25.0")));
 }
 
 TEST_F(ScratchDirectory, OutputChoicesWriteTheHeaderAndTheSectionAsLastComputed) {
   FlexState state = light_state(12500.0f, 6.0f);
   {
-    ScriptedConsole s("7\n");
+    StringConsole s("7\n");
     s.console.open_printer();
     run_light_design(state, s.console);
     state.project_title = padded("LIGHT BASIC", 40);
@@ -215,9 +215,9 @@ TEST_F(ScratchDirectory, OutputChoicesWriteTheHeaderAndTheSectionAsLastComputed)
     state.first_channel = kDisk;
     state.last_channel = kPrinter;
     state.run_status = 1;
-    const std::size_t screen_before = s.out.str().size();
+    const std::size_t screen_before = s.screen.str().size();
     repeat_light_design(state, s.console);
-    EXPECT_EQ(s.out.str().size(), screen_before);
+    EXPECT_EQ(s.screen.str().size(), screen_before);
     s.console.close_disk();
     s.console.close_printer();
   }

@@ -1,6 +1,6 @@
-// Shared fixture of the optional-section and light-aircraft tests: a console on
-// string streams that echoes the answers as a piped session does, and a scratch
-// working directory for the disk report file and the printer file LPT1.
+// Shared fixture of the optional-section and light-aircraft tests: the console on
+// strings of all tests, and a scratch working directory for the disk report file
+// and the printer file LPT1.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,23 +14,13 @@
 #include "common/console.hpp"
 #include "flexpave/flex_state.hpp"
 #include "support/scratch_directory.hpp"
+#include "support/string_console.hpp"
 
 namespace pave::flex::testing {
 
 namespace fs = std::filesystem;
 
-struct ScriptedConsole {
-  explicit ScriptedConsole(const std::string& answers) : in(answers), console(in, out, err, true) {}
-  // Everything the keyboard still holds: the answers a dialogue did not read.
-  std::string unread() {
-    std::string rest;
-    std::getline(in, rest, '\0');
-    return rest;
-  }
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console console;
-};
+using StringConsole = testing_support::StringConsole;
 
 inline std::string file_text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

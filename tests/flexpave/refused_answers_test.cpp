@@ -59,10 +59,10 @@ TEST(RefusedAnswers, FieldKeepsItsAcceptedValueAndANullAnswerTakesIt) {
     FlexState state = state_with_controlling_aircraft(1, 100000.0f);
     state.subbase_count = 0;
     c.accepted_before(state);
-    ScriptedConsole s(c.answers);
+    StringConsole s(c.answers);
     EXPECT_NO_THROW(c.ask(state, s.console)) << c.question;
     EXPECT_EQ(c.field(state), c.kept) << c.question;
-    EXPECT_EQ(occurrences(s.out.str(), c.question), 2u) << c.question;
+    EXPECT_EQ(occurrences(s.screen.str(), c.question), 2u) << c.question;
   }
 }
 

@@ -106,7 +106,7 @@ std::string critical_table_row(const std::string& area, const std::string& surfa
 }
 
 float min_total_for(FlexState state) {
-  ScriptedConsole quiet("");
+  StringConsole quiet("");
   return cbr_thickness(quiet.console, state.aircraft[1], state.equivalent_coverages, 20.0f,
                        40000.0f)
       .thickness;
@@ -115,7 +115,7 @@ float min_total_for(FlexState state) {
 TEST(StabilizedLayers, ScreenDialogueAsksBothMaterialsAndShowsTheStabilizedSection) {
   // Base: unreadable, then 7 (taken as P-401); factor 0 refused, then 1.6.
   // Subbase: 6 with factor 2.0. Then Enter at the summary pause.
-  ScriptedConsole s("X\n7\n0\n1.6\n6\n2.0\n\n");
+  StringConsole s("X\n7\n0\n1.6\n6\n2.0\n\n");
   FlexState state = one_subbase_design();
   const float min_total = min_total_for(state);
   state.stabilization_type = 0;  // as the menu choice runs it
@@ -157,7 +157,7 @@ TEST(StabilizedLayers, ScreenDialogueAsksBothMaterialsAndShowsTheStabilizedSecti
               real_field(min_total, 6, 1)) +
       // The thickness table of the stabilized section follows on the screen.
       empty_screen_lines(13 + 5);
-  const std::string out = s.out.str();
+  const std::string out = s.screen.str();
   ASSERT_GE(out.size(), expected_dialogue.size());
   EXPECT_EQ(out.substr(0, expected_dialogue.size()), expected_dialogue);
 
@@ -172,7 +172,7 @@ TEST(StabilizedLayers, ScreenDialogueAsksBothMaterialsAndShowsTheStabilizedSecti
 }
 
 TEST(StabilizedLayers, WithoutSubbasesOnlyTheBaseIsAsked) {
-  ScriptedConsole s("0\n1.2\n\n");
+  StringConsole s("0\n1.2\n\n");
   FlexState state = one_subbase_design();
   state.subbase_count = 0;
   state.case_layer_thickness[1] = 9.0f;
@@ -180,7 +180,7 @@ TEST(StabilizedLayers, WithoutSubbasesOnlyTheBaseIsAsked) {
   // An answer of 0 stands for P-401 but leaves the section out of later reports.
   EXPECT_EQ(state.stabilization_type, 0);
   EXPECT_EQ(state.stabilization_material[1], padded("P-401,BITUMINOUS SURFACE", 45));
-  const std::string out = s.out.str();
+  const std::string out = s.screen.str();
   EXPECT_EQ(out.find("SUBBASE STAB. <1 - 6>"), std::string::npos);
   // The summary prints the subbase material stored so far: blanks.
   EXPECT_NE(out.find(at_column(11, "SUBBASE STAB. =======> " + blanks(45))), std::string::npos);
@@ -192,7 +192,7 @@ TEST(StabilizedLayers, WithoutSubbasesOnlyTheBaseIsAsked) {
 TEST_F(ScratchDirectory, ReportPassesRepeatTheSectionWithTheStoredMaterials) {
   FlexState state = one_subbase_design();
   {
-    ScriptedConsole s("2\n1.0\n4\n1.6\n\n\n");
+    StringConsole s("2\n1.0\n4\n1.6\n\n\n");
     s.console.open_printer();
     stabilized_layers(state, s.console, kScreen, kScreen);
     std::string open_name;
@@ -200,10 +200,10 @@ TEST_F(ScratchDirectory, ReportPassesRepeatTheSectionWithTheStoredMaterials) {
     // The design pass on disk and printer has printed its table again.
     state.surface_thickness = 2.8f;
     state.critical_surface_thickness = 4.0f;
-    const std::size_t screen_before = s.out.str().size();
+    const std::size_t screen_before = s.screen.str().size();
     stabilized_layers(state, s.console, kDisk, kPrinter);
     // Nothing is asked; only the summary's pause reaches the screen, once.
-    EXPECT_EQ(s.out.str().substr(screen_before), "\nPress < ENTER > to continue. \n");
+    EXPECT_EQ(s.screen.str().substr(screen_before), "\nPress < ENTER > to continue. \n");
     EXPECT_EQ(s.unread(), "");
     s.console.close_disk();
     s.console.close_printer();
@@ -236,7 +236,7 @@ TEST_F(ScratchDirectory, ReportPassesRepeatTheSectionWithTheStoredMaterials) {
 }
 
 TEST(StabilizedLayers, LightAircraftSectionAndItsMinimumTotal) {
-  ScriptedConsole s("1\n1.2\n1\n2.0\n\n");
+  StringConsole s("1\n1.2\n1\n2.0\n\n");
   FlexState state;
   state.light_aircraft_design = 1;
   state.subbase_count = 1;
@@ -254,7 +254,7 @@ TEST(StabilizedLayers, LightAircraftSectionAndItsMinimumTotal) {
   EXPECT_EQ(state.surface_thickness, 2.0f);
   EXPECT_EQ(state.base_thickness, 3.01f);
   EXPECT_EQ(state.subbase_thickness[1], 6.11f);
-  const std::string out = s.out.str();
+  const std::string out = s.screen.str();
   EXPECT_NE(out.find("NOTE:  MIN. TOTAL PAVEMENT THICKNESS ==>    5.0 INCHES\n"),
             std::string::npos);
   // 3.01 / 1.2 = 2.51 -> 2.5 and 6.11 / 2.0 = 3.055 -> 3.0; the critical row only.

@@ -45,7 +45,7 @@ std::size_t count_of(const std::string& text, const std::string& what) {
 
 TEST(SwellingTreatment, WrongMoistureAnswerRepeatsOnlyTheMoistureQuestion) {
   // Swell: 0 refused, then 2 (medium). Moisture: 3 refused, "," asks again, then 1.
-  ScriptedConsole s("0\n2\n3\n,\n1\n");
+  StringConsole s("0\n2\n3\n,\n1\n");
   FlexState state;
   swelling_subgrade_treatment(state, s.console, kScreen, kScreen);
   EXPECT_EQ(state.swell_potential, 2);
@@ -55,7 +55,7 @@ TEST(SwellingTreatment, WrongMoistureAnswerRepeatsOnlyTheMoistureQuestion) {
   EXPECT_EQ(state.percent_swell_text, "6 - 10 ");
   EXPECT_EQ(state.moisture_text, "LOW ");
 
-  const std::string out = s.out.str();
+  const std::string out = s.screen.str();
   EXPECT_EQ(count_of(out, "TO IDENTIFY SWELLING SOILS"), 1u);
   EXPECT_EQ(count_of(out, "MAKE SELECTION FOR SWELL POTENTIAL"), 2u);
   EXPECT_EQ(count_of(out, "NOTE:  POTENTIAL FOR MOISTURE FLUCTUATION"), 1u);
@@ -75,7 +75,7 @@ TEST(SwellingTreatment, WrongMoistureAnswerRepeatsOnlyTheMoistureQuestion) {
 }
 
 TEST(SwellingTreatment, ScreenQuestionsLayout) {
-  ScriptedConsole s("3\n2\n");
+  StringConsole s("3\n2\n");
   FlexState state;
   swelling_subgrade_treatment(state, s.console, kScreen, kScreen);
   const std::string head =
@@ -99,24 +99,25 @@ TEST(SwellingTreatment, ScreenQuestionsLayout) {
       at_column(21, std::string(41, '-')) + "\n" + at_column(36, "< 1 >  LOW") +
       at_column(36, "< 2 >  HIGH") + empty_screen_lines(9) +
       "MAKE SELECTION FOR MOISTURE POTENTIAL. < 1 - 2 > ===> 2\n";
-  EXPECT_EQ(s.out.str().substr(0, head.size()), head);
-  EXPECT_NE(s.out.str().find(at_column(17, "SUBGRADE TREATMENT FOR A SOIL HAVING A HIGH  ")),
+  EXPECT_EQ(s.screen.str().substr(0, head.size()), head);
+  EXPECT_NE(s.screen.str().find(at_column(17, "SUBGRADE TREATMENT FOR A SOIL HAVING A HIGH  ")),
             std::string::npos);
-  EXPECT_NE(s.out.str().find(at_column(17, "SWELL POTENTIAL (% SWELL BY ASTM D-1883 : OVER 10 )")),
-            std::string::npos);
+  EXPECT_NE(
+      s.screen.str().find(at_column(17, "SWELL POTENTIAL (% SWELL BY ASTM D-1883 : OVER 10 )")),
+      std::string::npos);
 }
 
 TEST_F(ScratchDirectory, PrinterGetsTheTitleFirstDiskNoTitleNothingIsAsked) {
   FlexState state;
   {
-    ScriptedConsole s("3\n2\n");
+    StringConsole s("3\n2\n");
     s.console.open_printer();
     swelling_subgrade_treatment(state, s.console, kScreen, kScreen);
     std::string open_name;
     ASSERT_TRUE(s.console.open_disk_file("SWELL", open_name, DiskMode::create_new).ok);
-    const std::size_t screen_before = s.out.str().size();
+    const std::size_t screen_before = s.screen.str().size();
     swelling_subgrade_treatment(state, s.console, kDisk, kPrinter);
-    EXPECT_EQ(s.out.str().size(), screen_before);
+    EXPECT_EQ(s.screen.str().size(), screen_before);
     s.console.close_disk();
     s.console.close_printer();
   }

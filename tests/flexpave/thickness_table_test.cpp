@@ -7,13 +7,13 @@
 #include <sstream>
 #include <string>
 
+#include "support/string_console.hpp"
 namespace pave::flex {
 namespace {
 
-struct Table {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console console{in, out, err, false};
+// The table's output is compared without the echo of answers: none are read.
+struct Table : testing_support::StringConsole {
+  Table() : StringConsole("", false) {}
 };
 
 // Three subbases; the base raised from 4.2 to 6 and subbases 3 and 2 thinned from
@@ -33,7 +33,7 @@ TEST(ThicknessTable, DesignRowsWithSubminimalValues) {
   FlexState state = raised_base_with_three_subbases();
   Table t;
   write_thickness_table(state, t.console, kScreen, kScreen, kDesignTable);
-  const std::string shown = t.out.str();
+  const std::string shown = t.screen.str();
   // The bracketed values stand under the digits of their columns.
   EXPECT_NE(shown.find("              CRITICAL     4.0        6.0        .0    3.0   10.0\n"
                        "                                    ( 4.2)           ( 5.5)       \n"
@@ -66,7 +66,7 @@ TEST(ThicknessTable, StabilizedModeShowsTheLayersAsPlacedAndKeepsTheDesign) {
   state.case_layer_thickness = {0.0f, 8.0f, 13.5f, 0.0f, 0.0f, 25.5f};
   Table t;
   write_thickness_table(state, t.console, kDisk, kDisk, kStabilizedTable);
-  EXPECT_EQ(t.out.str(), "") << "the disk file is not open: nothing reaches the screen";
+  EXPECT_EQ(t.screen.str(), "") << "the disk file is not open: nothing reaches the screen";
   EXPECT_FLOAT_EQ(state.subminimal_base, 0.0f);
   EXPECT_FLOAT_EQ(state.subminimal_subbase[1], 0.0f);
   EXPECT_FLOAT_EQ(state.case_layer_thickness[1], 8.0f);
@@ -86,7 +86,7 @@ TEST(ThicknessTable, LightAircraftDesignHasTheCriticalRowOnly) {
   state.subbase_thickness[1] = 6.1f;
   Table t;
   write_thickness_table(state, t.console, kScreen, kScreen, kDesignTable);
-  const std::string shown = t.out.str();
+  const std::string shown = t.screen.str();
   EXPECT_NE(shown.find("CRITICAL     2.0        3.0                   6.1\n"), std::string::npos);
   EXPECT_EQ(shown.find("NONCRIT"), std::string::npos);
   EXPECT_EQ(shown.find("EDGE"), std::string::npos);
@@ -112,7 +112,7 @@ TEST(ThicknessTable, ParenthesisedValueOfHundredInchesShowsAsterisks) {
   raised.table_layer_thickness[1] = 123.4f;
   Table u;
   write_thickness_table(raised, u.console, kScreen, kScreen, kDesignTable);
-  EXPECT_NE(u.out.str().find(std::string(36, ' ') + "(****)"), std::string::npos);
+  EXPECT_NE(u.screen.str().find(std::string(36, ' ') + "(****)"), std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/record.hpp"
+#include "support/string_console.hpp"
 
 namespace pave::rigid {
 namespace {
@@ -57,7 +58,7 @@ TEST(BaseImprovement, ModulusBelowMinimumIsLiftedBeforeTheLogarithm) {
 
 // A state and a console whose printer is a temporary file.
 struct FoundationFixture : ::testing::Test {
-  FoundationFixture() : console(keyboard, screen, errors, true) {
+  FoundationFixture() {
     init_state(state);
     printer_path = fs::temp_directory_path() /
                    ("rigidpave_foundation_" +
@@ -78,9 +79,9 @@ struct FoundationFixture : ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  std::istringstream keyboard;
-  std::ostringstream screen, errors;
-  Console console;
+  testing_support::StringConsole io;
+  Console& console = io.console;
+  std::ostringstream& screen = io.screen;
   RigidState state;
   fs::path printer_path;
 };

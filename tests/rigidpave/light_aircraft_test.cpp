@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "common/console.hpp"
 #include "rigidpave/rigid_state.hpp"
 #include "support/scratch_directory.hpp"
+#include "support/string_console.hpp"
 
 namespace pave::rigid {
 namespace {
@@ -190,19 +190,15 @@ class LightAircraft : public testing_support::ScratchDirectoryTest {
   // Runs the whole light-aircraft path on `answers` (one per line) and returns the
   // screen; the channels are closed afterwards, as the driver closes them.
   std::string run(RigidState& state, const std::string& answers) {
-    std::istringstream keyboard(answers);
-    std::ostringstream screen, errors;
-    {
-      Console console(keyboard, screen, errors, true);
-      console.open_printer("LPT1");
-      run_light_aircraft_design(state, console);
-      disk_open_after_run_ = console.disk_is_open();
-      console.close_disk();
-      console.close_printer();
-    }
-    EXPECT_EQ(errors.str(), "");
-    EXPECT_TRUE(keyboard.peek() == EOF) << "answers left over";
-    return screen.str();
+    testing_support::StringConsole io(answers);
+    io.console.open_printer("LPT1");
+    run_light_aircraft_design(state, io.console);
+    disk_open_after_run_ = io.console.disk_is_open();
+    io.console.close_disk();
+    io.console.close_printer();
+    EXPECT_EQ(io.errors.str(), "");
+    EXPECT_TRUE(io.keyboard.peek() == EOF) << "answers left over";
+    return io.screen.str();
   }
 
   bool disk_open_after_run_ = false;
@@ -263,10 +259,8 @@ TEST_F(LightAircraft, SoilAnswersGiveClassificationDrainageAndFrost) {
   // a "GOOD" or "YES" of the previous answer does not linger.
   RigidState state = light_state(5000.0f);
   for (const Case& c : cases) {
-    std::istringstream keyboard(std::to_string(c.answer) + "\n");
-    std::ostringstream screen, errors;
-    Console console(keyboard, screen, errors, true);
-    ask_light_soil_conditions(state, console);
+    testing_support::StringConsole io(std::to_string(c.answer) + "\n");
+    ask_light_soil_conditions(state, io.console);
     EXPECT_EQ(state.light_soil_condition, c.answer);
     EXPECT_EQ(state.light_soil_class, c.soil_class) << c.answer;
     EXPECT_EQ(state.light_drainage, c.drainage) << c.answer;

@@ -1,12 +1,13 @@
-// Shared fixtures of the rigid unit tests: a small catalogue and a console on strings.
+// Shared fixtures of the rigid unit tests: a small catalogue, and the console on strings
+// of all tests.
 #pragma once
 
 #include <sstream>
 #include <string>
 
-#include "common/console.hpp"
 #include "rigidpave/aircraft_file.hpp"
 #include "rigidpave/rigid_state.hpp"
+#include "support/string_console.hpp"
 
 namespace pave::rigid::testing {
 
@@ -37,13 +38,6 @@ inline RigidState state_with_test_catalogue() {
   return state;
 }
 
-// A console reading `answers` and writing to strings, echoing as a piped session.
-struct StringConsole {
-  explicit StringConsole(const std::string& answers = "")
-      : keyboard(answers), console(keyboard, screen, errors, true) {}
-  std::istringstream keyboard;
-  std::ostringstream screen, errors;
-  Console console;
-};
+using StringConsole = testing_support::StringConsole;
 
 }  // namespace pave::rigid::testing
