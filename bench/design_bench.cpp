@@ -10,10 +10,7 @@
 #include "flexpave/equivalent_departures.hpp"
 #include "flexpave/layer_thickness.hpp"
 #include "rigidpave/aircraft_file.hpp"
-#include "rigidpave/foundation_modulus.hpp"
-#include "rigidpave/rigid_controlling_aircraft.hpp"
-#include "rigidpave/slab_thickness.hpp"
-#include "rigidpave/steel_and_joints.hpp"
+#include "rigidpave/rigid_design.hpp"
 
 namespace {
 
@@ -33,7 +30,7 @@ flex::FlexState flexible_design_with_mix() {
   int32_t t = 0;
   for (int32_t i = 1; i <= s.mix_count; ++i) {
     do t = t % s.aircraft_type_count + 1;
-    while (flex::is_light_aircraft(s.aircraft[t]));
+    while (is_light_aircraft(s.aircraft[t]));
     s.mix[i].mix_type = t;
     s.mix[i].mix_design_load = s.aircraft[t].gross_load * (0.7f + 0.006f * i);
     s.mix[i].mix_departures = 200.0f + 37.0f * i;
@@ -71,52 +68,51 @@ void BM_FlexibleDesignPass50(benchmark::State& state) {
 }
 BENCHMARK(BM_FlexibleDesignPass50);
 
-rigid::RigidState rigid_design_with_mix() {
-  rigid::RigidState s;
-  rigid::init_state(s);
-  rigid::load_aircraft_file(s, std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX");
-  s.mix_count = rigid::kMaxMixEntries;
+struct RigidDesignInputs {
+  rigid::Catalogue catalogue;
+  rigid::RigidInputs inputs;
+};
+
+RigidDesignInputs rigid_design_with_mix() {
+  RigidDesignInputs d;
+  rigid::load_aircraft_file(d.catalogue, std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX");
+  TrafficMix& traffic = d.inputs.traffic;
+  traffic.mix_count = kMaxMixEntries;
   int32_t t = 0;
-  for (int32_t i = 1; i <= s.mix_count; ++i) {
-    do t = t % s.aircraft_type_count + 1;
-    while (s.aircraft_name[t] == "LIGHT AC    ");
-    s.mix_type[i] = t;
-    s.mix_design_load[i] = s.gross_load[t] * (0.7f + 0.006f * i);
-    s.mix_departures[i] = 200.0f + 37.0f * i;
+  for (int32_t i = 1; i <= traffic.mix_count; ++i) {
+    do t = t % d.catalogue.aircraft_type_count + 1;
+    while (is_light_aircraft(d.catalogue.aircraft[t]));
+    traffic.mix[i].mix_type = t;
+    traffic.mix[i].mix_design_load = d.catalogue.aircraft[t].gross_load * (0.7f + 0.006f * i);
+    traffic.mix[i].mix_departures = 200.0f + 37.0f * i;
   }
-  s.pavement_type = 1;
-  s.design_option = 1;
-  s.subgrade_k = 150.0f;
-  s.granular_base_thickness = 6.0f;
-  s.granular_base_type = 1;
-  s.new_concrete_strength = 650.0f;
-  s.steel_working_stress = 45000.0f;
-  return s;
+  d.inputs.pavement_type = 1;
+  d.inputs.design_option = 1;
+  d.inputs.subgrade_k = 150.0f;
+  d.inputs.granular_base_thickness = 6.0f;
+  d.inputs.granular_base_type = 1;
+  d.inputs.new_concrete_strength = 650.0f;
+  d.inputs.steel_working_stress = 45000.0f;
+  return d;
 }
 
 void BM_SlabThickness(benchmark::State& state) {
-  QuietConsole q;
-  rigid::RigidState s = rigid_design_with_mix();
-  rigid::compute_foundation_modulus(s, q.console);
-  rigid::compute_stiffness_factor(s);
-  int32_t t = s.mix_type[3];
+  const RigidDesignInputs d = rigid_design_with_mix();
+  const rigid::FoundationModulus foundation = rigid::foundation_modulus(d.inputs);
+  const float stiffness = rigid::stiffness_factor(d.inputs.elastic_modulus, d.inputs.poissons_ratio,
+                                                  foundation.k_top_of_base);
+  const rigid::AircraftType& type = d.catalogue.aircraft[d.inputs.traffic.mix[3].mix_type];
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        rigid::slab_thickness_routine(s, q.console, 3000.0f, 650.0f, t, s.gross_load[t]));
+        rigid::slab_thickness_routine(type, 1, stiffness, 3000.0f, 650.0f, type.gross_load));
   }
 }
 BENCHMARK(BM_SlabThickness);
 
 void BM_RigidDesignPass50(benchmark::State& state) {
-  QuietConsole q;
-  rigid::RigidState s = rigid_design_with_mix();
+  const RigidDesignInputs d = rigid_design_with_mix();
   for (auto _ : state) {
-    rigid::compute_foundation_modulus(s, q.console);
-    rigid::compute_stiffness_factor(s);
-    rigid::compute_controlling_aircraft(s, q.console);
-    rigid::compute_slab_thickness(s, q.console);
-    rigid::compute_equivalent_departures(s);
-    benchmark::DoNotOptimize(rigid::new_pavement_rows(s));
+    benchmark::DoNotOptimize(rigid::design(d.catalogue, d.inputs));
   }
 }
 BENCHMARK(BM_RigidDesignPass50);

@@ -14,13 +14,10 @@
 #include <string_view>
 
 #include "common/answer_parsing.hpp"
+#include "common/channels.hpp"
 #include "common/record.hpp"
 
 namespace pave {
-
-inline constexpr int kScreen = 0;
-inline constexpr int kDisk = 3;
-inline constexpr int kPrinter = 4;
 
 inline constexpr std::string_view kPressEnter = " Press < ENTER > to continue. ";
 

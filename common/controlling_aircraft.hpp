@@ -3,19 +3,23 @@
 // thickness routine; the entry needing the thickest pavement controls, and the
 // departures of every entry are converted into departures of that aircraft by the
 // gear conversion factors and the square root of the wheel-load ratio.
-//
-// The method works on either state record: the flexible one holds its catalogue and
-// mix as rows (state.aircraft[t].gear_type, state.mix[i].mix_type), the rigid one as
-// columns (state.gear_type[t], state.mix_type[i]); the field names are the same.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
+
+#include "common/catalogue.hpp"
+#include "common/traffic_mix.hpp"
 
 namespace pave {
 
 // Wheel load taken for every wide-body aircraft (code "W" or "w"), lb.
 inline constexpr float kWideBodyWheelLoad = 35625.0f;
+
+// The design period of the traffic, years: coverages = annual departures x 20 /
+// pass-to-coverage ratio, and back.
+inline constexpr float kDesignPeriodYears = 20.0f;
 
 // Factor on the annual departures of an aircraft with gear `entry_gear` when they
 // are expressed in departures of an aircraft with gear `controlling_gear` (1 single,
@@ -33,144 +37,98 @@ inline float gear_conversion_factor(int32_t entry_gear, int32_t controlling_gear
   return kFactors[entry_gear][controlling_gear];
 }
 
-namespace controlling_detail {
+// Annual departures of `coverages` coverages of an aircraft with the given
+// pass-to-coverage ratio: ratio x coverages / 20.
+inline float annual_departures(float pass_to_coverage_ratio, float coverages) {
+  return pass_to_coverage_ratio * coverages / kDesignPeriodYears;
+}
 
-// Field access for both layouts of the catalogue and the mix.
-template <class State>
-struct Tables {
-  State& s;
-
-  decltype(auto) mix_type(int32_t i) {
-    if constexpr (requires { s.mix[i].mix_type; })
-      return (s.mix[i].mix_type);
-    else
-      return (s.mix_type[i]);
-  }
-  decltype(auto) mix_design_load(int32_t i) {
-    if constexpr (requires { s.mix[i].mix_design_load; })
-      return (s.mix[i].mix_design_load);
-    else
-      return (s.mix_design_load[i]);
-  }
-  decltype(auto) mix_departures(int32_t i) {
-    if constexpr (requires { s.mix[i].mix_departures; })
-      return (s.mix[i].mix_departures);
-    else
-      return (s.mix_departures[i]);
-  }
-  decltype(auto) mix_coverages(int32_t i) {
-    if constexpr (requires { s.mix[i].mix_coverages; })
-      return (s.mix[i].mix_coverages);
-    else
-      return (s.mix_coverages[i]);
-  }
-  decltype(auto) mix_equivalent_coverages(int32_t i) {
-    if constexpr (requires { s.mix[i].mix_equivalent_coverages; })
-      return (s.mix[i].mix_equivalent_coverages);
-    else
-      return (s.mix_equivalent_coverages[i]);
-  }
-  decltype(auto) mix_design_load_copy(int32_t i) {
-    if constexpr (requires { s.mix[i].mix_design_load_copy; })
-      return (s.mix[i].mix_design_load_copy);
-    else
-      return (s.mix_design_load_copy[i]);
-  }
-  decltype(auto) gear_type(int32_t t) {
-    if constexpr (requires { s.aircraft[t].gear_type; })
-      return (s.aircraft[t].gear_type);
-    else
-      return (s.gear_type[t]);
-  }
-  decltype(auto) main_gear_wheels(int32_t t) {
-    if constexpr (requires { s.aircraft[t].main_gear_wheels; })
-      return (s.aircraft[t].main_gear_wheels);
-    else
-      return (s.main_gear_wheels[t]);
-  }
-  decltype(auto) main_gear_load_fraction(int32_t t) {
-    if constexpr (requires { s.aircraft[t].main_gear_load_fraction; })
-      return (s.aircraft[t].main_gear_load_fraction);
-    else
-      return (s.main_gear_load_fraction[t]);
-  }
-  decltype(auto) pass_to_coverage_ratio(int32_t t) {
-    if constexpr (requires { s.aircraft[t].pass_to_coverage_ratio; })
-      return (s.aircraft[t].pass_to_coverage_ratio);
-    else
-      return (s.pass_to_coverage_ratio[t]);
-  }
-  decltype(auto) aircraft_code(int32_t t) {
-    if constexpr (requires { s.aircraft[t].aircraft_code; })
-      return (s.aircraft[t].aircraft_code);
-    else
-      return (s.aircraft_code[t]);
-  }
-
-  // Load on one main-gear wheel of mix entry i; the wide-body load for code W or w.
-  float wheel_load(int32_t i) {
-    const int32_t t = mix_type(i);
-    const auto& code = aircraft_code(t);
-    if (code == "W" || code == "w") return kWideBodyWheelLoad;
-    return mix_design_load_copy(i) * main_gear_load_fraction(t) / main_gear_wheels(t);
-  }
+// What the reduction gives for one mix entry.
+struct EntryTraffic {
+  float mix_design_load_copy = 0.0f;      // lb, the design load of the pass
+  float mix_coverages = 0.0f;             // departures x 20 / pass-to-coverage ratio
+  float mix_equivalent_coverages = 0.0f;  // in coverages of the controlling aircraft
 };
 
-}  // namespace controlling_detail
+// The controlling aircraft of a mix. `Sizing` is what the program's thickness
+// routine returns (its `thickness` in inches picks the controlling entry).
+template <class Sizing>
+struct ControllingAircraft {
+  int32_t mix_count = 0;              // entries of the mix
+  int32_t controlling_entry = 0;      // mix entry number; 0 for an empty mix
+  int32_t controlling_type = 0;       // catalogue number
+  float equivalent_coverages = 0.0f;  // the sum over the entries
+  MixTable<EntryTraffic> entry{};     // [1..mix_count]
+  bool entries_sized = false;         // true for a mix of two or more entries
+  MixTable<Sizing> sizing{};          // [1..mix_count], the routine's result per entry
+};
 
-// Finds the controlling aircraft of the mix and converts the traffic to it. Sets,
-// for every entry, mix_design_load_copy, mix_coverages (departures x 20 / pass-to-
-// coverage ratio) and mix_equivalent_coverages, and controlling_entry,
-// controlling_type and equivalent_coverages (the sum). `thickness(coverages, type,
-// load)` is the program's thickness routine; it is called once per entry, in entry
-// order, for a mix of two or more entries and not at all for a single entry. The
-// entry needing a strictly greater thickness than every earlier one controls; when
-// no entry needs more than 0, the first entry controls.
-template <class State, class Thickness>
-void find_controlling_aircraft(State& state, Thickness&& thickness) {
-  controlling_detail::Tables<State> m{state};
-  const int32_t count = state.mix_count;
+// The load on one main-gear wheel of `type` at `design_load` (lb); the wide-body
+// load for code W or w.
+inline float wheel_load(const CatalogueEntry& type, float design_load) {
+  if (is_wide_body(type)) return kWideBodyWheelLoad;
+  return design_load * type.main_gear_load_fraction / type.main_gear_wheels;
+}
+
+// Finds the controlling aircraft of `traffic` among the catalogue types
+// `aircraft[1..]` and converts the traffic to it. `thickness(coverages, type,
+// load)` is the program's thickness routine for coverages, a catalogue number and a
+// design load in lb; it is called once per entry, in entry order, for a mix of two
+// or more entries and not at all for a single entry. The entry needing a strictly
+// greater thickness than every earlier one controls; when no entry needs more than
+// 0, the first entry controls.
+template <class AircraftTable, class Thickness>
+auto find_controlling_aircraft(const AircraftTable& aircraft, const TrafficMix& traffic,
+                               Thickness&& thickness)
+    -> ControllingAircraft<std::invoke_result_t<Thickness&, float, int32_t, float>> {
+  ControllingAircraft<std::invoke_result_t<Thickness&, float, int32_t, float>> result;
+  const int32_t count = traffic.mix_count;
+  result.mix_count = count;
   for (int32_t i = 1; i <= count; ++i) {
-    m.mix_design_load_copy(i) = m.mix_design_load(i);
-    m.mix_coverages(i) = m.mix_departures(i) * 20.0f / m.pass_to_coverage_ratio(m.mix_type(i));
+    const MixEntry& mix = traffic.mix[i];
+    EntryTraffic& entry = result.entry[i];
+    entry.mix_design_load_copy = mix.mix_design_load;
+    entry.mix_coverages =
+        mix.mix_departures * 20.0f / aircraft[mix.mix_type].pass_to_coverage_ratio;
   }
-  state.equivalent_coverages = 0.0f;
-  if (count < 1) {
-    state.controlling_entry = 0;
-    state.controlling_type = 0;
-    return;
-  }
-  state.controlling_entry = 1;
-  state.controlling_type = m.mix_type(1);
+  if (count < 1) return result;
+  result.controlling_entry = 1;
+  result.controlling_type = traffic.mix[1].mix_type;
   if (count == 1) {
-    m.mix_equivalent_coverages(1) = m.mix_coverages(1);
-    state.equivalent_coverages = m.mix_coverages(1);
-    return;
+    result.entry[1].mix_equivalent_coverages = result.entry[1].mix_coverages;
+    result.equivalent_coverages = result.entry[1].mix_coverages;
+    return result;
   }
 
+  result.entries_sized = true;
   float largest = 0.0f;
   for (int32_t i = 1; i <= count; ++i) {
-    const float needed = thickness(float(m.mix_coverages(i)), int32_t(m.mix_type(i)),
-                                   float(m.mix_design_load_copy(i)));
+    const EntryTraffic& entry = result.entry[i];
+    result.sizing[i] =
+        thickness(entry.mix_coverages, traffic.mix[i].mix_type, entry.mix_design_load_copy);
+    const float needed = result.sizing[i].thickness;
     if (needed > largest) {
-      state.controlling_entry = i;
-      state.controlling_type = m.mix_type(i);
+      result.controlling_entry = i;
+      result.controlling_type = traffic.mix[i].mix_type;
       largest = needed;
     }
   }
 
-  const int32_t c = state.controlling_type;
-  const float w1 = m.wheel_load(state.controlling_entry);
+  const auto& controlling = aircraft[result.controlling_type];
+  const float w1 =
+      wheel_load(controlling, result.entry[result.controlling_entry].mix_design_load_copy);
   for (int32_t i = 1; i <= count; ++i) {
-    const int32_t t = m.mix_type(i);
-    const float d = m.mix_coverages(i) * m.pass_to_coverage_ratio(t) / 20.0f;
-    const float w2 = m.wheel_load(i);
-    const float r2 = gear_conversion_factor(m.gear_type(t), m.gear_type(c)) * d;
+    const auto& type = aircraft[traffic.mix[i].mix_type];
+    EntryTraffic& entry = result.entry[i];
+    const float d = entry.mix_coverages * type.pass_to_coverage_ratio / 20.0f;
+    const float w2 = wheel_load(type, entry.mix_design_load_copy);
+    const float r2 = gear_conversion_factor(type.gear_type, controlling.gear_type) * d;
     const float log_r1 = float(std::log10(double(r2))) * float(std::pow(double(w2 / w1), 0.5));
     const float r1 = float(std::pow(10.0, double(log_r1)));
-    m.mix_equivalent_coverages(i) = r1 * 20.0f / m.pass_to_coverage_ratio(c);
-    state.equivalent_coverages += m.mix_equivalent_coverages(i);
+    entry.mix_equivalent_coverages = r1 * 20.0f / controlling.pass_to_coverage_ratio;
+    result.equivalent_coverages += entry.mix_equivalent_coverages;
   }
+  return result;
 }
 
 }  // namespace pave

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/catalogue.hpp"
+
 namespace pave::flex {
 
 inline constexpr int32_t kMaxAircraftTypes = 30;  // catalogue capacity
@@ -21,8 +23,6 @@ inline constexpr int32_t kMaxSubbases = 3;
 inline constexpr int32_t kEswlDepths = 10;  // factors at 0, 10, ... 90 in
 
 // Fixed widths of the text fields.
-inline constexpr int kAircraftNameWidth = 12;
-inline constexpr int kAircraftCodeWidth = 1;
 inline constexpr int kDesignAircraftLabelWidth = 30;
 inline constexpr int kProjectTitleWidth = 40;
 inline constexpr int kFileNameWidth = 8;
@@ -34,21 +34,12 @@ inline constexpr int kSwellTextWidth = 6;
 inline constexpr int kPercentSwellTextWidth = 7;
 inline constexpr int kMoistureTextWidth = 4;
 
-// The name of the light-aircraft catalogue entry: "LIGHT AC" and four blanks.
-inline const std::string kLightAircraftName = "LIGHT AC    ";
-
-// One aircraft type of the catalogue "FCRAFT.ZBX", fields in file order.
-struct AircraftType {
-  std::string aircraft_name = std::string(kAircraftNameWidth, ' ');
-  std::string aircraft_code = std::string(kAircraftCodeWidth, ' ');  // "W"/"w": wide-body
-  int32_t main_gear_wheels = 0;          // total wheels on the main gears
-  int32_t alpha_curve = 0;               // load-repetition curve 1..8
-  int32_t wheels_per_gear = 0;           // wheels on one main gear assembly
-  float main_gear_load_fraction = 0.0f;  // share of the gross load on the main gears
-  int32_t gear_type = 0;                 // 1 single, 2 dual, 3 dual tandem (4, 5 other)
-  float tire_contact_area = 0.0f;        // sq in, one tire
-  float gross_load = 0.0f;               // lb
-  float pass_to_coverage_ratio = 0.0f;
+// One aircraft type of the catalogue "FCRAFT.ZBX": the fields both catalogues hold,
+// and those of the CBR method.
+struct AircraftType : CatalogueEntry {
+  int32_t alpha_curve = 0;                           // load-repetition curve 1..8
+  int32_t wheels_per_gear = 0;                       // wheels on one main gear assembly
+  float tire_contact_area = 0.0f;                    // sq in, one tire
   float pass_to_coverage_ratio_2 = 0.0f;             // read and kept, not used
   int32_t min_surface_thickness = 0;                 // in
   int32_t min_base_class = 0;                        // 1..6
@@ -171,17 +162,6 @@ struct FlexState {
 // Sets every field to its initial value (the member initialisers above).
 inline void init_state(FlexState& s) {
   s = FlexState{};
-}
-
-// True for the light-aircraft catalogue entry: the name is "LIGHT AC" and four
-// blanks, so a name that continues after "LIGHT AC" is an ordinary type.
-inline bool is_light_aircraft(const AircraftType& type) {
-  return type.aircraft_name == kLightAircraftName;
-}
-
-// True for a wide-body aircraft (code "W" or "w").
-inline bool is_wide_body(const AircraftType& type) {
-  return type.aircraft_code == "W" || type.aircraft_code == "w";
 }
 
 }  // namespace pave::flex

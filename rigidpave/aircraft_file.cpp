@@ -12,24 +12,9 @@ namespace pave::rigid {
 
 namespace {
 
-// One aircraft as read from the file, before it is known to be complete.
-struct AircraftRecord {
-  std::string name;
-  std::string code;
-  float gross_load = 0.0f;
-  float gear_divisor = 0.0f;
-  float main_gear_load_fraction = 0.0f;
-  float pass_to_coverage_ratio = 0.0f;
-  int32_t gear_type = 0;
-  int32_t main_gear_wheels = 0;
-  std::array<float, kOrientations + 1> a{};
-  std::array<float, kOrientations + 1> b{};
-  std::array<float, kOrientations + 1> c{};
-};
-
 // Reads the nine numbers of one aircraft and, for dual-tandem gear, the three
 // coefficients of the angled gear. False when the file ends before they are all read.
-bool read_numbers(NumberGroupReader& reader, AircraftRecord& craft) {
+bool read_numbers(NumberGroupReader& reader, AircraftType& craft) {
   if (!reader.next_real(craft.gross_load)) return false;
   if (craft.gross_load <= 0.0f) {
     reader.fail("gross load must be greater than 0, found " + reader.last_value());
@@ -54,61 +39,46 @@ bool read_numbers(NumberGroupReader& reader, AircraftRecord& craft) {
   if (craft.main_gear_wheels < 1) {
     reader.fail("number of main-gear wheels must be 1 or more, found " + reader.last_value());
   }
-  if (!reader.next_real(craft.a[1])) return false;
-  if (!reader.next_real(craft.b[1])) return false;
-  if (!reader.next_real(craft.c[1])) return false;
+  if (!reader.next_real(craft.stress_coef_a[1])) return false;
+  if (!reader.next_real(craft.stress_coef_b[1])) return false;
+  if (!reader.next_real(craft.stress_coef_c[1])) return false;
   reader.end_group();
   if (craft.gear_type == 3) {
-    if (!reader.next_real(craft.a[2])) return false;
-    if (!reader.next_real(craft.b[2])) return false;
-    if (!reader.next_real(craft.c[2])) return false;
+    if (!reader.next_real(craft.stress_coef_a[2])) return false;
+    if (!reader.next_real(craft.stress_coef_b[2])) return false;
+    if (!reader.next_real(craft.stress_coef_c[2])) return false;
     reader.end_group();
   } else {
-    craft.a[2] = craft.a[1];
-    craft.b[2] = craft.b[1];
-    craft.c[2] = craft.c[1];
+    craft.stress_coef_a[2] = craft.stress_coef_a[1];
+    craft.stress_coef_b[2] = craft.stress_coef_b[1];
+    craft.stress_coef_c[2] = craft.stress_coef_c[1];
   }
   return true;
 }
 
-void store(RigidState& state, int32_t i, const AircraftRecord& craft) {
-  state.aircraft_name[i] = craft.name;
-  state.aircraft_code[i] = craft.code;
-  state.gross_load[i] = craft.gross_load;
-  state.gear_divisor[i] = craft.gear_divisor;
-  state.main_gear_load_fraction[i] = craft.main_gear_load_fraction;
-  state.pass_to_coverage_ratio[i] = craft.pass_to_coverage_ratio;
-  state.gear_type[i] = craft.gear_type;
-  state.main_gear_wheels[i] = craft.main_gear_wheels;
-  for (int32_t o = 1; o <= kOrientations; ++o) {
-    state.stress_coef_a[i][o] = craft.a[o];
-    state.stress_coef_b[i][o] = craft.b[o];
-    state.stress_coef_c[i][o] = craft.c[o];
-  }
-}
-
 }  // namespace
 
-void load_aircraft_file(RigidState& state, std::istream& in, std::string_view file_name) {
+void load_aircraft_file(Catalogue& catalogue, std::istream& in, std::string_view file_name) {
   NumberGroupReader reader(in, "rigidpave", file_name);
   reader.skip_header_lines();
   std::string line;
-  state.aircraft_type_count = 0;
+  catalogue.aircraft_type_count = 0;
   for (int32_t i = 1; i <= kMaxAircraftTypes; ++i) {
     if (!reader.next_line(line)) return;
-    AircraftRecord craft;
-    craft.name = padded(line.substr(0, std::min<std::size_t>(line.size(), kAircraftNameWidth)),
-                        kAircraftNameWidth);
-    craft.code = line.size() > kAircraftNameWidth ? line.substr(kAircraftNameWidth, 1) : " ";
+    AircraftType craft;
+    craft.aircraft_name = padded(
+        line.substr(0, std::min<std::size_t>(line.size(), kAircraftNameWidth)), kAircraftNameWidth);
+    craft.aircraft_code =
+        line.size() > kAircraftNameWidth ? line.substr(kAircraftNameWidth, 1) : " ";
     if (!read_numbers(reader, craft)) return;
-    store(state, i, craft);
-    state.aircraft_type_count = i;
+    catalogue.aircraft[i] = craft;
+    catalogue.aircraft_type_count = i;
   }
 }
 
-void load_aircraft_file(RigidState& state, const std::string& path) {
+void load_aircraft_file(Catalogue& catalogue, const std::string& path) {
   RegularFileStream in = open_aircraft_file("rigidpave", path, kSampleCatalogue);
-  load_aircraft_file(state, in, path);
+  load_aircraft_file(catalogue, in, path);
 }
 
 }  // namespace pave::rigid

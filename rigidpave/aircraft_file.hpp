@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/aircraft_file_reader.hpp"
-#include "rigidpave/rigid_state.hpp"
+#include "rigidpave/rigid_catalogue.hpp"
 
 namespace pave::rigid {
 
@@ -18,20 +18,20 @@ inline constexpr std::string_view kSampleCatalogue = "data/RCRAFT.ZBX";
 
 using pave::AircraftFileError;
 
-// Loads the catalogue from `in` into the state: the first 50 complete aircraft, in
-// file order, and aircraft_type_count. The file may end anywhere after the header
+// Loads the catalogue from `in`: the first 50 complete aircraft, in file order, and
+// aircraft_type_count. The file may end anywhere after the header
 // lines; an aircraft whose numbers are incomplete is not counted. Throws
 // AircraftFileError when the file ends within the header lines, has a line longer
 // than 4096 bytes or holds a value that cannot be read or makes no sense (gear type
 // outside 1..5, no main-gear wheels, a gross load, gear divisor, main-gear load
 // fraction or pass-to-coverage ratio of 0 or less). `file_name` names the file in
 // the messages.
-void load_aircraft_file(RigidState& state, std::istream& in,
+void load_aircraft_file(Catalogue& catalogue, std::istream& in,
                         std::string_view file_name = kAircraftFileName);
 
 // Opens the file at `path` and loads it as above; a file that cannot be opened or
 // is no regular file throws AircraftFileError naming the reason and the sample
 // catalogue.
-void load_aircraft_file(RigidState& state, const std::string& path);
+void load_aircraft_file(Catalogue& catalogue, const std::string& path);
 
 }  // namespace pave::rigid

@@ -116,25 +116,25 @@ void ask_flexural_strength(Console& console, std::string_view label, float& targ
   console.ask_real(flexural_strength_page(label), target);
 }
 
-void ask_elastic_modulus(RigidState& state, Console& console) {
+void ask_elastic_modulus(RigidInputs& inputs, Console& console) {
   console.ask_real(Lines().empty(24).line(" ENTER THE NEW MODULUS OF ELASTICITY. ====> "),
-                   state.elastic_modulus);
+                   inputs.elastic_modulus);
 }
 
-void ask_poissons_ratio(RigidState& state, Console& console) {
+void ask_poissons_ratio(RigidInputs& inputs, Console& console) {
   console.ask_real(Lines().empty(24).line(" ENTER THE NEW POISSON'S RATIO. ====> "),
-                   state.poissons_ratio);
+                   inputs.poissons_ratio);
 }
 
-void ask_existing_slab_thickness(RigidState& state, Console& console) {
+void ask_existing_slab_thickness(RigidInputs& inputs, Console& console) {
   // Five empty lines once per call, then five more before every showing of the page.
-  console.write_lines(state.screen_channel, Lines().empty(5));
-  console.ask_real(existing_slab_page(), state.base_slab_thickness);
+  console.write_lines(kScreen, Lines().empty(5));
+  console.ask_real(existing_slab_page(), inputs.base_slab_thickness);
 }
 
-void ask_condition_indexes(RigidState& state, Console& console) {
-  console.ask_real(rigid_condition_page(), state.cond_index_rigid, condition_index_accepted);
-  console.ask_real(flexible_condition_page(), state.cond_index_flexible, condition_index_accepted);
+void ask_condition_indexes(RigidInputs& inputs, Console& console) {
+  console.ask_real(rigid_condition_page(), inputs.cond_index_rigid, condition_index_accepted);
+  console.ask_real(flexible_condition_page(), inputs.cond_index_flexible, condition_index_accepted);
 }
 
 }  // namespace pave::rigid

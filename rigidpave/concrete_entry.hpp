@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/console.hpp"
-#include "rigidpave/rigid_state.hpp"
+#include "rigidpave/rigid_inputs.hpp"
 
 namespace pave::rigid {
 
@@ -17,14 +17,14 @@ inline constexpr std::string_view kBaseSlabLabel = "BASE SLAB   ";
 // Flexural strength in psi of the concrete named by `label` into `target`.
 void ask_flexural_strength(Console& console, std::string_view label, float& target);
 
-void ask_elastic_modulus(RigidState& state, Console& console);
-void ask_poissons_ratio(RigidState& state, Console& console);
+void ask_elastic_modulus(RigidInputs& inputs, Console& console);
+void ask_poissons_ratio(RigidInputs& inputs, Console& console);
 
 // Thickness of the existing slab, inches.
-void ask_existing_slab_thickness(RigidState& state, Console& console);
+void ask_existing_slab_thickness(RigidInputs& inputs, Console& console);
 
 // The condition indexes of the existing slab for a rigid and then for a flexible
 // overlay, each between 0 and 1.
-void ask_condition_indexes(RigidState& state, Console& console);
+void ask_condition_indexes(RigidInputs& inputs, Console& console);
 
 }  // namespace pave::rigid

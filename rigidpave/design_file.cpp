@@ -217,7 +217,7 @@ RigidDesignFileResult read_design(Document document, const AircraftCatalogue& ca
   RigidDesignFile design;
   read_fields(root, kRootFields, design, kRootTables);
 
-  const TrafficMix mix = read_traffic_mix(root, catalogue, kLightAircraftMaxLoad);
+  const design_file::TrafficMix mix = read_traffic_mix(root, catalogue, kLightAircraftMaxLoad);
   design.mix = mix.entries;
   design.light_aircraft_design = mix.light_aircraft;
 
@@ -246,10 +246,11 @@ RigidDesignFileResult read_design(Document document, const AircraftCatalogue& ca
 
 }  // namespace
 
-design_file::AircraftCatalogue rigid_catalogue(const RigidState& state) {
+design_file::AircraftCatalogue rigid_catalogue(const Catalogue& loaded) {
   design_file::AircraftCatalogue catalogue;
-  for (int32_t t = 1; t <= state.aircraft_type_count; ++t) {
-    catalogue.push_back({state.aircraft_name[t], state.gross_load[t], state.gear_type[t]});
+  for (int32_t t = 1; t <= loaded.aircraft_type_count; ++t) {
+    const AircraftType& type = loaded.aircraft[t];
+    catalogue.push_back({type.aircraft_name, type.gross_load, type.gear_type});
   }
   return catalogue;
 }

@@ -14,7 +14,7 @@
 
 #include "common/design_file_reader.hpp"
 #include "common/design_file_traffic_mix.hpp"
-#include "rigidpave/rigid_state.hpp"
+#include "rigidpave/rigid_catalogue.hpp"
 
 namespace pave::rigid {
 
@@ -73,7 +73,7 @@ struct RigidDesignFile {
 using RigidDesignFileResult = design_file::DesignFileResult<RigidDesignFile>;
 
 // The aircraft of a loaded catalogue, for the names of the traffic mix.
-design_file::AircraftCatalogue rigid_catalogue(const RigidState& state);
+design_file::AircraftCatalogue rigid_catalogue(const Catalogue& loaded);
 
 // Reads the design file at `path` (or a design file's text) against the catalogue.
 RigidDesignFileResult read_rigid_design_file(const std::string& path,

@@ -12,7 +12,6 @@ namespace pave::rigid {
 namespace {
 
 constexpr float kMaxSubgradeModulus = 500.0f;  // pci
-constexpr float kMinNonfrostBase = 4.0f;       // in, counted for the frost index
 
 bool one_or_two(int32_t v) {
   return v == 1 || v == 2;
@@ -267,24 +266,23 @@ bool ask_in_range(Console& console, Lines screen, const Lines& prompt, const Lin
 
 }  // namespace
 
-void ask_pavement_type(RigidState& state, Console& console) {
-  console.ask_int(pavement_type_page(), state.pavement_type, one_or_two);
+void ask_pavement_type(RigidInputs& inputs, Console& console) {
+  console.ask_int(pavement_type_page(), inputs.pavement_type, one_or_two);
 }
 
-void ask_gear_orientation(RigidState& state, Console& console) {
-  state.design_option = 1;
-  state.design_type_text = "STANDARD";
+void ask_gear_orientation(const Catalogue& catalogue, RigidInputs& inputs, Console& console) {
+  inputs.design_option = 1;
   bool dual_tandem = false;
-  for (int32_t i = 1; i <= state.mix_count && !dual_tandem; ++i) {
-    dual_tandem = state.gear_type[state.mix_type[i]] == 3;
+  const TrafficMix& traffic = inputs.traffic;
+  for (int32_t i = 1; i <= traffic.mix_count && !dual_tandem; ++i) {
+    dual_tandem = catalogue.aircraft[traffic.mix[i].mix_type].gear_type == 3;
   }
   if (!dual_tandem) return;
-  console.ask_int(gear_orientation_page(), state.design_option, one_or_two);
-  if (state.design_option == 2) state.design_type_text = "OPTIONAL";
+  console.ask_int(gear_orientation_page(), inputs.design_option, one_or_two);
 }
 
-void ask_frost_considered(RigidState& state, Console& console) {
-  console.ask_int(frost_considered_page(), state.frost_considered, one_or_two);
+void ask_frost_considered(RigidInputs& inputs, Console& console) {
+  console.ask_int(frost_considered_page(), inputs.frost_considered, one_or_two);
 }
 
 void show_frost_groups(Console& console) {
@@ -292,26 +290,26 @@ void show_frost_groups(Console& console) {
   console.read_line();
 }
 
-void ask_frost_code(RigidState& state, Console& console) {
+void ask_frost_code(RigidInputs& inputs, const ReviewMemory& review, Console& console) {
   for (;;) {
-    console.ask_int(frost_code_page(), state.frost_code,
+    console.ask_int(frost_code_page(), inputs.frost_code,
                     [](int32_t v) { return v >= 0 && v <= 5; });
-    if (state.frost_code != 5) break;
+    if (inputs.frost_code != 5) break;
     show_frost_groups(console);
   }
-  if (state.frost_code >= 1 && state.frost_code <= 4) state.frost_considered = 1;
-  if (!(state.review_done == 1 && state.review_frost_code != -1)) {
-    ask_frost_depth_data(state, console, FrostDepthData::both);
+  if (inputs.frost_code >= 1 && inputs.frost_code <= 4) inputs.frost_considered = 1;
+  if (!(review.review_done && review.review_frost_code != -1)) {
+    ask_frost_depth_data(inputs, console, FrostDepthData::both);
   }
-  if (state.review_done == 1) return;
-  if (state.frost_code == 0) {
-    ask_subgrade_modulus(state, console);
+  if (review.review_done) return;
+  if (inputs.frost_code == 0) {
+    ask_subgrade_modulus(inputs, console);
   } else {
-    nonfrost_base(state, console, true);
+    nonfrost_base(inputs, console, true);
   }
 }
 
-void ask_frost_depth_data(RigidState& state, Console& console, FrostDepthData which) {
+void ask_frost_depth_data(RigidInputs& inputs, Console& console, FrostDepthData which) {
   const bool degree_days = which != FrostDepthData::dry_density;
   const bool density = which != FrostDepthData::degree_days;
   const Lines degree_days_prompt = Lines().empty().line(" INPUT THE NUMBER OF DEGREE DAYS. ==> ");
@@ -324,7 +322,7 @@ void ask_frost_depth_data(RigidState& state, Console& console, FrostDepthData wh
     if (degree_days) {
       if (!ask_in_range(console, Lines(screen).append(degree_days_prompt), degree_days_prompt,
                         Lines().empty().line(" THE # OF DEGREE DAYS MUST BE >= 200 AND <= 4500."),
-                        state.degree_days, 200.0f, 4500.0f)) {
+                        inputs.degree_days, 200.0f, 4500.0f)) {
         continue;
       }
       screen = Lines();
@@ -332,68 +330,58 @@ void ask_frost_depth_data(RigidState& state, Console& console, FrostDepthData wh
     if (density) {
       if (!ask_in_range(console, Lines(screen).append(density_prompt), density_prompt,
                         Lines().empty().line(" THE DENSITY MUST BE >= 100 AND <= 150."),
-                        state.dry_density, 100.0f, 150.0f)) {
+                        inputs.dry_density, 100.0f, 150.0f)) {
         continue;
       }
     }
     break;
   }
-  look_up_frost_penetration(console, state.degree_days, state.dry_density, state.frost_penetration);
+  look_up_frost_penetration(console, inputs.degree_days, inputs.dry_density,
+                            inputs.frost_penetration);
 }
 
-void ask_subgrade_modulus(RigidState& state, Console& console) {
+void ask_subgrade_modulus(RigidInputs& inputs, Console& console) {
   // A modulus of 0 or less has no meaning and would divide the stiffness factor by
   // zero (or give a negative one) when no base raises it: asked again.
-  console.ask_real(subgrade_modulus_page(), state.subgrade_k, [](float v) { return v > 0.0f; });
-  if (state.subgrade_k > kMaxSubgradeModulus) state.subgrade_k = kMaxSubgradeModulus;
+  float k = design_subgrade_modulus(inputs);
+  console.ask_real(subgrade_modulus_page(), k, [](float v) { return v > 0.0f; });
+  if (k > kMaxSubgradeModulus) k = kMaxSubgradeModulus;
+  inputs.subgrade_k = k;
+  inputs.frost_index_in_force = false;
 }
 
-float frost_index_of_reaction(int32_t frost_code, float nonfrost_base_thickness, float subgrade_k) {
-  const float t =
-      nonfrost_base_thickness < kMinNonfrostBase ? kMinNonfrostBase : nonfrost_base_thickness;
-  switch (frost_code) {
-    case 1:
-      return 10.909f * t + 6.364f;
-    case 2:
-      return 8.0f * t + 3.0f;
-    case 3:
-    case 4:
-      return 5.882f * t + 1.472f;
-    default:
-      return subgrade_k;
+void nonfrost_base(RigidInputs& inputs, Console& console, bool ask) {
+  if (ask) console.ask_real(nonfrost_base_page(), inputs.nonfrost_base_thickness);
+  if (inputs.frost_code >= 1 && inputs.frost_code <= 4) {
+    inputs.frost_index_of_reaction = frost_index_of_reaction(
+        inputs.frost_code, inputs.nonfrost_base_thickness, inputs.subgrade_k);
+    inputs.frost_index_in_force = true;
   }
 }
 
-void nonfrost_base(RigidState& state, Console& console, bool ask) {
-  if (ask) console.ask_real(nonfrost_base_page(), state.nonfrost_base_thickness);
-  state.subgrade_k =
-      frost_index_of_reaction(state.frost_code, state.nonfrost_base_thickness, state.subgrade_k);
-}
-
-void ask_granular_base(RigidState& state, Console& console) {
-  console.ask_real(granular_base_page(), state.granular_base_thickness);
-  if (state.granular_base_thickness > 0.0f) {
-    console.ask_int(granular_base_type_page(), state.granular_base_type, one_or_two);
+void ask_granular_base(RigidInputs& inputs, Console& console) {
+  console.ask_real(granular_base_page(), inputs.granular_base_thickness);
+  if (inputs.granular_base_thickness > 0.0f) {
+    console.ask_int(granular_base_type_page(), inputs.granular_base_type, one_or_two);
   }
 }
 
-void ask_stabilized_subbase(RigidState& state, Console& console) {
-  console.ask_real(stabilized_subbase_page(), state.stabilized_base_thickness);
+void ask_stabilized_subbase(RigidInputs& inputs, Console& console) {
+  console.ask_real(stabilized_subbase_page(), inputs.stabilized_base_thickness);
 }
 
-void show_frost_penetration(const RigidState& state, Console& console) {
-  console.write_lines(state.screen_channel,
-                      Lines()
-                          .empty(12)
-                          .line(record()
-                                    .blanks(21)
-                                    .text("TOTAL FROST PENETRATION  = ")
-                                    .real(state.frost_penetration, 10, 4))
-                          .line(record()
-                                    .blanks(21)
-                                    .text("65% OF FROST PENETRATION = ")
-                                    .real(0.65f * state.frost_penetration, 10, 4))
-                          .empty(12));
+void show_frost_penetration(const RigidInputs& inputs, Console& console) {
+  console.write_lines(kScreen, Lines()
+                                   .empty(12)
+                                   .line(record()
+                                             .blanks(21)
+                                             .text("TOTAL FROST PENETRATION  = ")
+                                             .real(inputs.frost_penetration, 10, 4))
+                                   .line(record()
+                                             .blanks(21)
+                                             .text("65% OF FROST PENETRATION = ")
+                                             .real(0.65f * inputs.frost_penetration, 10, 4))
+                                   .empty(12));
   console.pause(kPressEnter, false);
 }
 

@@ -8,15 +8,12 @@
 #include "rigidpave/aircraft_file.hpp"
 #include "rigidpave/concrete_entry.hpp"
 #include "rigidpave/design_parameters.hpp"
+#include "rigidpave/dialogue_state.hpp"
 #include "rigidpave/end_menu.hpp"
-#include "rigidpave/foundation_modulus.hpp"
 #include "rigidpave/light_aircraft.hpp"
-#include "rigidpave/new_pavement_table.hpp"
-#include "rigidpave/overlay_tables.hpp"
 #include "rigidpave/results_report.hpp"
 #include "rigidpave/review_screen.hpp"
-#include "rigidpave/rigid_controlling_aircraft.hpp"
-#include "rigidpave/slab_thickness.hpp"
+#include "rigidpave/rigid_design.hpp"
 #include "rigidpave/steel_screen.hpp"
 #include "rigidpave/title_screen.hpp"
 #include "rigidpave/traffic_mix_entry.hpp"
@@ -32,88 +29,96 @@ void close_channels(Console& console, RegularFileStream& aircraft_file) {
   if (aircraft_file.is_open()) aircraft_file.close();
 }
 
-// The standard path from the gear orientation to the end of the output loop.
-void standard_path(RigidState& state, Console& console) {
-  ask_gear_orientation(state, console);
-  for (;;) {
-    input_sequence(state, console);
-    for (;;) {
-      review_design_parameters(state, console);
-      if (state.run_status == 3 || state.run_status == 4) break;
-      design_pass(state, console);
-      do {
-        end_of_run_menu(state, console);
-        if (state.run_status == 3 || state.run_status == 6) break;
-        design_pass(state, console);
-      } while (true);
-      if (state.run_status == 3) break;
+// One run of the dialogue after start-up: the catalogue, the design inputs and what
+// the dialogue remembers between its screens.
+class Dialogue {
+ public:
+  Dialogue(const Catalogue& catalogue, Console& console)
+      : catalogue_(catalogue), console_(console) {}
+
+  // From the traffic mix to the end of the program.
+  void run() {
+    if (enter_traffic_mix(catalogue_, inputs_, console_, true)) {
+      run_light_aircraft_design(inputs_, light_, destination_, console_);
+      return;
     }
-    if (state.run_status == 3) return;
+    ask_gear_orientation(catalogue_, inputs_, console_);
+    for (;;) {
+      input_sequence();
+      if (review_and_design() == ReviewChoice::stop) return;
+    }
   }
-}
+
+ private:
+  // The input sequence from the pavement type to the steel screen.
+  void input_sequence() {
+    ask_pavement_type(inputs_, console_);
+    ask_frost_considered(inputs_, console_);
+    if (inputs_.frost_considered == 1) {
+      ask_frost_code(inputs_, review_, console_);
+      // On a restart from the review screen the frost code screen asks no follow-up
+      // screens; the frost index of reaction is then derived again from the non-frost
+      // base, as the review screen does after a frost code change, so that it always
+      // belongs to the frost code shown.
+      if (review_.review_done) nonfrost_base(inputs_, console_, false);
+      if (inputs_.frost_code == 1) show_frost_penetration(inputs_, console_);
+    } else {
+      ask_subgrade_modulus(inputs_, console_);
+      if (inputs_.frost_code == 0) ask_granular_base(inputs_, console_);
+    }
+    ask_stabilized_subbase(inputs_, console_);
+    if (inputs_.pavement_type == 2) {
+      ask_existing_slab_thickness(inputs_, console_);
+      ask_flexural_strength(console_, kBaseSlabLabel, inputs_.base_slab_strength);
+      ask_condition_indexes(inputs_, console_);
+    }
+    ask_flexural_strength(console_, kNewConcreteLabel, inputs_.new_concrete_strength);
+    ask_steel(inputs_, console_);
+  }
+
+  // The review screen and the design passes it leads to, until the user stops or
+  // restarts the input sequence.
+  ReviewChoice review_and_design() {
+    for (;;) {
+      const ReviewChoice choice = review_design_parameters(catalogue_, inputs_, review_, console_);
+      if (choice != ReviewChoice::continue_design) return choice;
+      destination_.range = kScreenPass;
+      design_pass();
+      MenuChoice next;
+      while ((next = end_of_run_menu(destination_, console_)) == MenuChoice::output) design_pass();
+      if (next == MenuChoice::end_program) return ReviewChoice::stop;
+    }
+  }
+
+  // Designs the pavement for the inputs and writes the report on the destination's
+  // channel range. What it prints reaches the printer file in one piece.
+  void design_pass() {
+    const OutputPass pass(console_);
+    const RigidDesign result = design(catalogue_, inputs_);
+    write_design_report(catalogue_, inputs_, result, destination_.project_title, destination_.range,
+                        console_);
+  }
+
+  const Catalogue& catalogue_;
+  Console& console_;
+  RigidInputs inputs_;
+  LightInputs light_;
+  ReviewMemory review_;
+  ReportDestination destination_;
+};
 
 }  // namespace
 
-void input_sequence(RigidState& state, Console& console) {
-  ask_pavement_type(state, console);
-  ask_frost_considered(state, console);
-  if (state.frost_considered == 1) {
-    ask_frost_code(state, console);
-    // On a restart from the review screen the frost code screen asks no follow-up
-    // screens; the frost index of reaction is then derived again from the non-frost
-    // base, as the review screen does after a frost code change, so that it always
-    // belongs to the frost code shown.
-    if (state.review_done == 1) nonfrost_base(state, console, false);
-    if (state.frost_code == 1) show_frost_penetration(state, console);
-  } else {
-    ask_subgrade_modulus(state, console);
-    if (state.frost_code == 0) ask_granular_base(state, console);
-  }
-  ask_stabilized_subbase(state, console);
-  if (state.pavement_type == 2) {
-    ask_existing_slab_thickness(state, console);
-    ask_flexural_strength(console, kBaseSlabLabel, state.base_slab_strength);
-    ask_condition_indexes(state, console);
-  }
-  ask_flexural_strength(console, kNewConcreteLabel, state.new_concrete_strength);
-  ask_steel(state, console);
-}
-
-void design_pass(RigidState& state, Console& console) {
-  const OutputPass pass(console);
-  float shown_departures = 0.0f;
-  write_design_parameter_report(state, console);
-  compute_stiffness_factor(state);
-  compute_controlling_aircraft(state, console);
-  compute_slab_thickness(state, console);
-  compute_equivalent_departures(state);
-  if (state.equivalent_departures != shown_departures) {
-    if (state.mix_count > 1) {
-      page_eject_in_range(state, console);
-      write_equivalent_departures_table(state, console);
-    }
-    write_controlling_aircraft_block(state, console);
-    page_eject_in_range(state, console);
-    shown_departures = state.equivalent_departures;
-  }
-  if (state.pavement_type == 1) {
-    write_new_pavement_results(state, console);
-  } else {
-    write_overlay_results(state, console);
-  }
-}
-
-int run_rigidpave(Console& console, const std::string& catalogue) {
-  RigidState state;
-  init_state(state);
+int run_rigidpave(Console& console, const std::string& catalogue_path) {
+  Catalogue catalogue;
   console.open_printer("LPT1", "rigidpave");
   RegularFileStream aircraft_file;
   try {
     const std::string path =
-        locate_catalogue("rigidpave", catalogue, kAircraftFileName, console.errors());
+        locate_catalogue("rigidpave", catalogue_path, kAircraftFileName, console.errors());
     aircraft_file = open_aircraft_file("rigidpave", path, kSampleCatalogue);
-    show_title_screen(state, console);
-    load_aircraft_file(state, aircraft_file, path);
+    show_title_screen(console, true);
+    load_aircraft_file(catalogue, aircraft_file, path);
   } catch (const AircraftFileError& error) {
     console.errors() << error.what() << '\n';
     close_channels(console, aircraft_file);
@@ -121,24 +126,18 @@ int run_rigidpave(Console& console, const std::string& catalogue) {
   }
   try {
     console.pause();
-    if (state.aircraft_type_count == 0) {
-      console.write_lines(state.screen_channel,
-                          Lines().line(" NO AIRCRAFT IN THE AIRCRAFT DATA FILE"));
+    if (catalogue.aircraft_type_count == 0) {
+      console.write_lines(kScreen, Lines().line(" NO AIRCRAFT IN THE AIRCRAFT DATA FILE"));
       close_channels(console, aircraft_file);
       return kExitStartupError;
     }
-    enter_traffic_mix(state, console, true);
-    if (state.light_aircraft_design == 1) {
-      run_light_aircraft_design(state, console);
-    } else {
-      standard_path(state, console);
-    }
+    Dialogue(catalogue, console).run();
   } catch (const EndOfInput&) {
     console.write_end_of_input_line();
     close_channels(console, aircraft_file);
     return kExitEndOfInput;
   }
-  show_title_screen(state, console);
+  show_title_screen(console, false);
   close_channels(console, aircraft_file);
   console.write_stop_line();
   return console.output_lost() ? kExitOutputLost : kExitNormal;

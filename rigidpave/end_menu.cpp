@@ -14,8 +14,8 @@ constexpr int32_t kToPrinter = 4;
 constexpr int32_t kToDiskAndPrinter = 5;
 constexpr int32_t kFrostNotes = 6;
 
-void ask_project_title(RigidState& state, Console& console) {
-  state.project_title = console.ask_text(
+void ask_project_title(ReportDestination& destination, Console& console) {
+  destination.project_title = console.ask_text(
       Lines().empty(2).line(" PROJECT TITLE < 40 CHARACTER MAXIMUM >").line(" ====> "),
       kProjectTitleWidth);
 }
@@ -24,9 +24,9 @@ void ask_project_title(RigidState& state, Console& console) {
 // the last one, or the first disk report of the run, opens the file anew and
 // replaces what it held; the same name again appends to the open file. A file
 // that cannot be opened is reported and the name asked again.
-void ask_disk_file(RigidState& state, Console& console) {
+void ask_disk_file(ReportDestination& destination, Console& console) {
   for (;;) {
-    state.disk_file_name =
+    destination.disk_file_name =
         console.ask_text(Lines()
                              .empty(2)
                              .line(" DISK FILE NAME < 7 CHARACTER MAXIMUM >")
@@ -34,24 +34,27 @@ void ask_disk_file(RigidState& state, Console& console) {
                              .line(" MAY BE ERASED OR APPENDED.")
                              .line(record()
                                        .text(" LAST FILE NAME WAS ( ")
-                                       .text(state.last_disk_file_name, kFileNameWidth)
+                                       .text(destination.last_disk_file_name, kFileNameWidth)
                                        .text(" ) ====> ")),
                          kFileNameWidth);
-    if (state.disk_file_name == state.last_disk_file_name && state.disk_file_open == 1) return;
-    // The console keeps the open file for an equal name; any other name, or no file
-    // open yet, opens the new file (the old one is closed once the new one is open).
-    std::string open_name = state.last_disk_file_name;
-    const DiskOpenResult opened =
-        console.open_disk_file(state.disk_file_name, open_name, DiskMode::overwrite);
-    if (opened.ok) {
-      state.disk_file_open = 1;
+    if (destination.disk_file_name == destination.last_disk_file_name &&
+        destination.disk_file_open) {
       return;
     }
-    console.write_lines(state.screen_channel, Lines().empty().line(record()
-                                                                       .text(" FILE ")
-                                                                       .text(opened.file_name)
-                                                                       .text(" CANNOT BE USED: ")
-                                                                       .text(opened.reason)));
+    // The console keeps the open file for an equal name; any other name, or no file
+    // open yet, opens the new file (the old one is closed once the new one is open).
+    std::string open_name = destination.last_disk_file_name;
+    const DiskOpenResult opened =
+        console.open_disk_file(destination.disk_file_name, open_name, DiskMode::overwrite);
+    if (opened.ok) {
+      destination.disk_file_open = true;
+      return;
+    }
+    console.write_lines(kScreen, Lines().empty().line(record()
+                                                          .text(" FILE ")
+                                                          .text(opened.file_name)
+                                                          .text(" CANNOT BE USED: ")
+                                                          .text(opened.reason)));
   }
 }
 
@@ -70,12 +73,14 @@ Lines end_menu_page() {
   return page;
 }
 
-void end_of_run_menu(RigidState& state, Console& console) {
-  if (state.disk_file_open == 0) state.last_disk_file_name = padded("RADOUT", kFileNameWidth);
+MenuChoice end_of_run_menu(ReportDestination& destination, Console& console) {
+  if (!destination.disk_file_open) {
+    destination.last_disk_file_name = padded("RADOUT", kFileNameWidth);
+  }
   int32_t choice = 0;
   bool pause_first = true;
   for (;;) {
-    if (pause_first && state.first_channel == state.screen_channel) console.pause();
+    if (pause_first && destination.range.on_screen()) console.pause();
     console.write_prompt(end_menu_page());
     if (console.read_int(choice) != Answer::value || choice < kEndProgram || choice > kFrostNotes) {
       pause_first = true;
@@ -87,29 +92,24 @@ void end_of_run_menu(RigidState& state, Console& console) {
   }
   switch (choice) {
     case kEndProgram:
-      state.run_status = 3;
-      return;
+      return MenuChoice::end_program;
     case kReviewInput:
-      state.run_status = 6;
-      state.first_channel = state.screen_channel;
-      state.last_channel = state.screen_channel;
-      return;
+      destination.range = kScreenPass;
+      return MenuChoice::review_inputs;
     case kToDisk:
-      state.first_channel = state.disk_channel;
-      state.last_channel = state.disk_channel;
+      destination.range = kDiskPass;
       break;
     case kToPrinter:
-      state.first_channel = state.printer_channel;
-      state.last_channel = state.printer_channel;
+      destination.range = kPrinterPass;
       break;
     default:
-      state.first_channel = state.disk_channel;
-      state.last_channel = state.printer_channel;
+      destination.range = kDiskAndPrinterPass;
       break;
   }
-  ask_project_title(state, console);
-  if (choice != kToPrinter) ask_disk_file(state, console);
-  state.last_disk_file_name = state.disk_file_name;
+  ask_project_title(destination, console);
+  if (choice != kToPrinter) ask_disk_file(destination, console);
+  destination.last_disk_file_name = destination.disk_file_name;
+  return MenuChoice::output;
 }
 
 }  // namespace pave::rigid

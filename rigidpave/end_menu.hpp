@@ -6,15 +6,24 @@
 
 #include "common/console.hpp"
 #include "common/record.hpp"
-#include "rigidpave/rigid_state.hpp"
+#include "rigidpave/dialogue_state.hpp"
 
 namespace pave::rigid {
 
 // The menu page with its prompt.
 Lines end_menu_page();
 
-// Shows the menu until a valid choice: sets run_status 3 (end), run_status 6
-// (review, channel range the screen), or the channel range of the output pass.
-void end_of_run_menu(RigidState& state, Console& console);
+// What the user chose at the end-of-run menu.
+enum class MenuChoice {
+  end_program,    // choice 1
+  review_inputs,  // choice 2: the review screen again; the next pass goes to the screen
+  output,         // choices 3 to 5: a design pass on the channel range of the destination
+};
+
+// Shows the menu until a valid choice and returns it. The pause before the menu is
+// made while the range of the last pass, destination.range, starts at the screen.
+// For an output choice it sets the range of the next pass, asks the project title
+// and, for the disk, the report file name.
+MenuChoice end_of_run_menu(ReportDestination& destination, Console& console);
 
 }  // namespace pave::rigid

@@ -3,9 +3,13 @@
 
 #include <cmath>
 
-#include "common/record.hpp"
-
 namespace pave::rigid {
+
+namespace {
+
+constexpr float kMinNonfrostBase = 4.0f;  // in, counted for the frost index
+
+}  // namespace
 
 float improved_modulus(float k, float t, int32_t base_type) {
   if (k < 0.001f) k = 0.001f;
@@ -33,26 +37,35 @@ float improved_modulus(float k, float t, int32_t base_type) {
   return improved;
 }
 
-void apply_base_improvement(const RigidState& state, Console& console, float& k, float t,
-                            int32_t base_type) {
-  k = improved_modulus(k, t, base_type);
-  if (state.first_channel == state.screen_channel) return;
-  Lines line = Lines().line(
-      record().blanks(16).text("<16 >  K AT SURF OF BASE              =     ").real(k, 6, 1));
-  console.for_each_channel(state.first_channel, state.last_channel,
-                           [&](int channel) { console.write_lines(channel, line); });
+float frost_index_of_reaction(int32_t frost_code, float nonfrost_base_thickness, float subgrade_k) {
+  const float t =
+      nonfrost_base_thickness < kMinNonfrostBase ? kMinNonfrostBase : nonfrost_base_thickness;
+  switch (frost_code) {
+    case 1:
+      return 10.909f * t + 6.364f;
+    case 2:
+      return 8.0f * t + 3.0f;
+    case 3:
+    case 4:
+      return 5.882f * t + 1.472f;
+    default:
+      return subgrade_k;
+  }
 }
 
-void compute_foundation_modulus(RigidState& state, Console& console) {
-  state.k_top_of_base = state.subgrade_k;
-  if (state.granular_base_thickness > 0.05f) {
-    apply_base_improvement(state, console, state.k_top_of_base, state.granular_base_thickness,
-                           state.granular_base_type);
+FoundationModulus foundation_modulus(const RigidInputs& inputs) {
+  FoundationModulus result;
+  float k = design_subgrade_modulus(inputs);
+  if (inputs.granular_base_thickness > 0.05f) {
+    k = improved_modulus(k, inputs.granular_base_thickness, inputs.granular_base_type);
+    result.k_on_layer[result.layer_count++] = k;
   }
-  if (state.stabilized_base_thickness > 1.0f) {
-    apply_base_improvement(state, console, state.k_top_of_base,
-                           2.0f * state.stabilized_base_thickness, kCrushedBase);
+  if (inputs.stabilized_base_thickness > 1.0f) {
+    k = improved_modulus(k, 2.0f * inputs.stabilized_base_thickness, kCrushedBase);
+    result.k_on_layer[result.layer_count++] = k;
   }
+  result.k_top_of_base = k;
+  return result;
 }
 
 }  // namespace pave::rigid

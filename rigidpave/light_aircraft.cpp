@@ -18,8 +18,8 @@ constexpr int32_t kToDisk = 4;
 constexpr int32_t kToDiskAndPrinter = 5;
 constexpr int32_t kStop = 6;
 
-float light_load(const RigidState& state) {
-  return state.mix_design_load[1];
+float light_load(const RigidInputs& inputs) {
+  return inputs.traffic.mix[1].mix_design_load;
 }
 
 Lines soil_screen() {
@@ -63,21 +63,6 @@ Lines soil_screen() {
   return lines;
 }
 
-// The soil fields from the answer: classification by rows of four, frost for the even
-// answers, good drainage for the first two answers of each row.
-void classify_soil(RigidState& state) {
-  const int32_t c = state.light_soil_condition;
-  if (c <= 4) {
-    state.light_soil_class = "         GW";
-  } else if (c <= 8) {
-    state.light_soil_class = "         GP";
-  } else if (c <= 12) {
-    state.light_soil_class = " GM, GC, SW";
-  }
-  if (c % 2 == 0) state.light_frost = "YES";
-  if ((c - 1) % 4 < 2) state.light_drainage = "GOOD";
-}
-
 Lines jointing_advice() {
   const char* advice[] = {
       "The spacing of joints for rigid pavements for light",
@@ -119,31 +104,24 @@ Lines jointing_advice() {
   return lines;
 }
 
-Lines parameter_menu(const RigidState& state) {
+Lines parameter_menu(const RigidInputs& inputs, const LightInputs& light) {
+  const LightSoil soil = light_soil(light.light_soil_condition);
   Lines lines;
   lines.empty(10)
       .line(record().blanks(17).text("****** LIGHT AC DESIGN PARAMETERS ******"))
       .empty()
       .line(
-          record().blanks(17).text("< 1 >  LIGHT AIRCRAFT LOAD = ").real(light_load(state), 11, 0))
+          record().blanks(17).text("< 1 >  LIGHT AIRCRAFT LOAD = ").real(light_load(inputs), 11, 0))
       .line(record().blanks(17).text("< 2 >  SUBGRADE CONDITIONS"))
-      .line(record().blanks(17).text("         a. CLASSIFICATION = ").text(state.light_soil_class))
-      .line(record()
-                .blanks(17)
-                .text("         b. DRAINAGE       = ")
-                .blanks(7)
-                .text(state.light_drainage))
-      .line(record()
-                .blanks(17)
-                .text("         c. FROST          = ")
-                .blanks(8)
-                .text(state.light_frost))
+      .line(record().blanks(17).text("         a. CLASSIFICATION = ").text(soil.soil_class))
+      .line(record().blanks(17).text("         b. DRAINAGE       = ").blanks(7).text(soil.drainage))
+      .line(record().blanks(17).text("         c. FROST          = ").blanks(8).text(soil.frost))
       .empty()
       .line(record()
                 .blanks(17)
                 .text("       CONCRETE THICKNESS  = ")
-                .real(state.light_slab_thickness, 11, 1));
-  if (state.light_subbase_required == 1) {
+                .real(light_slab_thickness_for_load(light_load(inputs)), 11, 1));
+  if (light.light_subbase_required) {
     lines.line(record().blanks(11).text("             SUBBASE THICKNESS   = 4.0 MINIMUM"));
   }
   lines.empty()
@@ -161,18 +139,17 @@ Lines parameter_menu(const RigidState& state) {
 
 // Menu answer 1. The load changes only when a number is accepted; an unreadable or
 // empty (null) answer goes back to the menu with the previous load.
-void change_light_load(RigidState& state, Console& console) {
+void change_light_load(RigidInputs& inputs, Console& console) {
   for (;;) {
     console.write_prompt(Lines().line(" ENTER THE NEW LIGHT AIRCRAFT LOAD ====> "));
     float load = 0.0f;
     if (console.read_real(load) != Answer::value) return;
     if (light_load_accepted(load)) {
-      state.mix_design_load[1] = load;
-      state.light_slab_thickness = light_slab_thickness_for_load(load);
+      inputs.traffic.mix[1].mix_design_load = load;
       return;
     }
     console.write_lines(
-        state.screen_channel,
+        kScreen,
         Lines().empty().line(" FOR LIGHT AIRCRAFT, LOAD MAY NOT EXCEED 30000 LBS. ").empty());
   }
 }
@@ -184,7 +161,8 @@ void change_light_load(RigidState& state, Console& console) {
 // opened (the name typed at "UNIT 3?" when the answer was blank); empty until the
 // first light-aircraft disk report. A file that cannot be opened is reported and the
 // name asked again.
-void open_light_report_file(RigidState& state, Console& console, std::string& report_file) {
+void open_light_report_file(ReportDestination& destination, Console& console,
+                            std::string& report_file) {
   for (;;) {
     Lines question =
         Lines()
@@ -193,30 +171,33 @@ void open_light_report_file(RigidState& state, Console& console, std::string& re
             .line(" IF THIS FILE IS NOT A NEW FILE, OLD FILE MAY BE ERASED OR APPENDED.")
             .line(record()
                       .text(" LAST FILE NAME WAS ( ")
-                      .text(padded(state.last_disk_file_name, kFileNameWidth))
+                      .text(padded(destination.last_disk_file_name, kFileNameWidth))
                       .text(" ) ====> "));
-    state.disk_file_name = console.ask_text(question, kFileNameWidth);
+    destination.disk_file_name = console.ask_text(question, kFileNameWidth);
     const bool same_file =
-        !report_file.empty() && state.disk_file_name == state.last_disk_file_name;
+        !report_file.empty() && destination.disk_file_name == destination.last_disk_file_name;
     std::string open_name;  // closed after every report: no file is open under any name
     DiskOpenResult opened =
-        same_file ? console.open_disk_file(report_file, open_name, DiskMode::append)
-                  : console.open_disk_file(state.disk_file_name, open_name, DiskMode::overwrite);
+        same_file
+            ? console.open_disk_file(report_file, open_name, DiskMode::append)
+            : console.open_disk_file(destination.disk_file_name, open_name, DiskMode::overwrite);
     if (opened.ok) {
-      state.disk_file_open = 1;
+      destination.disk_file_open = true;
       report_file = opened.file_name;
-      state.last_disk_file_name = state.disk_file_name;
+      destination.last_disk_file_name = destination.disk_file_name;
       return;
     }
-    console.write_lines(state.screen_channel, Lines().empty().line(record()
-                                                                       .text(" FILE ")
-                                                                       .text(opened.file_name)
-                                                                       .text(" CANNOT BE USED: ")
-                                                                       .text(opened.reason)));
+    console.write_lines(kScreen, Lines().empty().line(record()
+                                                          .text(" FILE ")
+                                                          .text(opened.file_name)
+                                                          .text(" CANNOT BE USED: ")
+                                                          .text(opened.reason)));
   }
 }
 
-Lines report_lines(const RigidState& state) {
+Lines report_lines(const RigidInputs& inputs, const LightInputs& light,
+                   const std::string& project_title) {
+  const LightSoil soil = light_soil(light.light_soil_condition);
   Lines lines;
   lines.empty(2)
       .line(record().blanks(16).text("==================================================="))
@@ -228,26 +209,22 @@ Lines report_lines(const RigidState& state) {
       .line(record().blanks(16).text("==================================================="))
       .line(record().blanks(16).text("   REFERENCES: ADVISORY CIRCULAR 417/2286-3"))
       .empty()
-      .line(record().blanks(19).text(padded(state.project_title, kProjectTitleWidth)))
+      .line(record().blanks(19).text(padded(project_title, kProjectTitleWidth)))
       .empty()
       .line(record().blanks(14).text("----------------- DESIGN  PARAMETERS ----------------"))
       .line(record().blanks(14).text("----------------- FOR LIGHT AIRCRAFT ----------------"))
       .line(
-          record().blanks(17).text(" LIGHT AIRCRAFT LOAD      =  ").real(light_load(state), 10, 0))
+          record().blanks(17).text(" LIGHT AIRCRAFT LOAD      =  ").real(light_load(inputs), 10, 0))
       .line(record().blanks(17).text(" SUBGRADE CONDITIONS"))
-      .line(record().blanks(17).text("   a. CLASSIFICATION      = ").text(state.light_soil_class))
-      .line(record()
-                .blanks(17)
-                .text("   b. DRAINAGE            =        ")
-                .text(state.light_drainage))
-      .line(
-          record().blanks(17).text("   c. FROST               =         ").text(state.light_frost))
+      .line(record().blanks(17).text("   a. CLASSIFICATION      = ").text(soil.soil_class))
+      .line(record().blanks(17).text("   b. DRAINAGE            =        ").text(soil.drainage))
+      .line(record().blanks(17).text("   c. FROST               =         ").text(soil.frost))
       .empty()
       .line(record()
                 .blanks(17)
                 .text(" CONCRETE THICKNESS       =  ")
-                .real(state.light_slab_thickness, 10, 1));
-  if (state.light_subbase_required == 1) {
+                .real(light_slab_thickness_for_load(light_load(inputs)), 10, 1));
+  if (light.light_subbase_required) {
     lines.line(record().blanks(17).text(" SUBBASE THICKNESS        = 4.0 MINIMUM"));
   }
   lines.empty().line(record().blanks(14).text(std::string(52, '-')));
@@ -257,57 +234,38 @@ Lines report_lines(const RigidState& state) {
 // The light-aircraft report on one channel. The first output of a menu choice asks
 // the project title; a disk report asks the file name and closes the file after it;
 // a printed report stands on its own page.
-void write_light_aircraft_report(RigidState& state, Console& console, int32_t channel,
+void write_light_aircraft_report(const RigidInputs& inputs, const LightInputs& light,
+                                 ReportDestination& destination, Console& console, int channel,
                                  bool second_output, std::string& report_file) {
   if (!second_output) {
-    state.project_title =
+    destination.project_title =
         console.ask_text(Lines().empty(2).line(" PROJECT TITLE < 40 CHARACTER MAXIMUM > ====> "),
                          kProjectTitleWidth);
   }
-  if (channel == state.disk_channel) open_light_report_file(state, console, report_file);
+  if (channel == kDisk) open_light_report_file(destination, console, report_file);
   const OutputPass pass(console);
-  if (channel == state.printer_channel) console.page_eject();
-  console.write_lines(channel, report_lines(state));
-  if (channel == state.printer_channel) console.page_eject();
-  if (channel == state.disk_channel) console.close_disk();
+  if (channel == kPrinter) console.page_eject();
+  console.write_lines(channel, report_lines(inputs, light, destination.project_title));
+  if (channel == kPrinter) console.page_eject();
+  if (channel == kDisk) console.close_disk();
 }
 
 }  // namespace
 
-float light_slab_thickness_for_load(float load) {
-  return load <= kFiveInchSlabMaxLoad ? 5.0f : 6.0f;
-}
-
-bool light_load_accepted(float load) {
-  return load > 0.0f && load <= kLightAircraftMaxLoad;
-}
-
-bool light_subbase_needed(int32_t soil_condition, float load) {
-  if (soil_condition >= 13) return true;
-  const bool needs_at_heavy_load =
-      soil_condition == 8 || soil_condition == 10 || soil_condition == 11 || soil_condition == 12;
-  return load > kFiveInchSlabMaxLoad && needs_at_heavy_load;
-}
-
-void ask_light_soil_conditions(RigidState& state, Console& console) {
-  state.light_drainage = "POOR";
-  state.light_frost = " NO";
-  state.light_soil_class = "CH,MH,OH,OL";
+void ask_light_soil_conditions(LightInputs& light, Console& console) {
   // The answer goes into the field: an empty (null) answer keeps the previous
   // condition, which is then checked like a typed one.
-  console.ask_int(soil_screen(), state.light_soil_condition,
+  console.ask_int(soil_screen(), light.light_soil_condition,
                   [](int32_t c) { return c >= 1 && c <= kLightSoilConditions; });
-  classify_soil(state);
 }
 
-void check_light_subbase(RigidState& state, Console& console) {
-  state.light_subbase_required = 0;
-  if (!light_subbase_needed(state.light_soil_condition, light_load(state))) return;
-  state.light_subbase_required = 1;
+void check_light_subbase(const RigidInputs& inputs, LightInputs& light, Console& console) {
+  light.light_subbase_required =
+      light_subbase_needed(light.light_soil_condition, light_load(inputs));
+  if (!light.light_subbase_required) return;
   console.write_lines(
-      state.screen_channel,
-      Lines().empty(25).line(
-          " A MINIMUM SUB-BASE THICKNESS OF 4 IN. IS  REQUIRED UNDER THESE CONDITIONS."));
+      kScreen, Lines().empty(25).line(
+                   " A MINIMUM SUB-BASE THICKNESS OF 4 IN. IS  REQUIRED UNDER THESE CONDITIONS."));
   console.pause();
 }
 
@@ -316,39 +274,40 @@ void show_light_jointing_advice(Console& console) {
   console.pause(kPressEnter, false);
 }
 
-void run_light_aircraft_design(RigidState& state, Console& console) {
-  ask_light_soil_conditions(state, console);
-  check_light_subbase(state, console);
+void run_light_aircraft_design(RigidInputs& inputs, LightInputs& light,
+                               ReportDestination& destination, Console& console) {
+  ask_light_soil_conditions(light, console);
+  check_light_subbase(inputs, light, console);
   show_light_jointing_advice(console);
 
   std::string report_file;  // file the last light-aircraft disk report went to
   for (;;) {
     int32_t choice = 0;
     console.ask_int(
-        parameter_menu(state), choice, [](int32_t c) { return c >= kChangeLoad && c <= kStop; },
-        OnNull::ask_again);
+        parameter_menu(inputs, light), choice,
+        [](int32_t c) { return c >= kChangeLoad && c <= kStop; }, OnNull::ask_again);
     switch (choice) {
       case kChangeLoad:
-        change_light_load(state, console);
+        change_light_load(inputs, console);
         break;
       case kChangeSoil:
-        ask_light_soil_conditions(state, console);
-        check_light_subbase(state, console);
+        ask_light_soil_conditions(light, console);
+        check_light_subbase(inputs, light, console);
         break;
       case kToPrinter:
-        write_light_aircraft_report(state, console, state.printer_channel, false, report_file);
+        write_light_aircraft_report(inputs, light, destination, console, kPrinter, false,
+                                    report_file);
         break;
       case kToDisk:
-        write_light_aircraft_report(state, console, state.disk_channel, false, report_file);
+        write_light_aircraft_report(inputs, light, destination, console, kDisk, false, report_file);
         break;
       case kToDiskAndPrinter:
-        write_light_aircraft_report(state, console, state.disk_channel, false, report_file);
-        write_light_aircraft_report(state, console, state.printer_channel, true, report_file);
+        write_light_aircraft_report(inputs, light, destination, console, kDisk, false, report_file);
+        write_light_aircraft_report(inputs, light, destination, console, kPrinter, true,
+                                    report_file);
         break;
       default:
-        state.run_status = 3;
-        state.first_channel = state.screen_channel;
-        state.last_channel = state.screen_channel;
+        destination.range = kScreenPass;
         return;
     }
   }

@@ -3,16 +3,14 @@
 
 #include <string>
 
-#include "rigidpave/results_report.hpp"
-
 namespace pave::rigid {
 
-Lines new_pavement_heading(const RigidState& state) {
+Lines new_pavement_heading(const RigidInputs& inputs) {
   Lines lines;
   lines.empty(13)
-      .line(record().blanks(28).text("FROST PENETRATION = ").real(state.frost_penetration, 6, 2))
+      .line(record().blanks(28).text("FROST PENETRATION = ").real(inputs.frost_penetration, 6, 2))
       .empty(4);
-  if (state.frost_code == 0) {
+  if (inputs.frost_code == 0) {
     lines.line(record().blanks(8).text("DESIGN NOT CONSIDERING FROST PENETRATION INTO SUBGRADE."))
         .line(record().blanks(8).text("(NORMAL SUBGRADE STRENGTH)"));
   } else {
@@ -57,21 +55,20 @@ Lines new_pavement_row(const NewPavementRow& row) {
   return lines;
 }
 
-void write_new_pavement_results(RigidState& state, Console& console) {
-  const std::array<NewPavementRow, 3> rows = new_pavement_rows(state);
-  const Lines heading = new_pavement_heading(state);
+void write_new_pavement_results(const RigidInputs& inputs,
+                                const std::array<NewPavementRow, 3>& rows, OutputRange range,
+                                Console& console) {
+  const Lines heading = new_pavement_heading(inputs);
   for (const NewPavementRow& row : rows) {
     Lines lines;
     if (&row == &rows.front()) lines.append(heading);
     lines.append(new_pavement_row(row));
-    console.for_each_channel(state.first_channel, state.last_channel,
-                             [&](int channel) { console.write_lines(channel, lines); });
+    range.for_each([&](int channel) { console.write_lines(channel, lines); });
   }
-  if (state.first_channel == state.screen_channel) {
-    console.write_lines(state.screen_channel, Lines().empty(4));
+  if (range.on_screen()) {
+    console.write_lines(kScreen, Lines().empty(4));
     console.pause(kPressEnter, false);
   }
-  write_closing_notes(state, console);
 }
 
 }  // namespace pave::rigid

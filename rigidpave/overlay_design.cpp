@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "rigidpave/slab_thickness.hpp"
-
 namespace pave::rigid {
 
 namespace {
@@ -64,20 +62,27 @@ float flexible_overlay_factor(float coverages, float k, float pass_to_coverage_r
   return limit_flexible_overlay_factor(f);
 }
 
-std::array<OverlayArea, 3> overlay_design(const RigidState& state, Console& console) {
-  float h_critical = state.slab_thickness;
+OverlayDesign overlay_design(const Catalogue& catalogue, const RigidInputs& inputs,
+                             const OverlayBasis& basis) {
+  OverlayDesign design;
+  const RigidControlling& controlling = basis.controlling;
+  const AircraftType& controlling_type = catalogue.aircraft[controlling.controlling_type];
+  float h_critical = basis.slab_thickness;
   float hb_critical = h_critical;
-  if (state.base_slab_strength != state.new_concrete_strength) {
-    hb_critical = slab_thickness_routine(state, console, state.equivalent_coverages,
-                                         state.base_slab_strength, state.controlling_type,
-                                         state.mix_design_load_copy[state.controlling_entry]);
+  if (inputs.base_slab_strength != inputs.new_concrete_strength) {
+    design.existing_slab_sized = true;
+    design.existing_slab = slab_thickness_routine(
+        controlling_type, inputs.design_option, basis.stiffness_factor,
+        controlling.equivalent_coverages, inputs.base_slab_strength,
+        controlling.entry[controlling.controlling_entry].mix_design_load_copy);
+    hb_critical = design.existing_slab.thickness;
   }
-  const float he = state.base_slab_thickness;
-  const float cr = state.cond_index_rigid;
-  const float cb = state.cond_index_flexible;
+  const float he = inputs.base_slab_thickness;
+  const float cr = inputs.cond_index_rigid;
+  const float cb = inputs.cond_index_flexible;
   const std::array<float, 3> factors = {1.0f, kNoncriticalFactor, kEdgeFactor};
 
-  std::array<OverlayArea, 3> areas;
+  std::array<OverlayArea, 3>& areas = design.areas;
   float bonded_critical_length = 0.0f;
   float unbonded_critical_length = 0.0f;
   for (std::size_t i = 0; i < areas.size(); ++i) {
@@ -99,17 +104,17 @@ std::array<OverlayArea, 3> overlay_design(const RigidState& state, Console& cons
     float unbonded = unbonded_thickness(h, effective, cr);
 
     area.flexible_factor =
-        flexible_overlay_factor(state.equivalent_coverages, state.k_top_of_base,
-                                state.pass_to_coverage_ratio[state.controlling_type]);
+        flexible_overlay_factor(controlling.equivalent_coverages, basis.k_top_of_base,
+                                controlling_type.pass_to_coverage_ratio);
     float flexible = 2.5f * (area.flexible_factor * hb - cb * he);
     if (flexible < 0.0f) flexible = 0.0f;
 
     // Steel on the computed thicknesses; the edge slabs keep the critical-area joint
     // spacing of the same overlay and get the steel that spacing needs.
-    float bonded_area = state.steel_area_input;
-    float bonded_length = state.slab_length_input;
-    float unbonded_area = state.steel_area_input;
-    float unbonded_length = state.slab_length_input;
+    float bonded_area = inputs.steel_area_input;
+    float bonded_length = inputs.slab_length_input;
+    float unbonded_area = inputs.steel_area_input;
+    float unbonded_length = inputs.slab_length_input;
     if (i == 2) {
       bonded_area = 0.0f;
       bonded_length = bonded_critical_length;
@@ -117,9 +122,9 @@ std::array<OverlayArea, 3> overlay_design(const RigidState& state, Console& cons
       unbonded_length = unbonded_critical_length;
     }
     area.partially_bonded =
-        rigid_overlay(bonded, bonded_area, bonded_length, state.steel_working_stress);
+        rigid_overlay(bonded, bonded_area, bonded_length, inputs.steel_working_stress);
     area.unbonded =
-        rigid_overlay(unbonded, unbonded_area, unbonded_length, state.steel_working_stress);
+        rigid_overlay(unbonded, unbonded_area, unbonded_length, inputs.steel_working_stress);
     if (i == 0) {
       bonded_critical_length = area.partially_bonded.slab_length;
       unbonded_critical_length = area.unbonded.slab_length;
@@ -129,7 +134,7 @@ std::array<OverlayArea, 3> overlay_design(const RigidState& state, Console& cons
     area.flexible = with_minimum(flexible, kMinimumFlexibleOverlay);
     area.partially_bonded_shown = cr >= kPartialBondConditionIndex;
   }
-  return areas;
+  return design;
 }
 
 }  // namespace pave::rigid

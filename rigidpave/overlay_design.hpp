@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/console.hpp"
-#include "rigidpave/rigid_state.hpp"
+#include "rigidpave/rigid_catalogue.hpp"
+#include "rigidpave/rigid_controlling_aircraft.hpp"
+#include "rigidpave/rigid_inputs.hpp"
+#include "rigidpave/slab_thickness.hpp"
 #include "rigidpave/steel_and_joints.hpp"
 
 namespace pave::rigid {
@@ -54,10 +56,27 @@ float flexible_overlay_factor(float coverages, float k, float pass_to_coverage_r
 // The limits of F: above 1 becomes 1, below 0.6 becomes 0.4.
 float limit_flexible_overlay_factor(float f);
 
-// The overlay numbers of the three traffic areas from slab_thickness, the existing
-// slab and the steel input. Runs the thickness routine once more for the strength of
-// the existing concrete when it differs from the new concrete (its non-closure
-// message goes to the screen). The state's steel input is not altered.
-std::array<OverlayArea, 3> overlay_design(const RigidState& state, Console& console);
+// What the overlay design starts from: the design of a new slab for the traffic on
+// the foundation of the inputs.
+struct OverlayBasis {
+  const RigidControlling& controlling;
+  float slab_thickness = 0.0f;    // in, the controlling aircraft's, unrounded
+  float k_top_of_base = 0.0f;     // pci
+  float stiffness_factor = 0.0f;  // in
+};
+
+// The overlays of the three traffic areas.
+struct OverlayDesign {
+  // The existing concrete has a strength of its own: the slab thickness it would
+  // need is computed for it (existing_slab), else it is the new slab's thickness.
+  bool existing_slab_sized = false;
+  SlabIteration existing_slab;
+  std::array<OverlayArea, 3> areas;
+};
+
+// The overlay numbers of the three traffic areas from the new slab thickness, the
+// existing slab and the steel input of `inputs`.
+OverlayDesign overlay_design(const Catalogue& catalogue, const RigidInputs& inputs,
+                             const OverlayBasis& basis);
 
 }  // namespace pave::rigid

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "rigidpave/results_report.hpp"
+#include "common/computation_messages.hpp"
 
 namespace pave::rigid {
 
@@ -69,19 +69,20 @@ Lines overlay_area_table(const OverlayArea& area) {
   return lines;
 }
 
-void write_overlay_results(RigidState& state, Console& console) {
-  const std::array<OverlayArea, 3> areas = overlay_design(state, console);
-  for (const OverlayArea& area : areas) {
+void write_overlay_results(const OverlayDesign& overlay, OutputRange range, Console& console) {
+  if (overlay.existing_slab_sized && !overlay.existing_slab.closed) {
+    write_thickness_not_closing(console, overlay.existing_slab.last_iterate);
+  }
+  for (const OverlayArea& area : overlay.areas) {
     const Lines table = overlay_area_table(area);
-    console.for_each_channel(state.first_channel, state.last_channel, [&](int channel) {
+    range.for_each([&](int channel) {
       console.write_lines(channel, table);
-      if (channel == state.screen_channel) {
+      if (channel == kScreen) {
         console.write_lines(channel, Lines().empty(5));
         console.pause(kPressEnter, false);
       }
     });
   }
-  write_closing_notes(state, console);
 }
 
 }  // namespace pave::rigid

@@ -1,12 +1,10 @@
 // The overlay results: one table per traffic area with the partially bonded and the
-// unbonded rigid overlay (steel, joints, dowels) and the flexible overlay, followed
-// by the closing notes.
+// unbonded rigid overlay (steel, joints, dowels) and the flexible overlay.
 #pragma once
 
 #include "common/console.hpp"
 #include "common/record.hpp"
 #include "rigidpave/overlay_design.hpp"
-#include "rigidpave/rigid_state.hpp"
 
 namespace pave::rigid {
 
@@ -17,8 +15,9 @@ std::string thickness_marker(const ShownThickness& t);
 // The results table of one traffic area.
 Lines overlay_area_table(const OverlayArea& area);
 
-// Designs the overlays and writes the three area tables on every channel of the
-// range (with a pause after each on the screen), then the closing notes.
-void write_overlay_results(RigidState& state, Console& console);
+// The non-closure message of the existing slab's thickness when it did not close,
+// then the three area tables on every channel of the range (with a pause after each
+// on the screen).
+void write_overlay_results(const OverlayDesign& overlay, OutputRange range, Console& console);
 
 }  // namespace pave::rigid

@@ -4,8 +4,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "rigidpave/foundation_modulus.hpp"
-#include "rigidpave/rigid_controlling_aircraft.hpp"
+#include "common/computation_messages.hpp"
+#include "rigidpave/new_pavement_table.hpp"
+#include "rigidpave/overlay_tables.hpp"
 
 namespace pave::rigid {
 
@@ -21,19 +22,10 @@ Lines block(int blanks, std::initializer_list<std::string_view> texts) {
   return lines;
 }
 
-std::string_view granular_type_text(const RigidState& state) {
-  if (state.granular_base_thickness <= 0.0f) return "--------- ";
+std::string_view granular_type_text(const RigidInputs& inputs) {
+  if (inputs.granular_base_thickness <= 0.0f) return "--------- ";
   // Any type other than crushed counts as uncrushed, as in the foundation modulus.
-  return state.granular_base_type == 1 ? "CRUSHED   " : "UNCRUSHED ";
-}
-
-bool screen_pass(const RigidState& state) {
-  return state.first_channel == state.screen_channel;
-}
-
-template <class Body>
-void each_channel(const RigidState& state, Console& console, Body&& body) {
-  console.for_each_channel(state.first_channel, state.last_channel, body);
+  return inputs.granular_base_type == 1 ? "CRUSHED   " : "UNCRUSHED ";
 }
 
 Lines dashes(int blanks, int count) {
@@ -42,16 +34,11 @@ Lines dashes(int blanks, int count) {
 
 }  // namespace
 
-bool printer_in_range(const RigidState& state) {
-  return state.first_channel <= state.printer_channel &&
-         state.printer_channel <= state.last_channel;
+void page_eject_in_range(OutputRange range, Console& console) {
+  if (range.includes_printer()) console.page_eject();
 }
 
-void page_eject_in_range(const RigidState& state, Console& console) {
-  if (printer_in_range(state)) console.page_eject();
-}
-
-Lines report_heading(const RigidState& state) {
+Lines report_heading(const RigidInputs& inputs, const std::string& project_title) {
   Lines lines;
   lines.empty(2)
       .line(item(std::string(51, '=')))
@@ -64,87 +51,113 @@ Lines report_heading(const RigidState& state) {
       .line(item("    REFERENCE: ZBX ADVISORY CIRCULAR 417/2286-3"))
       .line(item(std::string(51, '-')))
       .empty()
-      .line(record().blanks(22).text(state.project_title, kProjectTitleWidth))
+      .line(record().blanks(22).text(project_title, kProjectTitleWidth))
       .empty()
       .line(item("---------------- DESIGN PARAMETERS ----------------"))
       .line(record()
                 .blanks(21)
                 .text("   DESIGN FOR ")
-                .text(state.design_aircraft_label, kDesignAircraftLabelWidth))
+                .text(inputs.design_aircraft_label, kDesignAircraftLabelWidth))
       .line(item(std::string(51, '-')))
       .line(item("<  1 >  FROST CODE                     =        FG - ")
-                .integer(state.frost_code, 1))
-      .line(item(state.frost_code == 0 ? "<  2 >  SUBGRADE K                     =    "
-                                       : "<  2 >  FROST INDEX OF REACTION        =    ")
-                .real(state.subgrade_k, 6, 1)
+                .integer(inputs.frost_code, 1))
+      .line(item(inputs.frost_code == 0 ? "<  2 >  SUBGRADE K                     =    "
+                                        : "<  2 >  FROST INDEX OF REACTION        =    ")
+                .real(design_subgrade_modulus(inputs), 6, 1)
                 .text(" PCI"))
       .line(item("<  3 >  NEW CONCRETE STRENGTH          =  ")
-                .real(state.new_concrete_strength, 8, 0)
+                .real(inputs.new_concrete_strength, 8, 0)
                 .text(" PSI"))
       .line(item("<  4 >  MODULUS OF ELASTICITY          =  ")
-                .real(state.elastic_modulus, 8, 0)
+                .real(inputs.elastic_modulus, 8, 0)
                 .text(" PSI"))
       .line(item("<  5 >  POISSON'S RATIO")
                 .blanks(13)
                 .text("   =       ")
-                .real(state.poissons_ratio, 5, 2))
+                .real(inputs.poissons_ratio, 5, 2))
       // The steel lines show the steel as entered.
       .line(item("<  6 >  AREA REINFORCING STEEL(SQ IN)  =        ")
-                .real(state.steel_area_input, 4, 2))
+                .real(inputs.steel_area_input, 4, 2))
       .line(item("<  6A>  STEEL WORKING STRESS           =   ")
-                .real(state.steel_working_stress, 7, 0)
+                .real(inputs.steel_working_stress, 7, 0)
                 .text(" PSI"))
       .line(item("<  6B>  SLAB LENGTH                    =    ")
-                .real(state.slab_length_input, 5, 0)
+                .real(inputs.slab_length_input, 5, 0)
                 .text(" FEET"))
       .line(item("<  7 >  THICKNESS OF NONFROST BASE     =  ")
-                .real(state.nonfrost_base_thickness, 5, 2)
+                .real(inputs.nonfrost_base_thickness, 5, 2)
                 .text(" INCHES"))
       .line(item("<  8 >  THICKNESS OF GRANULAR BASE     =  ")
-                .real(state.granular_base_thickness, 5, 2)
+                .real(inputs.granular_base_thickness, 5, 2)
                 .text(" INCHES"))
       .line(
-          item("<  8A>  TYPE OF GRANULAR BASE          =    ").text(granular_type_text(state), 10))
+          item("<  8A>  TYPE OF GRANULAR BASE          =    ").text(granular_type_text(inputs), 10))
       .line(item("<  9 >  THICKNESS OF STABILIZED BASE   =  ")
-                .real(state.stabilized_base_thickness, 5, 2)
+                .real(inputs.stabilized_base_thickness, 5, 2)
                 .text(" INCHES"))
       .line(item("< 10 >  TYPE OF DESIGN                    ")
-                .text(state.design_type_text, kDesignTypeTextWidth));
-  if (state.pavement_type == 2) {
+                .text(design_type_text(inputs), kDesignTypeTextWidth));
+  if (inputs.pavement_type == 2) {
     lines.line(item("   **********PARAMETERS FOR EXISTING SLAB**********"))
         .line(item("< 13 >  THICKNESS OF BASE SLAB         =  ")
-                  .real(state.base_slab_thickness, 5, 2)
+                  .real(inputs.base_slab_thickness, 5, 2)
                   .text(" INCHES"))
         .line(item("< 14 >  SLAB CONCRETE STRENGTH         =  ")
-                  .real(state.base_slab_strength, 8, 0)
+                  .real(inputs.base_slab_strength, 8, 0)
                   .text(" PSI"))
         .line(item("< 15 >  CONDITION INDEX RIGID          =        ")
-                  .real(state.cond_index_rigid, 4, 2))
+                  .real(inputs.cond_index_rigid, 4, 2))
         .line(item("< 16 >  CONDITION INDEX FLEXIBLE       =        ")
-                  .real(state.cond_index_flexible, 4, 2));
+                  .real(inputs.cond_index_flexible, 4, 2));
   }
-  lines.line(item("< 11 >   DEGREE DAYS              =    ").real(state.degree_days, 10, 0))
-      .line(item("< 12 >   DRY DENSITY              =    ").real(state.dry_density, 10, 2))
-      .line(item("         FROST PENETRATION        =    ").real(state.frost_penetration, 10, 2));
-  if (state.frost_code == 0) {
+  lines.line(item("< 11 >   DEGREE DAYS              =    ").real(inputs.degree_days, 10, 0))
+      .line(item("< 12 >   DRY DENSITY              =    ").real(inputs.dry_density, 10, 2))
+      .line(item("         FROST PENETRATION        =    ").real(inputs.frost_penetration, 10, 2));
+  if (inputs.frost_code == 0) {
     lines.line(item("         65% OF FROST PENETRATION =    ")
-                   .real(0.65f * state.frost_penetration, 10, 2));
+                   .real(0.65f * inputs.frost_penetration, 10, 2));
   }
   return lines;
 }
 
-void write_design_parameter_report(RigidState& state, Console& console) {
-  if (!screen_pass(state)) {
-    each_channel(state, console, [&](int channel) {
-      state.k_top_of_base = state.subgrade_k;
-      if (channel == state.printer_channel) console.page_eject();
-      console.write_lines(channel, report_heading(state));
-    });
-  }
-  compute_foundation_modulus(state, console);
+void write_design_parameter_report(const RigidInputs& inputs, const std::string& project_title,
+                                   const FoundationModulus& foundation, OutputRange range,
+                                   Console& console) {
+  if (range.on_screen()) return;
+  range.for_each([&](int channel) {
+    if (channel == kPrinter) console.page_eject();
+    console.write_lines(channel, report_heading(inputs, project_title));
+  });
+  write_base_modulus_lines(foundation, range, console);
 }
 
-void write_equivalent_departures_table(const RigidState& state, Console& console) {
+void write_base_modulus_lines(const FoundationModulus& foundation, OutputRange range,
+                              Console& console) {
+  if (range.on_screen()) return;
+  for (int32_t layer = 0; layer < foundation.layer_count; ++layer) {
+    const Lines line = Lines().line(record()
+                                        .blanks(16)
+                                        .text("<16 >  K AT SURF OF BASE              =     ")
+                                        .real(foundation.k_on_layer[layer], 6, 1));
+    range.for_each([&](int channel) { console.write_lines(channel, line); });
+  }
+}
+
+void write_slab_messages(const RigidDesign& design, Console& console) {
+  const RigidControlling& controlling = design.controlling;
+  if (controlling.entries_sized) {
+    for (int32_t i = 1; i <= controlling.mix_count; ++i) {
+      const SlabIteration& entry = controlling.sizing[i];
+      if (!entry.closed) write_thickness_not_closing(console, entry.last_iterate);
+    }
+  }
+  if (!design.slab.closed) write_thickness_not_closing(console, design.slab.last_iterate);
+}
+
+void write_equivalent_departures_table(const Catalogue& catalogue, const RigidInputs& inputs,
+                                       const RigidDesign& design, OutputRange range,
+                                       Console& console) {
+  const TrafficMix& traffic = inputs.traffic;
   Lines table;
   table.empty(8)
       .append(dashes(8, 69))
@@ -156,27 +169,29 @@ void write_equivalent_departures_table(const RigidState& state, Console& console
                 .blanks(10)
                 .text("DEPARTURES      EQUIV DEPART"))
       .append(dashes(8, 69));
-  for (int32_t j = 1; j <= state.mix_count; ++j) {
-    const int32_t type = state.mix_type[j];
+  for (int32_t j = 1; j <= traffic.mix_count; ++j) {
+    const AircraftType& type = catalogue.aircraft[traffic.mix[j].mix_type];
     table.line(record()
                    .blanks(9)
-                   .text(state.aircraft_name[type], kAircraftNameWidth)
-                   .text(state.aircraft_code[type], kAircraftCodeWidth)
+                   .text(type.aircraft_name, kAircraftNameWidth)
+                   .text(type.aircraft_code, kAircraftCodeWidth)
                    .blanks(6)
-                   .real(state.mix_design_load_copy[j], 9, 0)
+                   .real(design.controlling.entry[j].mix_design_load_copy, 9, 0)
                    .blanks(10)
-                   .real(state.mix_departures[j], 10, 0)
+                   .real(traffic.mix[j].mix_departures, 10, 0)
                    .blanks(8)
-                   .real(entry_equivalent_departures(state, j), 9, 0));
+                   .real(entry_equivalent_departures(catalogue, design.controlling, j), 9, 0));
   }
   table.empty().append(dashes(8, 69));
-  if (screen_pass(state)) console.write_lines(state.screen_channel, Lines().empty(19));
-  each_channel(state, console, [&](int channel) { console.write_lines(channel, table); });
-  if (screen_pass(state)) console.pause();
+  if (range.on_screen()) console.write_lines(kScreen, Lines().empty(19));
+  range.for_each([&](int channel) { console.write_lines(channel, table); });
+  if (range.on_screen()) console.pause();
 }
 
-void write_controlling_aircraft_block(const RigidState& state, Console& console) {
-  const int32_t type = state.controlling_type;
+void write_controlling_aircraft_block(const Catalogue& catalogue, const RigidDesign& design,
+                                      OutputRange range, Console& console) {
+  const RigidControlling& controlling = design.controlling;
+  const AircraftType& type = catalogue.aircraft[controlling.controlling_type];
   Lines block_lines;
   block_lines.empty(6)
       .line(record().blanks(29).text("CONTROLLING AIRCRAFT"))
@@ -184,23 +199,23 @@ void write_controlling_aircraft_block(const RigidState& state, Console& console)
       .line(record()
                 .blanks(8)
                 .text("FOR ")
-                .text(state.aircraft_name[type], kAircraftNameWidth)
-                .text(state.aircraft_code[type], kAircraftCodeWidth)
+                .text(type.aircraft_name, kAircraftNameWidth)
+                .text(type.aircraft_code, kAircraftCodeWidth)
                 .text("   DESIGN LOAD = ")
-                .real(state.mix_design_load_copy[state.controlling_entry], 8, 0)
+                .real(controlling.entry[controlling.controlling_entry].mix_design_load_copy, 8, 0)
                 .text("   DEPARTURES = ")
-                .real(state.equivalent_departures, 9, 0))
+                .real(design.equivalent_departures, 9, 0))
       .append(dashes(8, 67));
-  if (screen_pass(state)) console.write_lines(state.screen_channel, Lines().empty(19));
-  each_channel(state, console, [&](int channel) { console.write_lines(channel, block_lines); });
-  if (screen_pass(state)) {
-    console.write_lines(state.screen_channel, Lines().empty(2));
+  if (range.on_screen()) console.write_lines(kScreen, Lines().empty(19));
+  range.for_each([&](int channel) { console.write_lines(channel, block_lines); });
+  if (range.on_screen()) {
+    console.write_lines(kScreen, Lines().empty(2));
     console.pause(kPressEnter, false);
   }
-  if (state.first_channel == state.printer_channel) console.page_eject();
+  if (range.first == kPrinter) console.page_eject();
 }
 
-void write_closing_notes(const RigidState& state, Console& console) {
+void write_closing_notes(OutputRange range, Console& console) {
   const Lines first =
       Lines()
           .empty(4)
@@ -210,8 +225,8 @@ void write_closing_notes(const RigidState& state, Console& console) {
           .append(block(12, {"  2) AT THE PAVEMENT EDGE THE TOTAL THICKNESS OF BASE",
                              "     AND SURFACE MUST BE EQUAL TO THE TOTAL THICKNESS",
                              "     AT THE CENTER OF THE PAVEMENT."}));
-  each_channel(state, console, [&](int channel) {
-    if (channel == state.printer_channel) console.page_eject();
+  range.for_each([&](int channel) {
+    if (channel == kPrinter) console.page_eject();
     console.write_lines(channel, first);
   });
   const Lines second =
@@ -237,7 +252,30 @@ void write_closing_notes(const RigidState& state, Console& console) {
               "6) THE BONDED OVERLAY IS USED ONLY WHEN THE EXISTING RIGID"))
           .append(block(17, {"PAVEMENT IS IN GOOD CONDITION.  REFER TO THE ADVISORY",
                              "CIRCULAR FOR THE SPECIAL REQUIREMENTS FOR A BONDED OVERLAY."}));
-  each_channel(state, console, [&](int channel) { console.write_lines(channel, second); });
+  range.for_each([&](int channel) { console.write_lines(channel, second); });
+}
+
+void write_design_report(const Catalogue& catalogue, const RigidInputs& inputs,
+                         const RigidDesign& design, const std::string& project_title,
+                         OutputRange range, Console& console) {
+  write_design_parameter_report(inputs, project_title, design.foundation, range, console);
+  write_slab_messages(design, console);
+  // The departures are shown once per pass, when there are any.
+  const float shown_departures = 0.0f;
+  if (design.equivalent_departures != shown_departures) {
+    if (inputs.traffic.mix_count > 1) {
+      page_eject_in_range(range, console);
+      write_equivalent_departures_table(catalogue, inputs, design, range, console);
+    }
+    write_controlling_aircraft_block(catalogue, design, range, console);
+    page_eject_in_range(range, console);
+  }
+  if (design.new_pavement) {
+    write_new_pavement_results(inputs, *design.new_pavement, range, console);
+  } else if (design.overlay) {
+    write_overlay_results(*design.overlay, range, console);
+  }
+  write_closing_notes(range, console);
 }
 
 }  // namespace pave::rigid

@@ -4,7 +4,9 @@
 
 #include "common/console.hpp"
 #include "common/record.hpp"
-#include "rigidpave/rigid_state.hpp"
+#include "rigidpave/dialogue_state.hpp"
+#include "rigidpave/rigid_catalogue.hpp"
+#include "rigidpave/rigid_inputs.hpp"
 
 namespace pave::rigid {
 
@@ -13,17 +15,24 @@ inline constexpr int32_t kReviewRestart = 2;  // pavement type: the input sequen
 inline constexpr int32_t kReviewStop = 22;
 inline constexpr int32_t kReviewContinue = 23;
 
+// What the user chose to do after the review.
+enum class ReviewChoice {
+  stop,             // item 22: end the program
+  restart,          // item 2: the input sequence again from the pavement type
+  continue_design,  // item 23: a design pass on the screen
+};
+
 // Clears the base course that does not go with the frost code: the granular base
 // under frost codes 1 to 4, the non-frost base otherwise.
-void clear_bases_for_frost_code(RigidState& state);
+void clear_bases_for_frost_code(RigidInputs& inputs);
 
-// The records of the review screen for the current state, its prompt last.
-Lines review_screen(const RigidState& state);
+// The records of the review screen for the inputs, its prompt last.
+Lines review_screen(const Catalogue& catalogue, const RigidInputs& inputs);
 
-// Shows the review screen until the user leaves it. Returns with run_status 3
-// (stop), 4 (restart at the pavement type) or 1 (continue); on leaving, the steel
-// pair is copied for the design pass, the channel range is the screen and
-// k_top_of_base is reset to subgrade_k.
-void review_design_parameters(RigidState& state, Console& console);
+// Shows the review screen until the user leaves it, running the dialogue of each
+// item chosen, and returns the user's choice. `review` is the review screen's
+// memory; on leaving, the screen has been left once.
+ReviewChoice review_design_parameters(const Catalogue& catalogue, RigidInputs& inputs,
+                                      ReviewMemory& review, Console& console);
 
 }  // namespace pave::rigid

@@ -5,24 +5,29 @@
 
 #include <cstdint>
 
-#include "common/console.hpp"
-#include "rigidpave/rigid_state.hpp"
+#include "common/controlling_aircraft.hpp"
+#include "rigidpave/rigid_catalogue.hpp"
+#include "rigidpave/rigid_inputs.hpp"
+#include "rigidpave/slab_thickness.hpp"
 
 namespace pave::rigid {
 
-// Sets mix_design_load_copy, mix_coverages and mix_equivalent_coverages of every
-// entry, controlling_entry, controlling_type and equivalent_coverages. For two or
-// more entries each is sized with the slab thickness routine (new concrete strength,
-// current design option and stiffness factor), whose non-closure message may appear
-// on the screen; a single entry controls without any thickness being computed.
-void compute_controlling_aircraft(RigidState& state, Console& console);
+using RigidControlling = ControllingAircraft<SlabIteration>;
 
-// equivalent_departures = pass-to-coverage ratio of the controlling aircraft x
-// equivalent_coverages / 20.
-void compute_equivalent_departures(RigidState& state);
+// The controlling aircraft of the mix of `inputs`. For two or more entries each is
+// sized with the slab thickness routine (new concrete strength, design option, and
+// the stiffness factor `stiffness` in inches); a single entry controls without any
+// thickness being computed.
+RigidControlling controlling_aircraft(const Catalogue& catalogue, const RigidInputs& inputs,
+                                      float stiffness);
+
+// Equivalent annual departures of the controlling aircraft: its pass-to-coverage
+// ratio x equivalent coverages / 20.
+float equivalent_departures(const Catalogue& catalogue, const RigidControlling& controlling);
 
 // The equivalent annual departures of mix entry i in terms of the controlling
 // aircraft, as the equivalent departures table shows them.
-float entry_equivalent_departures(const RigidState& state, int32_t i);
+float entry_equivalent_departures(const Catalogue& catalogue, const RigidControlling& controlling,
+                                  int32_t i);
 
 }  // namespace pave::rigid

@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "common/record.hpp"
-
 namespace pave::rigid {
 
 namespace {
@@ -54,43 +52,28 @@ SlabIteration iterate_slab_thickness(float coverages, float strength, const Slab
   return result;
 }
 
-SlabLoading slab_loading(const RigidState& state, int32_t aircraft) {
-  int32_t orientation = state.design_option == 2 ? 2 : 1;
+SlabLoading slab_loading(const AircraftType& aircraft, int32_t design_option,
+                         float stiffness_factor) {
+  int32_t orientation = design_option == 2 ? 2 : 1;
   SlabLoading loading;
-  loading.main_gear_load_fraction = state.main_gear_load_fraction[aircraft];
-  loading.gear_divisor = state.gear_divisor[aircraft];
-  loading.a = state.stress_coef_a[aircraft][orientation];
-  loading.b = state.stress_coef_b[aircraft][orientation];
-  loading.c = state.stress_coef_c[aircraft][orientation];
-  loading.stiffness_factor = state.stiffness_factor;
+  loading.main_gear_load_fraction = aircraft.main_gear_load_fraction;
+  loading.gear_divisor = aircraft.gear_divisor;
+  loading.a = aircraft.stress_coef_a[orientation];
+  loading.b = aircraft.stress_coef_b[orientation];
+  loading.c = aircraft.stress_coef_c[orientation];
+  loading.stiffness_factor = stiffness_factor;
   return loading;
 }
 
-float slab_thickness_routine(const RigidState& state, Console& console, float coverages,
-                             float strength, int32_t aircraft, float load) {
-  SlabIteration result =
-      iterate_slab_thickness(coverages, strength, slab_loading(state, aircraft), load);
-  if (!result.closed) {
-    console.write_lines(
-        state.screen_channel,
-        Lines().empty(3).line(
-            record()
-                .text("  THICKNESS CALCULATION WILL NOT CLOSE, LAST COMPUTED THICKNESS WAS ")
-                .real(result.last_iterate, 7, 4)));
-  }
-  return result.thickness;
+SlabIteration slab_thickness_routine(const AircraftType& aircraft, int32_t design_option,
+                                     float stiffness_factor, float coverages, float strength,
+                                     float load) {
+  return iterate_slab_thickness(coverages, strength,
+                                slab_loading(aircraft, design_option, stiffness_factor), load);
 }
 
-void compute_stiffness_factor(RigidState& state) {
-  state.stiffness_factor =
-      state.elastic_modulus /
-      ((1.0f - state.poissons_ratio * state.poissons_ratio) * state.k_top_of_base * 12.0f);
-}
-
-void compute_slab_thickness(RigidState& state, Console& console) {
-  state.slab_thickness = slab_thickness_routine(
-      state, console, state.equivalent_coverages, state.new_concrete_strength,
-      state.controlling_type, state.mix_design_load_copy[state.controlling_entry]);
+float stiffness_factor(float elastic_modulus, float poissons_ratio, float k_top_of_base) {
+  return elastic_modulus / ((1.0f - poissons_ratio * poissons_ratio) * k_top_of_base * 12.0f);
 }
 
 }  // namespace pave::rigid

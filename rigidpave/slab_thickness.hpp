@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-#include "common/console.hpp"
-#include "rigidpave/rigid_state.hpp"
+#include "rigidpave/rigid_catalogue.hpp"
 
 namespace pave::rigid {
 
@@ -22,9 +21,9 @@ struct SlabLoading {
 
 // Outcome of the edge-stress iteration.
 struct SlabIteration {
-  float thickness = 0.0f;     // after the coverage adjustment, unrounded
+  float thickness = 0.0f;     // in, after the coverage adjustment, unrounded
   bool closed = true;         // false: 30 new thicknesses without two within 0.001 in
-  float last_iterate = 0.0f;  // the last iterated thickness, before the adjustment
+  float last_iterate = 0.0f;  // in, the last iterated thickness, before the adjustment
 };
 
 // Coverage factor on the iterated thickness: 1 + A (log10 Cv - log10 5000), with
@@ -37,24 +36,22 @@ float coverage_factor(float coverages);
 SlabIteration iterate_slab_thickness(float coverages, float strength, const SlabLoading& loading,
                                      float load);
 
-// The coefficients of aircraft `aircraft` for the state's design option and its
-// stiffness factor. A design option other than 2 uses the coefficients of the gear
-// parallel to the joint.
-SlabLoading slab_loading(const RigidState& state, int32_t aircraft);
+// The loading of `aircraft` for design option `design_option` (2: the gear angled
+// to the joint; any other value: the coefficients of the gear parallel to the
+// joint) on a foundation of stiffness factor `stiffness_factor` (in).
+SlabLoading slab_loading(const AircraftType& aircraft, int32_t design_option,
+                         float stiffness_factor);
 
-// The thickness routine: as iterate_slab_thickness for aircraft `aircraft` of the
-// catalogue; when the iteration does not close, writes the non-closure message on
-// the screen and returns the thickness from the last iterate.
-float slab_thickness_routine(const RigidState& state, Console& console, float coverages,
-                             float strength, int32_t aircraft, float load);
+// The thickness routine: iterate_slab_thickness for `aircraft` of the catalogue at
+// `coverages`, flexural strength `strength` (psi) and design load `load` (lb).
+SlabIteration slab_thickness_routine(const AircraftType& aircraft, int32_t design_option,
+                                     float stiffness_factor, float coverages, float strength,
+                                     float load);
 
-// stiffness_factor = elastic_modulus / ((1 - poissons_ratio^2) k_top_of_base 12).
-void compute_stiffness_factor(RigidState& state);
-
-// slab_thickness of the controlling aircraft: the thickness routine for the
-// equivalent coverages, the new concrete strength and the design load of the
-// controlling mix entry.
-void compute_slab_thickness(RigidState& state, Console& console);
+// Radius-of-stiffness factor of the slab on its foundation (in):
+// E / ((1 - mu^2) k 12) for the elastic modulus E (psi), Poisson's ratio mu and the
+// modulus on top of the base k (pci).
+float stiffness_factor(float elastic_modulus, float poissons_ratio, float k_top_of_base);
 
 // Thickness factors of the three traffic areas: CRITICAL, NONCRIT, EDGE.
 inline constexpr float kNoncriticalFactor = 0.9f;

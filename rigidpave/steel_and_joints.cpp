@@ -66,35 +66,35 @@ DowelsAndJoints dowel_and_joint_rule(float t, bool overlay) {
   return d;
 }
 
-std::array<NewPavementRow, 3> new_pavement_rows(RigidState& state) {
+std::array<NewPavementRow, 3> new_pavement_rows(const RigidInputs& inputs, float slab_thickness) {
   std::array<NewPavementRow, 3> rows;
-  state.slab_length = state.slab_length_input;
-  state.steel_area = state.steel_area_input;
-  float t = state.slab_thickness;
+  float slab_length = inputs.slab_length_input;
+  float steel_area = inputs.steel_area_input;
+  float t = slab_thickness;
   float critical_slab_length = 0.0f;
   for (std::size_t area = 0; area < rows.size(); ++area) {
     NewPavementRow& row = rows[area];
     row.area_label = kTrafficAreas[area];
-    apply_steel_rule(t, state.steel_area, state.slab_length, state.steel_working_stress);
+    apply_steel_rule(t, steel_area, slab_length, inputs.steel_working_stress);
     row.thickness = t;
     row.rounded_thickness = round_to_half_inch(t);
     row.subminimal = row.rounded_thickness < kMinimumSlabThickness;
     row.shown_thickness = row.subminimal ? kMinimumSlabThickness : row.rounded_thickness;
     // The dowels follow the rounded thickness, as computed, before the minimum.
     row.dowels = dowel_and_joint_rule(row.rounded_thickness, false);
-    row.steel_area = state.steel_area;
-    row.slab_length = state.slab_length;
+    row.steel_area = steel_area;
+    row.slab_length = slab_length;
     if (area == 0) {
-      critical_slab_length = state.slab_length;
+      critical_slab_length = slab_length;
       // Non-critical area: the steel input again, on 0.9 of the critical thickness.
-      state.slab_length = state.slab_length_input;
-      state.steel_area = state.steel_area_input;
+      slab_length = inputs.slab_length_input;
+      steel_area = inputs.steel_area_input;
       t = kNoncriticalFactor * t;
     } else if (area == 1) {
       // Edge: the critical joint spacing, with the steel the thinner slab needs.
-      state.slab_length = critical_slab_length;
-      state.steel_area = 0.0f;
-      t = kEdgeFactor * state.slab_thickness;
+      slab_length = critical_slab_length;
+      steel_area = 0.0f;
+      t = kEdgeFactor * slab_thickness;
     }
   }
   return rows;

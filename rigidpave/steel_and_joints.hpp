@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "common/half_inch_rounding.hpp"
-#include "rigidpave/rigid_state.hpp"
+#include "rigidpave/rigid_inputs.hpp"
 
 namespace pave::rigid {
 
@@ -76,9 +76,9 @@ struct NewPavementRow {
   DowelsAndJoints dowels;
 };
 
-// The numbers of the new-pavement results for CRITICAL, NONCRIT and EDGE, from
-// slab_thickness and the steel input. Leaves slab_length and steel_area of the
-// state at the values of the EDGE area, as the results table does.
-std::array<NewPavementRow, 3> new_pavement_rows(RigidState& state);
+// The numbers of the new-pavement results for CRITICAL, NONCRIT and EDGE, from the
+// slab thickness of the controlling aircraft `slab_thickness` (in, unrounded) and
+// the steel input.
+std::array<NewPavementRow, 3> new_pavement_rows(const RigidInputs& inputs, float slab_thickness);
 
 }  // namespace pave::rigid

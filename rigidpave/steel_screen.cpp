@@ -54,21 +54,21 @@ Lines steel_type_table() {
 
 }  // namespace
 
-void ask_steel(RigidState& state, Console& console) {
-  state.steel_working_stress = 0.0f;
-  state.slab_length_input = 0.0f;
-  console.ask_real(steel_amount_page(), state.steel_area_input);
-  const float x = state.steel_area_input;
+void ask_steel(RigidInputs& inputs, Console& console) {
+  inputs.steel_working_stress = 0.0f;
+  inputs.slab_length_input = 0.0f;
+  console.ask_real(steel_amount_page(), inputs.steel_area_input);
+  const float x = inputs.steel_area_input;
   if (x <= 0.0f) return;
-  console.write_lines(state.screen_channel, steel_type_table());
+  console.write_lines(kScreen, steel_type_table());
   int32_t choice = 0;
   console.ask_int(
       Lines().empty(8).line(" SELECT TYPE OF STEEL. < 1 - 6 > =====> "), choice,
       [](int32_t v) { return v >= 1 && v <= 6; }, OnNull::ask_again);
-  state.steel_working_stress = kSteelTypes[choice].working_stress;
+  inputs.steel_working_stress = kSteelTypes[choice].working_stress;
   if (steel_answer_is_slab_length(x)) {
-    state.slab_length_input = x;
-    state.steel_area_input = 0.0f;
+    inputs.slab_length_input = x;
+    inputs.steel_area_input = 0.0f;
   }
 }
 

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "common/console.hpp"
-#include "rigidpave/rigid_state.hpp"
+#include "rigidpave/rigid_inputs.hpp"
 
 namespace pave::rigid {
 
 // Sets steel_area_input or slab_length_input (at most one of them non-zero) and
 // steel_working_stress (0 when no steel is entered).
-void ask_steel(RigidState& state, Console& console);
+void ask_steel(RigidInputs& inputs, Console& console);
 
 }  // namespace pave::rigid

@@ -26,8 +26,8 @@ Lines title_screen(bool start) {
       .empty(3);
 }
 
-void show_title_screen(const RigidState& state, Console& console) {
-  console.write_lines(state.screen_channel, title_screen(state.run_status == 1));
+void show_title_screen(Console& console, bool start) {
+  console.write_lines(kScreen, title_screen(start));
 }
 
 }  // namespace pave::rigid

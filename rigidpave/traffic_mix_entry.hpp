@@ -7,21 +7,21 @@
 
 #include "common/console.hpp"
 #include "common/record.hpp"
-#include "rigidpave/rigid_state.hpp"
+#include "rigidpave/rigid_catalogue.hpp"
+#include "rigidpave/rigid_inputs.hpp"
 
 namespace pave::rigid {
 
-// True when catalogue aircraft `type` is the light-aircraft entry "LIGHT AC".
-bool is_light_aircraft(const RigidState& state, int32_t type);
-
 // The catalogue list: heading and rows filled column by column, with its leading
 // and trailing empty lines.
-Lines aircraft_list(const RigidState& state);
+Lines aircraft_list(const Catalogue& catalogue);
 
-// Builds the traffic mix. With `light_allowed` false the mix is emptied first and
-// the light aircraft is refused. Returns when the selection ends, after the light
-// aircraft was accepted (light_aircraft_design = 1) or refused, or when the mix is
-// full. Sets design_aircraft_label on every return.
-void enter_traffic_mix(RigidState& state, Console& console, bool light_allowed);
+// Builds the traffic mix of `inputs`. With `light_allowed` false the mix is emptied
+// first and the light aircraft is refused. Returns when the selection ends, after
+// the light aircraft was accepted or refused, or when the mix is full; true when the
+// light aircraft was accepted (the light-aircraft design follows). Sets
+// design_aircraft_label on every return.
+bool enter_traffic_mix(const Catalogue& catalogue, RigidInputs& inputs, Console& console,
+                       bool light_allowed);
 
 }  // namespace pave::rigid

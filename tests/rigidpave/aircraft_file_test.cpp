@@ -17,12 +17,11 @@ namespace {
 
 constexpr const char* kHeader = "HEADER ONE\nHEADER TWO\n";
 
-RigidState load(const std::string& text) {
-  RigidState state;
-  init_state(state);
+Catalogue load(const std::string& text) {
+  Catalogue catalogue;
   std::istringstream in(text);
-  load_aircraft_file(state, in);
-  return state;
+  load_aircraft_file(catalogue, in);
+  return catalogue;
 }
 
 // The message of the error that loading `text` throws, or "" when it loads.
@@ -43,32 +42,32 @@ std::string aircraft(int i, int gear = 2) {
 }
 
 TEST(AircraftFile, LoadsEveryField) {
-  RigidState s = testing::state_with_test_catalogue();
+  Catalogue s = testing::test_catalogue();
   ASSERT_EQ(s.aircraft_type_count, 5);
-  EXPECT_EQ(s.aircraft_name[1], "SINGLE-30   ");
-  EXPECT_EQ(s.aircraft_code[1], " ");
-  EXPECT_EQ(s.aircraft_name[4], "WIDE-700    ");
-  EXPECT_EQ(s.aircraft_code[4], "W");
-  EXPECT_EQ(s.aircraft_name[5], "LIGHT AC    ");
-  EXPECT_EQ(s.gross_load[2], 100000.0f);
-  EXPECT_EQ(s.gear_divisor[4], 4.0f);
-  EXPECT_EQ(s.main_gear_load_fraction[4], 0.93f);
-  EXPECT_EQ(s.pass_to_coverage_ratio[3], 3.68f);
-  EXPECT_EQ(s.gear_type[3], 3);
-  EXPECT_EQ(s.main_gear_wheels[4], 16);
-  EXPECT_EQ(s.stress_coef_a[2][1], -2.8f);
-  EXPECT_EQ(s.stress_coef_b[2][1], 1.29f);
-  EXPECT_EQ(s.stress_coef_c[2][1], 0.0f);
+  EXPECT_EQ(s.aircraft[1].aircraft_name, "SINGLE-30   ");
+  EXPECT_EQ(s.aircraft[1].aircraft_code, " ");
+  EXPECT_EQ(s.aircraft[4].aircraft_name, "WIDE-700    ");
+  EXPECT_EQ(s.aircraft[4].aircraft_code, "W");
+  EXPECT_EQ(s.aircraft[5].aircraft_name, "LIGHT AC    ");
+  EXPECT_EQ(s.aircraft[2].gross_load, 100000.0f);
+  EXPECT_EQ(s.aircraft[4].gear_divisor, 4.0f);
+  EXPECT_EQ(s.aircraft[4].main_gear_load_fraction, 0.93f);
+  EXPECT_EQ(s.aircraft[3].pass_to_coverage_ratio, 3.68f);
+  EXPECT_EQ(s.aircraft[3].gear_type, 3);
+  EXPECT_EQ(s.aircraft[4].main_gear_wheels, 16);
+  EXPECT_EQ(s.aircraft[2].stress_coef_a[1], -2.8f);
+  EXPECT_EQ(s.aircraft[2].stress_coef_b[1], 1.29f);
+  EXPECT_EQ(s.aircraft[2].stress_coef_c[1], 0.0f);
   // Dual-tandem gear: the second group holds the angled-gear coefficients.
-  EXPECT_EQ(s.stress_coef_a[3][1], 3.6552f);
-  EXPECT_EQ(s.stress_coef_a[3][2], 4.0128f);
-  EXPECT_EQ(s.stress_coef_b[3][2], -2.8748f);
-  EXPECT_EQ(s.stress_coef_c[3][2], 0.5490f);
+  EXPECT_EQ(s.aircraft[3].stress_coef_a[1], 3.6552f);
+  EXPECT_EQ(s.aircraft[3].stress_coef_a[2], 4.0128f);
+  EXPECT_EQ(s.aircraft[3].stress_coef_b[2], -2.8748f);
+  EXPECT_EQ(s.aircraft[3].stress_coef_c[2], 0.5490f);
   // Any other gear: the angled set equals the parallel set.
   for (int32_t i : {1, 2, 5}) {
-    EXPECT_EQ(s.stress_coef_a[i][2], s.stress_coef_a[i][1]) << i;
-    EXPECT_EQ(s.stress_coef_b[i][2], s.stress_coef_b[i][1]) << i;
-    EXPECT_EQ(s.stress_coef_c[i][2], s.stress_coef_c[i][1]) << i;
+    EXPECT_EQ(s.aircraft[i].stress_coef_a[2], s.aircraft[i].stress_coef_a[1]) << i;
+    EXPECT_EQ(s.aircraft[i].stress_coef_b[2], s.aircraft[i].stress_coef_b[1]) << i;
+    EXPECT_EQ(s.aircraft[i].stress_coef_c[2], s.aircraft[i].stress_coef_c[1]) << i;
   }
 }
 
@@ -84,40 +83,40 @@ TEST(AircraftFile, FileEndingWithinTheHeaderIsAnError) {
 }
 
 TEST(AircraftFile, FreeFormatNumbers) {
-  RigidState s = load(std::string(kHeader) +
-                      "SPREAD\n"
-                      "  30000.\n\n  2.,0.95\n5.18 , 1\t2\n-1.5, 0.9,,  0.0\n"
-                      "COMMAS      w\r\n"
-                      "100000.,2.,0.95,3.48,3,4,-3.3,1.4,2.0E-2\r\n"
-                      "-2.1,0.8,1e-2\r\n"
-                      "LAST\n"
-                      "  5E4  2  .9  3.48  2  4  -4  1.6  0  7  8  9\n");
+  Catalogue s = load(std::string(kHeader) +
+                     "SPREAD\n"
+                     "  30000.\n\n  2.,0.95\n5.18 , 1\t2\n-1.5, 0.9,,  0.0\n"
+                     "COMMAS      w\r\n"
+                     "100000.,2.,0.95,3.48,3,4,-3.3,1.4,2.0E-2\r\n"
+                     "-2.1,0.8,1e-2\r\n"
+                     "LAST\n"
+                     "  5E4  2  .9  3.48  2  4  -4  1.6  0  7  8  9\n");
   ASSERT_EQ(s.aircraft_type_count, 3);
-  EXPECT_EQ(s.gear_type[1], 1);
-  EXPECT_EQ(s.main_gear_wheels[1], 2);
-  EXPECT_EQ(s.stress_coef_a[1][1], -1.5f);
-  EXPECT_EQ(s.stress_coef_c[1][1], 0.0f);
-  EXPECT_EQ(s.aircraft_name[2], "COMMAS      ");
-  EXPECT_EQ(s.aircraft_code[2], "w");
-  EXPECT_EQ(s.stress_coef_c[2][1], 0.02f);
-  EXPECT_EQ(s.stress_coef_c[2][2], 0.01f);
+  EXPECT_EQ(s.aircraft[1].gear_type, 1);
+  EXPECT_EQ(s.aircraft[1].main_gear_wheels, 2);
+  EXPECT_EQ(s.aircraft[1].stress_coef_a[1], -1.5f);
+  EXPECT_EQ(s.aircraft[1].stress_coef_c[1], 0.0f);
+  EXPECT_EQ(s.aircraft[2].aircraft_name, "COMMAS      ");
+  EXPECT_EQ(s.aircraft[2].aircraft_code, "w");
+  EXPECT_EQ(s.aircraft[2].stress_coef_c[1], 0.02f);
+  EXPECT_EQ(s.aircraft[2].stress_coef_c[2], 0.01f);
   // Values after the ninth on its line are not read.
-  EXPECT_EQ(s.gross_load[3], 50000.0f);
-  EXPECT_EQ(s.stress_coef_c[3][1], 0.0f);
+  EXPECT_EQ(s.aircraft[3].gross_load, 50000.0f);
+  EXPECT_EQ(s.aircraft[3].stress_coef_c[1], 0.0f);
 }
 
 TEST(AircraftFile, NameLineColumns) {
-  RigidState s = load(std::string(kHeader) + "AN OVERLONG NAME\n" +
-                      "  1.  2.  0.95  3.48  2  4  -4  1.6  0\n"
-                      "\n"
-                      "  2.  2.  0.95  3.48  2  4  -4  1.6  0\n");
+  Catalogue s = load(std::string(kHeader) + "AN OVERLONG NAME\n" +
+                     "  1.  2.  0.95  3.48  2  4  -4  1.6  0\n"
+                     "\n"
+                     "  2.  2.  0.95  3.48  2  4  -4  1.6  0\n");
   ASSERT_EQ(s.aircraft_type_count, 2);
-  EXPECT_EQ(s.aircraft_name[1], "AN OVERLONG ");
-  EXPECT_EQ(s.aircraft_code[1], "N");
+  EXPECT_EQ(s.aircraft[1].aircraft_name, "AN OVERLONG ");
+  EXPECT_EQ(s.aircraft[1].aircraft_code, "N");
   // An empty name line names an aircraft of blanks.
-  EXPECT_EQ(s.aircraft_name[2], "            ");
-  EXPECT_EQ(s.aircraft_code[2], " ");
-  EXPECT_EQ(s.gross_load[2], 2.0f);
+  EXPECT_EQ(s.aircraft[2].aircraft_name, "            ");
+  EXPECT_EQ(s.aircraft[2].aircraft_code, " ");
+  EXPECT_EQ(s.aircraft[2].gross_load, 2.0f);
 }
 
 TEST(AircraftFile, IncompleteLastAircraftIsNotCounted) {
@@ -140,12 +139,12 @@ TEST(AircraftFile, AtMostFiftyAircraft) {
   std::string text = kHeader;
   for (int i = 1; i <= 50; ++i) text += aircraft(i, i % 3 + 1);
   text += "FIFTY-ONE\n  not a number at all\n";  // never read
-  RigidState s = load(text);
+  Catalogue s = load(text);
   EXPECT_EQ(s.aircraft_type_count, 50);
-  EXPECT_EQ(s.aircraft_name[50], "CRAFT-50    ");
-  EXPECT_EQ(s.gross_load[50], 500000.0f);
-  EXPECT_EQ(s.gear_type[50], 3);
-  EXPECT_EQ(s.stress_coef_a[50][2], -2.2f);
+  EXPECT_EQ(s.aircraft[50].aircraft_name, "CRAFT-50    ");
+  EXPECT_EQ(s.aircraft[50].gross_load, 500000.0f);
+  EXPECT_EQ(s.aircraft[50].gear_type, 3);
+  EXPECT_EQ(s.aircraft[50].stress_coef_a[2], -2.2f);
 }
 
 TEST(AircraftFile, MalformedValuesNameTheLine) {
@@ -203,8 +202,7 @@ TEST(AircraftFile, MalformedValuesNameTheLine) {
 }
 
 TEST(AircraftFile, FileThatCannotBeOpened) {
-  RigidState state;
-  init_state(state);
+  Catalogue state;
   std::string missing =
       (std::filesystem::temp_directory_path() / "rigidpave_no_such_dir/RCRAFT.ZBX");
   try {
@@ -233,8 +231,7 @@ TEST_F(UnusableAircraftFile, RefusedWithItsReasonOnOneLine) {
     SCOPED_TRACE(file.kind);
     std::filesystem::remove_all("RCRAFT.ZBX");
     file.make("RCRAFT.ZBX");
-    RigidState state;
-    init_state(state);
+    Catalogue state;
     std::string message = "(no error)";
     ::alarm(30);  // a loader that waits on the FIFO ends the test run instead of stalling it
     try {
@@ -255,8 +252,7 @@ TEST(AircraftFile, LoadsFromAPath) {
     std::ofstream out(path);
     out << testing::kTestCatalogue;
   }
-  RigidState state;
-  init_state(state);
+  Catalogue state;
   load_aircraft_file(state, path.string());
   EXPECT_EQ(state.aircraft_type_count, 5);
   std::filesystem::remove(path);

@@ -19,7 +19,7 @@ using design_file::format_problem;
 // Types 1 SINGLE-30, 2 DUAL-100, 3 TANDEM-400 (dual tandem), 4 WIDE-700 (dual
 // tandem), 5 LIGHT AC (12500 lb).
 design_file::AircraftCatalogue test_catalogue() {
-  return rigid_catalogue(testing::state_with_test_catalogue());
+  return rigid_catalogue(testing::test_catalogue());
 }
 
 RigidDesignFile read_good(const std::string& text) {
@@ -327,8 +327,7 @@ TEST(RigidDesignFile, LightAircraftWhoseGrossLoadIsTooHeavyNeedsALoad) {
 
 // Every shipped example reads without a problem against the shipped catalogue.
 TEST(RigidDesignFile, ShippedExamplesAreGoodDesigns) {
-  RigidState state;
-  init_state(state);
+  Catalogue state;
   load_aircraft_file(state, std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX");
   const auto catalogue = rigid_catalogue(state);
   int examples = 0;

@@ -40,10 +40,11 @@ TEST(SubgradeModulus, AboveFiveHundredIsLimitedAndZeroIsRefused) {
       {"0\n-5\n,\nk\n120\n", 120.0f, 5},
   };
   for (const Case& c : cases) {
-    RigidState state = shell_state();
+    RigidInputs state;
     StringConsole io(c.answers);
     ask_subgrade_modulus(state, io.console);
     EXPECT_EQ(state.subgrade_k, c.k) << c.answers;
+    EXPECT_EQ(design_subgrade_modulus(state), c.k) << c.answers;
     const std::string screen = io.screen.str();
     std::size_t pages = 0;
     for (std::size_t at = screen.find("MODULUS OF SUBGRADE REACTION\n"); at != std::string::npos;
@@ -57,43 +58,45 @@ TEST(SubgradeModulus, AboveFiveHundredIsLimitedAndZeroIsRefused) {
 // The frost code screen before the review screen was left: 5 shows the frost groups
 // and the page again; then the frost depth data and the non-frost base follow.
 TEST(FrostCode, FirstPassLeadsToFrostDepthAndNonfrostBase) {
-  RigidState state = shell_state();
+  RigidInputs state;
   state.frost_considered = 2;
   StringConsole io("5\n\n2\n4500\n150\n0\n");
-  ask_frost_code(state, io.console);
+  ask_frost_code(state, ReviewMemory{}, io.console);
   EXPECT_EQ(state.frost_code, 2);
   EXPECT_EQ(state.frost_considered, 1);
   EXPECT_EQ(state.degree_days, 4500.0f);
   EXPECT_EQ(state.dry_density, 150.0f);
   EXPECT_GT(state.frost_penetration, 0.0f);
-  EXPECT_FLOAT_EQ(state.subgrade_k, 35.0f);
+  EXPECT_FLOAT_EQ(design_subgrade_modulus(state), 35.0f);
+  EXPECT_TRUE(state.frost_index_in_force);
   EXPECT_NE(io.screen.str().find("Press < ENTER > to return to menu\n"), std::string::npos);
 }
 
 // After the review screen was left, only the code is asked while frost was considered
 // before; the frost depth data too when it was not.
 TEST(FrostCode, AfterReviewAsksNoFollowUps) {
-  RigidState state = shell_state();
-  state.review_done = 1;
-  state.review_frost_code = 0;
+  RigidInputs state;
+  ReviewMemory review;
+  review.review_done = true;
+  review.review_frost_code = 0;
   state.subgrade_k = 200.0f;
   StringConsole io("3\n");
-  ask_frost_code(state, io.console);
+  ask_frost_code(state, review, io.console);
   EXPECT_EQ(state.frost_code, 3);
   EXPECT_EQ(state.degree_days, 0.0f);
-  EXPECT_EQ(state.subgrade_k, 200.0f);
+  EXPECT_EQ(design_subgrade_modulus(state), 200.0f);
 
-  state.review_frost_code = -1;
+  review.review_frost_code = -1;
   StringConsole io2("1\n200\n100\n");
-  ask_frost_code(state, io2.console);
+  ask_frost_code(state, review, io2.console);
   EXPECT_EQ(state.frost_code, 1);
   EXPECT_EQ(state.degree_days, 200.0f);
   EXPECT_EQ(state.dry_density, 100.0f);
-  EXPECT_EQ(state.subgrade_k, 200.0f);
+  EXPECT_EQ(design_subgrade_modulus(state), 200.0f);
 }
 
 TEST(FrostDepthData, OnlyTheValueAskedChanges) {
-  RigidState state = shell_state();
+  RigidInputs state;
   state.degree_days = 1000.0f;
   state.dry_density = 120.0f;
   StringConsole io("199.9\n4500.1\n3000\n");
@@ -108,21 +111,22 @@ TEST(FrostDepthData, OnlyTheValueAskedChanges) {
 }
 
 TEST(GearOrientation, OfferedOnlyForADualTandemInTheMix) {
-  RigidState state = shell_state();
-  state.mix_count = 1;
-  state.mix_type[1] = 1;
+  const Catalogue catalogue = shell_catalogue();
+  RigidInputs state;
+  state.traffic.mix_count = 1;
+  state.traffic.mix[1].mix_type = 1;
   StringConsole io("2\n");
-  ask_gear_orientation(state, io.console);
+  ask_gear_orientation(catalogue, state, io.console);
   EXPECT_EQ(state.design_option, 1);
-  EXPECT_EQ(state.design_type_text, "STANDARD");
+  EXPECT_EQ(design_type_text(state), "STANDARD");
   EXPECT_EQ(io.screen.str(), "");
 
-  state.mix_count = 2;
-  state.mix_type[2] = 3;
+  state.traffic.mix_count = 2;
+  state.traffic.mix[2].mix_type = 3;
   StringConsole io2("0\n2\n");
-  ask_gear_orientation(state, io2.console);
+  ask_gear_orientation(catalogue, state, io2.console);
   EXPECT_EQ(state.design_option, 2);
-  EXPECT_EQ(state.design_type_text, "OPTIONAL");
+  EXPECT_EQ(design_type_text(state), "OPTIONAL");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/record.hpp"
+#include "rigidpave/results_report.hpp"
 #include "support/string_console.hpp"
 
 namespace pave::rigid {
@@ -56,10 +57,11 @@ TEST(BaseImprovement, ModulusBelowMinimumIsLiftedBeforeTheLogarithm) {
   EXPECT_FLOAT_EQ(improved_modulus(-5.0f, 6.0f, 2), improved_modulus(0.001f, 6.0f, 2));
 }
 
-// A state and a console whose printer is a temporary file.
+// Inputs on a subgrade of 100 pci and a console whose printer is a temporary file:
+// the modulus is computed from the inputs, and its lines are written on the range of
+// a pass.
 struct FoundationFixture : ::testing::Test {
   FoundationFixture() {
-    init_state(state);
     printer_path = fs::temp_directory_path() /
                    ("rigidpave_foundation_" +
                     std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
@@ -79,10 +81,16 @@ struct FoundationFixture : ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
+  // The modulus of the inputs, its lines written on `range`.
+  FoundationModulus compute(OutputRange range = kScreenPass) {
+    const FoundationModulus result = foundation_modulus(state);
+    write_base_modulus_lines(result, range, console);
+    return result;
+  }
   testing_support::StringConsole io;
   Console& console = io.console;
   std::ostringstream& screen = io.screen;
-  RigidState state;
+  RigidInputs state;
   fs::path printer_path;
 };
 
@@ -90,35 +98,30 @@ TEST_F(FoundationFixture, ThinLayersAreIgnored) {
   state.granular_base_thickness = 0.05f;
   state.granular_base_type = 1;
   state.stabilized_base_thickness = 1.0f;
-  state.first_channel = state.last_channel = state.printer_channel;
-  state.k_top_of_base = 999.0f;  // left from an earlier pass
-  compute_foundation_modulus(state, console);
-  EXPECT_EQ(state.k_top_of_base, 100.0f);
+  const FoundationModulus result = compute(kPrinterPass);
+  EXPECT_EQ(result.k_top_of_base, 100.0f);
   EXPECT_EQ(printed(), "");
 }
 
 TEST_F(FoundationFixture, ThresholdsOfTheBaseLayers) {
   state.granular_base_thickness = 0.06f;
   state.granular_base_type = 1;
-  compute_foundation_modulus(state, console);
-  EXPECT_GT(state.k_top_of_base, 100.0f);
+  EXPECT_GT(compute().k_top_of_base, 100.0f);
 
   // 1.1 in of stabilized subbase counts as 2.2 in of crushed stone.
   state.granular_base_thickness = 0.0f;
   state.stabilized_base_thickness = 1.1f;
-  compute_foundation_modulus(state, console);
-  EXPECT_EQ(state.k_top_of_base, improved_modulus(100.0f, 2.2f, 1));
+  EXPECT_EQ(compute().k_top_of_base, improved_modulus(100.0f, 2.2f, 1));
 }
 
 TEST_F(FoundationFixture, BothBasesWriteTwoLinesOnThePrinter) {
   state.granular_base_thickness = 6.0f;
   state.granular_base_type = 1;
   state.stabilized_base_thickness = 4.0f;
-  state.first_channel = state.last_channel = state.printer_channel;
-  compute_foundation_modulus(state, console);
+  const FoundationModulus result = compute(kPrinterPass);
   float after_granular = improved_modulus(100.0f, 6.0f, 1);
   float final_k = improved_modulus(after_granular, 8.0f, 1);
-  EXPECT_EQ(state.k_top_of_base, final_k);
+  EXPECT_EQ(result.k_top_of_base, final_k);
   EXPECT_EQ(printed(),
             "               <16 >  K AT SURF OF BASE              =      157.0\n"
             "               <16 >  K AT SURF OF BASE              =     " +
@@ -129,9 +132,7 @@ TEST_F(FoundationFixture, BothBasesWriteTwoLinesOnThePrinter) {
 TEST_F(FoundationFixture, ScreenPassComputesButWritesNothing) {
   state.granular_base_thickness = 6.0f;
   state.granular_base_type = 1;
-  state.first_channel = state.last_channel = state.screen_channel;
-  compute_foundation_modulus(state, console);
-  EXPECT_FLOAT_EQ(state.k_top_of_base, 157.0f);
+  EXPECT_FLOAT_EQ(compute(kScreenPass).k_top_of_base, 157.0f);
   EXPECT_EQ(screen.str(), "");
   EXPECT_EQ(printed(), "");
 }
@@ -139,9 +140,19 @@ TEST_F(FoundationFixture, ScreenPassComputesButWritesNothing) {
 TEST_F(FoundationFixture, RepeatedPassesStartFromTheSubgradeModulus) {
   state.granular_base_thickness = 6.0f;
   state.granular_base_type = 1;
-  compute_foundation_modulus(state, console);
-  compute_foundation_modulus(state, console);
-  EXPECT_FLOAT_EQ(state.k_top_of_base, 157.0f);
+  compute();
+  EXPECT_FLOAT_EQ(compute().k_top_of_base, 157.0f);
+}
+
+// The modulus typed and the frost index of reaction: the one set last is designed on.
+TEST(DesignSubgradeModulus, TheValueSetLastIsInForce) {
+  RigidInputs inputs;
+  inputs.subgrade_k = 150.0f;
+  inputs.frost_index_of_reaction = 35.0f;
+  EXPECT_EQ(design_subgrade_modulus(inputs), 150.0f);
+  inputs.frost_index_in_force = true;
+  EXPECT_EQ(design_subgrade_modulus(inputs), 35.0f);
+  EXPECT_EQ(foundation_modulus(inputs).k_top_of_base, 35.0f);
 }
 
 }  // namespace

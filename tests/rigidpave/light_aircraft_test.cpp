@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "rigidpave/rigid_state.hpp"
+#include "rigidpave/dialogue_state.hpp"
+#include "rigidpave/rigid_inputs.hpp"
 #include "support/scratch_directory.hpp"
 #include "support/string_console.hpp"
 
@@ -166,20 +167,19 @@ std::string on_printer(const std::vector<std::string>& records) {
 // ---------------------------------------------------------------------------
 // Fixtures.
 
-// A state as the traffic mix leaves it when the light aircraft was accepted.
-RigidState light_state(float load) {
-  RigidState state;
-  init_state(state);
-  state.aircraft_type_count = 1;
-  state.aircraft_name[1] = "LIGHT AC    ";
-  state.aircraft_code[1] = " ";
-  state.gross_load[1] = 12500.0f;
-  state.mix_count = 1;
-  state.mix_type[1] = 1;
-  state.mix_design_load[1] = load;
-  state.light_aircraft_design = 1;
-  state.light_slab_thickness = light_slab_thickness_for_load(load);
-  state.design_aircraft_label = "SELECTED AIRCRAFT             ";
+// The light-aircraft path's records: the inputs as the traffic mix leaves them when
+// the light aircraft was accepted, its own inputs and the report destination.
+struct LightRun {
+  RigidInputs inputs;
+  LightInputs light;
+  ReportDestination destination;
+};
+
+LightRun light_state(float load) {
+  LightRun state;
+  state.inputs.traffic.mix_count = 1;
+  state.inputs.traffic.mix[1] = {1, load, 0.0f};
+  state.inputs.design_aircraft_label = "SELECTED AIRCRAFT             ";
   return state;
 }
 
@@ -189,10 +189,10 @@ class LightAircraft : public testing_support::ScratchDirectoryTest {
  protected:
   // Runs the whole light-aircraft path on `answers` (one per line) and returns the
   // screen; the channels are closed afterwards, as the driver closes them.
-  std::string run(RigidState& state, const std::string& answers) {
+  std::string run(LightRun& state, const std::string& answers) {
     testing_support::StringConsole io(answers);
     io.console.open_printer("LPT1");
-    run_light_aircraft_design(state, io.console);
+    run_light_aircraft_design(state.inputs, state.light, state.destination, io.console);
     disk_open_after_run_ = io.console.disk_is_open();
     io.console.close_disk();
     io.console.close_printer();
@@ -257,14 +257,15 @@ TEST_F(LightAircraft, SoilAnswersGiveClassificationDrainageAndFrost) {
   };
   // One state through all answers in turn: each screen sets the defaults afresh, so
   // a "GOOD" or "YES" of the previous answer does not linger.
-  RigidState state = light_state(5000.0f);
+  LightRun state = light_state(5000.0f);
   for (const Case& c : cases) {
     testing_support::StringConsole io(std::to_string(c.answer) + "\n");
-    ask_light_soil_conditions(state, io.console);
-    EXPECT_EQ(state.light_soil_condition, c.answer);
-    EXPECT_EQ(state.light_soil_class, c.soil_class) << c.answer;
-    EXPECT_EQ(state.light_drainage, c.drainage) << c.answer;
-    EXPECT_EQ(state.light_frost, c.frost) << c.answer;
+    ask_light_soil_conditions(state.light, io.console);
+    EXPECT_EQ(state.light.light_soil_condition, c.answer);
+    const LightSoil soil = light_soil(state.light.light_soil_condition);
+    EXPECT_EQ(soil.soil_class, c.soil_class) << c.answer;
+    EXPECT_EQ(soil.drainage, c.drainage) << c.answer;
+    EXPECT_EQ(soil.frost, c.frost) << c.answer;
   }
 }
 
@@ -275,19 +276,17 @@ TEST_F(LightAircraft, SoilAnswersGiveClassificationDrainageAndFrost) {
 // aircraft shows the subbase notice and the menu carries the 4.0 MINIMUM line.
 // Answer 6 ends the path with the run stopped and the range on the screen.
 TEST_F(LightAircraft, SoilScreenSubbaseNoticeAdviceAndStop) {
-  RigidState state = light_state(5000.0f);
-  state.first_channel = 3;
-  state.last_channel = 4;
+  LightRun state = light_state(5000.0f);
+  state.destination.range = kDiskAndPrinterPass;
   std::string screen = run(state, "abc\n0\n17\n,\n2.5\n13\n\n\n6\n");
   std::string expected =
       soil_screen("abc") + soil_screen("0") + soil_screen("17") + soil_screen(",") +
       soil_screen("2.5") + soil_screen("13") + subbase_notice() + jointing_advice() +
       menu("      5000.", "CH,MH,OH,OL", "GOOD", " NO", "        5.0", true, "6");
   EXPECT_EQ(screen, expected);
-  EXPECT_EQ(state.light_subbase_required, 1);
-  EXPECT_EQ(state.run_status, 3);
-  EXPECT_EQ(state.first_channel, 0);
-  EXPECT_EQ(state.last_channel, 0);
+  EXPECT_TRUE(state.light.light_subbase_required);
+  // The path returns only when the user stops, with the range on the screen.
+  EXPECT_EQ(state.destination.range, kScreenPass);
   EXPECT_FALSE(fs::exists("LPT1") && fs::file_size("LPT1") > 0);
 }
 
@@ -298,7 +297,7 @@ TEST_F(LightAircraft, SoilScreenSubbaseNoticeAdviceAndStop) {
 // keeps the load. Condition 8 needs no subbase at 12500 lb; after the load becomes
 // 12501 the requirement stays until the soil conditions are answered again.
 TEST_F(LightAircraft, MenuLoadChangesAndSoilConditionsAgain) {
-  RigidState state = light_state(12500.0f);
+  LightRun state = light_state(12500.0f);
   std::string screen = run(state,
                            "8\n\n"
                            "7\nx\n,\n0\n"
@@ -335,10 +334,10 @@ TEST_F(LightAircraft, MenuLoadChangesAndSoilConditionsAgain) {
       soil_screen(",") + subbase_notice() + m("     12501.", "YES", "        6.0", true, "2") +
       soil_screen("7") + m("     12501.", " NO", "        6.0", false, "6");
   EXPECT_EQ(screen, expected);
-  EXPECT_EQ(state.mix_design_load[1], 12501.0f);
-  EXPECT_EQ(state.light_slab_thickness, 6.0f);
-  EXPECT_EQ(state.light_soil_condition, 7);
-  EXPECT_EQ(state.light_subbase_required, 0);
+  EXPECT_EQ(state.inputs.traffic.mix[1].mix_design_load, 12501.0f);
+  EXPECT_EQ(light_slab_thickness_for_load(state.inputs.traffic.mix[1].mix_design_load), 6.0f);
+  EXPECT_EQ(state.light.light_soil_condition, 7);
+  EXPECT_FALSE(state.light.light_subbase_required);
 }
 
 // Every output choice. The printer report stands on its own page; the first disk
@@ -349,7 +348,7 @@ TEST_F(LightAircraft, MenuLoadChangesAndSoilConditionsAgain) {
 // starts a new file, and the first name after it starts that file afresh.
 TEST_F(LightAircraft, ReportsToPrinterDiskAndBoth) {
   { std::ofstream("LREP1") << "old content of an earlier run\n"; }
-  RigidState state = light_state(30000.0f);
+  LightRun state = light_state(30000.0f);
   std::string screen = run(state,
                            "8\n\n\n"
                            "3\nLIGHT PRINTER\n"
@@ -381,17 +380,17 @@ TEST_F(LightAircraft, ReportsToPrinterDiskAndBoth) {
             on_printer(report("LIGHT PRINTER" + std::string(27, ' '))) + on_printer(report(both)));
   EXPECT_EQ(file_text("LREP2"), on_disk(report("SECOND FILE" + std::string(29, ' '))));
   EXPECT_EQ(file_text("LREP1"), on_disk(report("A TITLE THAT IS LONGER THAN FORTY CHARAC")));
-  EXPECT_EQ(state.project_title, "A TITLE THAT IS LONGER THAN FORTY CHARAC");
-  EXPECT_EQ(state.disk_file_name, "LREP1   ");
-  EXPECT_EQ(state.last_disk_file_name, "LREP1   ");
-  EXPECT_EQ(state.disk_file_open, 1);
+  EXPECT_EQ(state.destination.project_title, "A TITLE THAT IS LONGER THAN FORTY CHARAC");
+  EXPECT_EQ(state.destination.disk_file_name, "LREP1   ");
+  EXPECT_EQ(state.destination.last_disk_file_name, "LREP1   ");
+  EXPECT_TRUE(state.destination.disk_file_open);
   EXPECT_FALSE(disk_open_after_run_) << "the disk channel is closed after every report";
 }
 
 // The same name twice in a row collects both reports in one file; the report without
 // the subbase has no 4.0 MINIMUM line.
 TEST_F(LightAircraft, SameDiskNameAppendsTheNextReport) {
-  RigidState state = light_state(5000.0f);
+  LightRun state = light_state(5000.0f);
   run(state, "1\n\n4\nFIRST\nLREP\n5\nSECOND\nLREP\n6\n");
   auto report = [&](const std::string& title) {
     return report_records(title + std::string(40 - title.size(), ' '), "     5000.", "         GW",
@@ -404,7 +403,7 @@ TEST_F(LightAircraft, SameDiskNameAppendsTheNextReport) {
 // A blank file name asks for one at "UNIT 3? "; a second blank answer is the same
 // name as the last one and appends to the file named there.
 TEST_F(LightAircraft, BlankFileNameAsksForOneAndIsRemembered) {
-  RigidState state = light_state(5000.0f);
+  LightRun state = light_state(5000.0f);
   std::string screen = run(state, "1\n\n4\nONE\n\nBLANKREP\n4\nTWO\n   \n6\n");
   EXPECT_NE(screen.find(file_question("       X", "") +
                         "File name missing or blank - please enter file name\n"
@@ -423,14 +422,14 @@ TEST_F(LightAircraft, BlankFileNameAsksForOneAndIsRemembered) {
 // title is not asked again.
 TEST_F(LightAircraft, FileThatCannotBeOpenedAsksTheNameAgain) {
   fs::create_directory("ADIR");
-  RigidState state = light_state(5000.0f);
+  LightRun state = light_state(5000.0f);
   std::string screen = run(state, "1\n\n4\nTITLE\nADIR\nGOOD\n6\n");
   std::string expected_part = title_question("TITLE") + file_question("       X", "ADIR") +
                               "\nFILE ADIR CANNOT BE USED: IS A DIRECTORY\n" +
                               file_question("       X", "GOOD") + blank_lines(10);
   EXPECT_NE(screen.find(expected_part), std::string::npos) << screen;
   EXPECT_TRUE(fs::exists("GOOD"));
-  EXPECT_EQ(state.last_disk_file_name, "GOOD    ");
+  EXPECT_EQ(state.destination.last_disk_file_name, "GOOD    ");
 }
 
 }  // namespace

@@ -11,8 +11,7 @@
 namespace pave::rigid {
 namespace {
 
-using testing::state_with_test_catalogue;
-using testing::StringConsole;
+using testing::test_catalogue;
 
 float log10f_of(float x) {
   return float(std::log10(double(x)));
@@ -51,27 +50,36 @@ TEST(ShownThickness, MinimumWithMarker) {
 
 // An overlay of a dual-gear aircraft of 100000 lb at 5000 coverages on k = 200.
 struct OverlayFixture : ::testing::Test {
-  OverlayFixture() : state(state_with_test_catalogue()) {
+  OverlayFixture() : catalogue(test_catalogue()) {
     state.pavement_type = 2;
     state.design_option = 1;
-    state.k_top_of_base = 200.0f;
-    compute_stiffness_factor(state);
-    state.mix_count = 1;
-    state.mix_type[1] = 2;
-    state.mix_design_load_copy[1] = 100000.0f;
-    state.controlling_entry = 1;
-    state.controlling_type = 2;
-    state.equivalent_coverages = 5000.0f;
+    k_top_of_base = 200.0f;
+    stiffness = stiffness_factor(state.elastic_modulus, state.poissons_ratio, k_top_of_base);
+    state.traffic.mix_count = 1;
+    state.traffic.mix[1].mix_type = 2;
+    controlling.mix_count = 1;
+    controlling.entry[1].mix_design_load_copy = 100000.0f;
+    controlling.controlling_entry = 1;
+    controlling.controlling_type = 2;
+    controlling.equivalent_coverages = 5000.0f;
     state.new_concrete_strength = 700.0f;
     state.base_slab_strength = 700.0f;
     state.base_slab_thickness = 8.0f;
     state.cond_index_rigid = 0.75f;
     state.cond_index_flexible = 0.75f;
-    state.slab_thickness = 12.0f;
+    slab_thickness = 12.0f;
   }
-  std::array<OverlayArea, 3> design() { return overlay_design(state, io.console); }
-  RigidState state;
-  StringConsole io;
+  OverlayDesign overlay() {
+    return overlay_design(catalogue, state,
+                          {controlling, slab_thickness, k_top_of_base, stiffness});
+  }
+  std::array<OverlayArea, 3> design() { return overlay().areas; }
+  Catalogue catalogue;
+  RigidInputs state;
+  RigidControlling controlling;
+  float slab_thickness = 0.0f;
+  float k_top_of_base = 0.0f;
+  float stiffness = 0.0f;
 };
 
 TEST_F(OverlayFixture, EqualStrengthsUseTheNewPavementThickness) {
@@ -91,7 +99,7 @@ TEST_F(OverlayFixture, EqualStrengthsUseTheNewPavementThickness) {
         << i;
   }
   EXPECT_TRUE(areas[0].partially_bonded_shown);
-  EXPECT_EQ(io.screen.str(), "");
+  EXPECT_FALSE(overlay().existing_slab_sized);  // no thickness of its own, so no message
 }
 
 TEST_F(OverlayFixture, StrongSlabInGoodConditionNeedsNoRigidOverlay) {
@@ -117,14 +125,17 @@ TEST_F(OverlayFixture, PartiallyBondedRowNeedsAConditionIndexOfThreeQuarters) {
 }
 
 TEST_F(OverlayFixture, WeakerExistingConcreteIsConvertedToTheNewConcrete) {
-  state.slab_thickness = slab_thickness_routine(state, io.console, 5000.0f, 700.0f, 2, 100000.0f);
+  slab_thickness =
+      slab_thickness_routine(catalogue.aircraft[2], 1, stiffness, 5000.0f, 700.0f, 100000.0f)
+          .thickness;
   state.base_slab_strength = 600.0f;
-  float hb = slab_thickness_routine(state, io.console, 5000.0f, 600.0f, 2, 100000.0f);
+  float hb = slab_thickness_routine(catalogue.aircraft[2], 1, stiffness, 5000.0f, 600.0f, 100000.0f)
+                 .thickness;
   auto areas = design();
   EXPECT_EQ(areas[0].existing_concrete_thickness, hb);
   EXPECT_FLOAT_EQ(areas[2].existing_concrete_thickness, 0.7f * hb);
   // he' = h he / h_b: the same in every area, less than he for weaker concrete.
-  float effective = state.slab_thickness * 8.0f / hb;
+  float effective = slab_thickness * 8.0f / hb;
   for (const OverlayArea& area : areas)
     EXPECT_NEAR(area.effective_existing_thickness, effective, 1e-4f);
   EXPECT_LT(effective, 8.0f);
@@ -148,7 +159,7 @@ TEST_F(OverlayFixture, FlexibleOverlay) {
 }
 
 TEST_F(OverlayFixture, RequiredThicknessBelowSixIsShownAsSix) {
-  state.slab_thickness = 7.0f;
+  slab_thickness = 7.0f;
   auto areas = design();
   EXPECT_FALSE(areas[0].required.raised);
   EXPECT_FALSE(areas[1].required.raised);  // 6.3
@@ -157,7 +168,7 @@ TEST_F(OverlayFixture, RequiredThicknessBelowSixIsShownAsSix) {
 }
 
 TEST_F(OverlayFixture, DowelsFollowTheShownThicknessWithTheOverlayJoints) {
-  state.slab_thickness = 16.0f;
+  slab_thickness = 16.0f;
   state.cond_index_rigid = 0.35f;
   auto areas = design();
   // Unbonded: sqrt(256 - 0.35 x 64) = 15.28 in: overlay joint spacing above 12 in.
@@ -165,7 +176,7 @@ TEST_F(OverlayFixture, DowelsFollowTheShownThicknessWithTheOverlayJoints) {
   EXPECT_EQ(areas[0].unbonded.dowels.joint_spacing_text, "     20   ");
   EXPECT_EQ(areas[0].unbonded.dowels.dowel_diameter_text, "   1.5    ");
   // A raised overlay takes the dowels of 6.0 in.
-  state.slab_thickness = 12.0f;
+  slab_thickness = 12.0f;
   state.base_slab_thickness = 12.0f;
   state.cond_index_rigid = 1.0f;
   DowelsAndJoints six = design()[0].unbonded.dowels;
@@ -174,7 +185,7 @@ TEST_F(OverlayFixture, DowelsFollowTheShownThicknessWithTheOverlayJoints) {
 }
 
 TEST_F(OverlayFixture, SteelOfEachRigidOverlay) {
-  state.slab_thickness = 16.0f;
+  slab_thickness = 16.0f;
   state.steel_area_input = 0.1f;
   state.steel_working_stress = 40000.0f;
   auto areas = design();
@@ -221,9 +232,11 @@ TEST_F(OverlayFixture, AreaOnAZeroOverlayLeavesTheLengthAtZero) {
 // Absurdly little traffic makes the thickness of the existing concrete negative. The
 // ratio still applies: only its own rule (he' <= 0 becomes 0.001) limits it.
 TEST_F(OverlayFixture, NegativeExistingConcreteThicknessGoesThroughTheRatio) {
-  state.equivalent_coverages = 1e-20f;
+  controlling.equivalent_coverages = 1e-20f;
   state.base_slab_strength = 600.0f;
-  const float hb = slab_thickness_routine(state, io.console, 1e-20f, 600.0f, 2, 100000.0f);
+  const float hb =
+      slab_thickness_routine(catalogue.aircraft[2], 1, stiffness, 1e-20f, 600.0f, 100000.0f)
+          .thickness;
   ASSERT_LT(hb, 0.0f);
   struct Case {
     float existing;  // he

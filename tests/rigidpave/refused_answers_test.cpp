@@ -26,39 +26,39 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 
 // The review screen's item 1 enters the mix anew; entry 1 still holds the earlier
 // departures.
-void reenter_mix(RigidState& state, Console& console) {
-  enter_traffic_mix(state, console, false);
+void reenter_mix(RigidInputs& state, Console& console) {
+  enter_traffic_mix(shell_catalogue(), state, console, false);
 }
 
-void ask_degree_days(RigidState& state, Console& console) {
+void ask_degree_days(RigidInputs& state, Console& console) {
   ask_frost_depth_data(state, console, FrostDepthData::degree_days);
 }
 
 TEST(RefusedAnswers, FieldKeepsItsAcceptedValueAndANullAnswerTakesIt) {
   struct Case {
     const char* question;
-    std::function<void(RigidState&, Console&)> ask;
+    std::function<void(RigidInputs&, Console&)> ask;
     std::string answers;  // a refused answer, a null one, then what the dialogue needs
-    std::function<float(const RigidState&)> field;
+    std::function<float(const RigidInputs&)> field;
     float kept;
   } cases[] = {
       {"ENTER THE MODULUS OF SUBGRADE REACTION (K).", ask_subgrade_modulus, "-5\n,\n",
-       [](const RigidState& s) { return s.subgrade_k; }, 120.0f},
+       [](const RigidInputs& s) { return s.subgrade_k; }, 120.0f},
       {"ENTER NUMBER OF DESIGN DEPARTURES.", reenter_mix, "1\n0\n0\n,\n0\n",
-       [](const RigidState& s) { return s.mix_departures[1]; }, 700.0f},
+       [](const RigidInputs& s) { return s.traffic.mix[1].mix_departures; }, 700.0f},
       {"ENTER NUMBER OF DESIGN DEPARTURES.", reenter_mix, "1\n0\n-5\n/\n0\n",
-       [](const RigidState& s) { return s.mix_departures[1]; }, 700.0f},
+       [](const RigidInputs& s) { return s.traffic.mix[1].mix_departures; }, 700.0f},
       {"INPUT THE NUMBER OF DEGREE DAYS.", ask_degree_days, "100\n,\n",
-       [](const RigidState& s) { return s.degree_days; }, 1000.0f},
+       [](const RigidInputs& s) { return s.degree_days; }, 1000.0f},
       {"FOR RIGID OVERLAY.", ask_condition_indexes, "1.5\n,\n0.5\n",
-       [](const RigidState& s) { return s.cond_index_rigid; }, 0.75f},
+       [](const RigidInputs& s) { return s.cond_index_rigid; }, 0.75f},
   };
   for (const Case& c : cases) {
-    RigidState state = shell_state();
+    RigidInputs state;
     state.subgrade_k = 120.0f;
-    state.mix_count = 1;
-    state.mix_type[1] = 1;
-    state.mix_departures[1] = 700.0f;
+    state.traffic.mix_count = 1;
+    state.traffic.mix[1].mix_type = 1;
+    state.traffic.mix[1].mix_departures = 700.0f;
     state.degree_days = 1000.0f;
     state.dry_density = 120.0f;
     state.cond_index_rigid = 0.75f;

@@ -5,14 +5,12 @@
 
 #include "rigid_test_support.hpp"
 #include "rigidpave/aircraft_file.hpp"
-#include "rigidpave/rigid_state.hpp"
 
 namespace pave::rigid {
 
 // 1 single wheel, 2 the light aircraft, 3 a wide-body dual tandem.
-inline RigidState shell_state() {
-  RigidState state;
-  init_state(state);
+inline Catalogue shell_catalogue() {
+  Catalogue catalogue;
   std::istringstream file(
       "SHELL TEST CATALOGUE\n"
       "NINE NUMBERS, THREE MORE FOR DUAL TANDEM\n"
@@ -23,8 +21,8 @@ inline RigidState shell_state() {
       "WIDE-9      W\n"
       "  900000.  4.  0.93  3.70  3  16  -2.2  0.80  0.0\n"
       "  -2.35  0.86  0.0\n");
-  load_aircraft_file(state, file);
-  return state;
+  load_aircraft_file(catalogue, file);
+  return catalogue;
 }
 
 }  // namespace pave::rigid

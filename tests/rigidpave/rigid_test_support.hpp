@@ -6,7 +6,6 @@
 #include <string>
 
 #include "rigidpave/aircraft_file.hpp"
-#include "rigidpave/rigid_state.hpp"
 #include "support/string_console.hpp"
 
 namespace pave::rigid::testing {
@@ -29,13 +28,12 @@ inline constexpr const char* kTestCatalogue =
     "LIGHT AC\n"
     "  12500.  2.  0.90  5.18  1  2  -0.9325  1.0163  0.0180\n";
 
-// A state after start-up with the test catalogue loaded.
-inline RigidState state_with_test_catalogue() {
-  RigidState state;
-  init_state(state);
+// The test catalogue as loaded at start-up.
+inline Catalogue test_catalogue() {
+  Catalogue catalogue;
   std::istringstream file(kTestCatalogue);
-  load_aircraft_file(state, file);
-  return state;
+  load_aircraft_file(catalogue, file);
+  return catalogue;
 }
 
 using StringConsole = testing_support::StringConsole;

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "rigid_test_support.hpp"
 #include "rigidpave/aircraft_file.hpp"
 #include "rigidpave/slab_thickness.hpp"
 
@@ -11,16 +10,15 @@ namespace pave::rigid {
 namespace {
 
 TEST(SampleCatalogue, LoadsWithTheLightAircraftAndAWideBody) {
-  RigidState state;
-  init_state(state);
-  load_aircraft_file(state, std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX");
-  EXPECT_GE(state.aircraft_type_count, 8);
+  Catalogue catalogue;
+  load_aircraft_file(catalogue, std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX");
+  EXPECT_GE(catalogue.aircraft_type_count, 8);
   bool light = false, wide = false, tandem = false;
-  for (int32_t t = 1; t <= state.aircraft_type_count; ++t) {
-    light = light || state.aircraft_name[t] == "LIGHT AC    ";
-    wide = wide || state.aircraft_code[t] == "W" || state.aircraft_code[t] == "w";
-    tandem = tandem ||
-             (state.gear_type[t] == 3 && state.stress_coef_a[t][2] != state.stress_coef_a[t][1]);
+  for (int32_t t = 1; t <= catalogue.aircraft_type_count; ++t) {
+    const AircraftType& type = catalogue.aircraft[t];
+    light = light || type.aircraft_name == "LIGHT AC    ";
+    wide = wide || type.aircraft_code == "W" || type.aircraft_code == "w";
+    tandem = tandem || (type.gear_type == 3 && type.stress_coef_a[2] != type.stress_coef_a[1]);
   }
   EXPECT_TRUE(light);
   EXPECT_TRUE(wide);
@@ -28,33 +26,33 @@ TEST(SampleCatalogue, LoadsWithTheLightAircraftAndAWideBody) {
 }
 
 TEST(SampleCatalogue, SlabThicknessesArePlausible) {
-  RigidState state;
-  init_state(state);
-  load_aircraft_file(state, std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX");
-  testing::StringConsole io;
+  Catalogue catalogue;
+  load_aircraft_file(catalogue, std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX");
+  bool every_thickness_closes = true;
   for (float k : {100.0f, 200.0f, 300.0f}) {
-    state.k_top_of_base = k;
-    compute_stiffness_factor(state);
-    for (int32_t t = 1; t <= state.aircraft_type_count; ++t) {
-      if (state.aircraft_name[t] == "LIGHT AC    ") continue;
+    const float stiffness = stiffness_factor(4000000.0f, 0.15f, k);
+    for (int32_t t = 1; t <= catalogue.aircraft_type_count; ++t) {
+      const AircraftType& type = catalogue.aircraft[t];
+      if (type.aircraft_name == "LIGHT AC    ") continue;
       for (int32_t option = 1; option <= 2; ++option) {
-        state.design_option = option;
-        float coverages = 1200.0f * 20.0f / state.pass_to_coverage_ratio[t];
+        float coverages = 1200.0f * 20.0f / type.pass_to_coverage_ratio;
         for (float strength : {600.0f, 750.0f}) {
-          float h = slab_thickness_routine(state, io.console, coverages, strength, t,
-                                           state.gross_load[t]);
+          const SlabIteration r =
+              slab_thickness_routine(type, option, stiffness, coverages, strength, type.gross_load);
+          every_thickness_closes = every_thickness_closes && r.closed;
+          const float h = r.thickness;
           // Aircraft under 30000 lb (the light twins) may need less than 5 in.
-          if (state.gross_load[t] >= 30000.0f) {
-            EXPECT_GT(h, 5.0f) << state.aircraft_name[t] << " k " << k << " R " << strength;
+          if (type.gross_load >= 30000.0f) {
+            EXPECT_GT(h, 5.0f) << type.aircraft_name << " k " << k << " R " << strength;
           } else {
-            EXPECT_GT(h, 2.0f) << state.aircraft_name[t] << " k " << k << " R " << strength;
+            EXPECT_GT(h, 2.0f) << type.aircraft_name << " k " << k << " R " << strength;
           }
-          EXPECT_LT(h, 26.0f) << state.aircraft_name[t] << " k " << k << " R " << strength;
+          EXPECT_LT(h, 26.0f) << type.aircraft_name << " k " << k << " R " << strength;
         }
       }
     }
   }
-  EXPECT_EQ(io.screen.str(), "");  // every thickness closes
+  EXPECT_TRUE(every_thickness_closes);
 }
 
 }  // namespace

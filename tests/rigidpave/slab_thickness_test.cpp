@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "rigid_test_support.hpp"
+#include "rigidpave/results_report.hpp"
+#include "rigidpave/rigid_design.hpp"
 
 namespace pave::rigid {
 namespace {
 
-using testing::state_with_test_catalogue;
 using testing::StringConsole;
+using testing::test_catalogue;
 
 // Stiffness factor of 4000000 psi concrete, Poisson's ratio 0.15, on k = 200 pci.
 constexpr float kStiffness200 = 4000000.0f / ((1.0f - 0.15f * 0.15f) * 200.0f * 12.0f);
@@ -87,45 +89,42 @@ TEST(SlabThickness, NonClosureKeepsTheLastThicknessAndStillAdjustsIt) {
 }
 
 TEST(SlabThicknessRoutine, NonClosureMessageOnTheScreenOnly) {
-  RigidState state = state_with_test_catalogue();
-  state.stiffness_factor = kStiffness200;
-  state.design_option = 1;
-  state.stress_coef_a[2][1] = 30.0f;
-  state.stress_coef_b[2][1] = -10.0f;
-  state.stress_coef_c[2][1] = 0.0f;
-  state.first_channel = state.disk_channel;  // a report pass: the message still goes to the screen
-  state.last_channel = state.printer_channel;
+  Catalogue catalogue = test_catalogue();
+  AircraftType& dual = catalogue.aircraft[2];
+  dual.stress_coef_a[1] = 30.0f;
+  dual.stress_coef_b[1] = -10.0f;
+  dual.stress_coef_c[1] = 0.0f;
+  RigidDesign design;
+  design.slab = slab_thickness_routine(dual, 1, kStiffness200, 5000.0f, 700.0f, 100000.0f);
+  EXPECT_NEAR(design.slab.thickness, 44.5513f, 0.0001f);
+  // The message of a design pass goes to the screen, whatever channels the pass has.
   StringConsole io;
-  float h = slab_thickness_routine(state, io.console, 5000.0f, 700.0f, 2, 100000.0f);
-  EXPECT_NEAR(h, 44.5513f, 0.0001f);
+  write_slab_messages(design, io.console);
   EXPECT_EQ(io.screen.str(),
             "\n\n\n THICKNESS CALCULATION WILL NOT CLOSE, LAST COMPUTED THICKNESS WAS 44.5513\n");
 
   // A thickness that closes writes nothing.
   StringConsole quiet;
-  state = state_with_test_catalogue();
-  state.stiffness_factor = kStiffness200;
-  state.design_option = 1;
-  slab_thickness_routine(state, quiet.console, 5000.0f, 700.0f, 2, 100000.0f);
+  catalogue = test_catalogue();
+  design.slab =
+      slab_thickness_routine(catalogue.aircraft[2], 1, kStiffness200, 5000.0f, 700.0f, 100000.0f);
+  write_slab_messages(design, quiet.console);
   EXPECT_EQ(quiet.screen.str(), "");
 }
 
 TEST(SlabThicknessRoutine, DesignOptionPicksTheCoefficientSet) {
-  RigidState state = state_with_test_catalogue();
-  state.stiffness_factor = kStiffness200;
-  StringConsole io;
+  const Catalogue catalogue = test_catalogue();
   auto thickness = [&](int32_t option, int32_t aircraft) {
-    state.design_option = option;
-    return slab_thickness_routine(state, io.console, 5000.0f, 700.0f, aircraft,
-                                  state.gross_load[aircraft]);
+    const AircraftType& type = catalogue.aircraft[aircraft];
+    return slab_thickness_routine(type, option, kStiffness200, 5000.0f, 700.0f, type.gross_load)
+        .thickness;
   };
   // A dual gear has one set for both orientations; the dual tandem has two.
   float dual_parallel = thickness(1, 2);
   EXPECT_EQ(dual_parallel, thickness(2, 2));
   float tandem_parallel = thickness(1, 3);
   EXPECT_NE(tandem_parallel, thickness(2, 3));
-  state.design_option = 2;
-  SlabLoading angled = slab_loading(state, 3);
+  SlabLoading angled = slab_loading(catalogue.aircraft[3], 2, kStiffness200);
   EXPECT_EQ(angled.a, 4.0128f);
   EXPECT_EQ(angled.b, -2.8748f);
   // The routine is the iteration on the catalogue data.
@@ -134,24 +133,26 @@ TEST(SlabThicknessRoutine, DesignOptionPicksTheCoefficientSet) {
 }
 
 TEST(DesignPass, StiffnessFactorAndControllingSlabThickness) {
-  RigidState state = state_with_test_catalogue();
-  state.k_top_of_base = 200.0f;
-  compute_stiffness_factor(state);
-  EXPECT_EQ(state.stiffness_factor, kStiffness200);
-  EXPECT_NEAR(state.stiffness_factor, 1705.0298f, 0.001f);
+  EXPECT_EQ(stiffness_factor(4000000.0f, 0.15f, 200.0f), kStiffness200);
+  EXPECT_NEAR(stiffness_factor(4000000.0f, 0.15f, 200.0f), 1705.0298f, 0.001f);
 
-  state.design_option = 1;
-  state.new_concrete_strength = 700.0f;
-  state.mix_count = 2;
-  state.controlling_entry = 2;
-  state.controlling_type = 2;
-  state.mix_design_load_copy[1] = 30000.0f;
-  state.mix_design_load_copy[2] = 100000.0f;
-  state.equivalent_coverages = 5000.0f;
-  StringConsole io;
-  compute_slab_thickness(state, io.console);
-  EXPECT_EQ(state.slab_thickness,
-            iterate_slab_thickness(5000.0f, 700.0f, dual_100(), 100000.0f).thickness);
+  // A mix whose second entry controls, on k = 200 without bases.
+  const Catalogue catalogue = test_catalogue();
+  RigidInputs inputs;
+  inputs.pavement_type = 1;
+  inputs.design_option = 1;
+  inputs.subgrade_k = 200.0f;
+  inputs.new_concrete_strength = 700.0f;
+  inputs.traffic.mix_count = 2;
+  inputs.traffic.mix[1] = {1, 30000.0f, 1000.0f};
+  inputs.traffic.mix[2] = {2, 100000.0f, 1200.0f};
+  const RigidDesign result = design(catalogue, inputs);
+  EXPECT_EQ(result.foundation.k_top_of_base, 200.0f);
+  EXPECT_EQ(result.stiffness_factor, kStiffness200);
+  ASSERT_EQ(result.controlling.controlling_entry, 2);
+  EXPECT_EQ(result.slab.thickness, iterate_slab_thickness(result.controlling.equivalent_coverages,
+                                                          700.0f, dual_100(), 100000.0f)
+                                       .thickness);
 }
 
 TEST(TrafficAreas, FractionsOfTheUnroundedThickness) {

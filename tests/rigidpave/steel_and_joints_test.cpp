@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/record.hpp"
-#include "rigid_test_support.hpp"
 
 namespace pave::rigid {
 namespace {
@@ -113,16 +112,17 @@ TEST(DowelAndJointRule, Thresholds) {
   }
 }
 
-RigidState new_pavement(float thickness) {
-  RigidState state;
-  init_state(state);
-  state.slab_thickness = thickness;
-  return state;
+// The inputs of a new pavement without steel.
+RigidInputs new_pavement() {
+  RigidInputs inputs;
+  inputs.pavement_type = 1;
+  return inputs;
 }
 
 TEST(NewPavementRows, NoSteelGivesJointSpacingInEveryArea) {
-  RigidState state = new_pavement(13.6f);
-  auto rows = new_pavement_rows(state);
+  RigidInputs state = new_pavement();
+  const float slab_thickness = 13.6f;
+  auto rows = new_pavement_rows(state, slab_thickness);
   const char* labels[] = {"CRITICAL", "NONCRIT ", "EDGE    "};
   const float shown[] = {13.5f, 12.0f, 9.5f};  // 13.6, 12.24 and 9.52 rounded
   const char* joints[] = {"  20 TO 25", "  15 TO 20", "  15 TO 20"};
@@ -140,8 +140,9 @@ TEST(NewPavementRows, NoSteelGivesJointSpacingInEveryArea) {
 }
 
 TEST(NewPavementRows, SubminimalThicknessIsShownAsSixWithTheRoundedValue) {
-  RigidState state = new_pavement(5.6f);
-  auto rows = new_pavement_rows(state);
+  RigidInputs state = new_pavement();
+  const float slab_thickness = 5.6f;
+  auto rows = new_pavement_rows(state, slab_thickness);
   EXPECT_EQ(rows[0].rounded_thickness, 5.5f);
   EXPECT_EQ(rows[0].shown_thickness, 6.0f);
   EXPECT_TRUE(rows[0].subminimal);
@@ -151,15 +152,17 @@ TEST(NewPavementRows, SubminimalThicknessIsShownAsSixWithTheRoundedValue) {
   EXPECT_EQ(rows[2].rounded_thickness, 4.0f);  // 3.92
   EXPECT_TRUE(rows[2].subminimal);
   // A rounded thickness of exactly 6.0 is not subminimal.
-  RigidState six = new_pavement(5.75f);
-  EXPECT_FALSE(new_pavement_rows(six)[0].subminimal);
+  RigidInputs six = new_pavement();
+  const float six_thickness = 5.75f;
+  EXPECT_FALSE(new_pavement_rows(six, six_thickness)[0].subminimal);
 }
 
 TEST(NewPavementRows, SteelAreaEntered) {
-  RigidState state = new_pavement(13.6f);
+  RigidInputs state = new_pavement();
+  const float slab_thickness = 13.6f;
   state.steel_area_input = 0.3f;
   state.steel_working_stress = 27000.0f;
-  auto rows = new_pavement_rows(state);
+  auto rows = new_pavement_rows(state, slab_thickness);
   EXPECT_EQ(rows[0].steel_area, 0.3f);
   EXPECT_NEAR(rows[0].slab_length, 70.633f, 0.002f);
   // Non-critical: the entered area again on the thinner slab.
@@ -168,17 +171,16 @@ TEST(NewPavementRows, SteelAreaEntered) {
   // Edge: the critical slab length, with the steel the edge slab needs for it.
   EXPECT_EQ(rows[2].slab_length, rows[0].slab_length);
   EXPECT_NEAR(rows[2].steel_area, 0.25100f, 0.00002f);
-  // The state keeps the edge values; the input is unchanged.
-  EXPECT_EQ(state.slab_length, rows[2].slab_length);
-  EXPECT_EQ(state.steel_area, rows[2].steel_area);
+  // The input is unchanged.
   EXPECT_EQ(state.steel_area_input, 0.3f);
 }
 
 TEST(NewPavementRows, SlabLengthEntered) {
-  RigidState state = new_pavement(13.6f);
+  RigidInputs state = new_pavement();
+  const float slab_thickness = 13.6f;
   state.slab_length_input = 60.0f;
   state.steel_working_stress = 40000.0f;
-  auto rows = new_pavement_rows(state);
+  auto rows = new_pavement_rows(state, slab_thickness);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(rows[i].slab_length, 60.0f) << i;
   float noncrit = 0.0f, noncrit_length = 60.0f;
   apply_steel_rule(0.9f * 13.6f, noncrit, noncrit_length, 40000.0f);

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "rigid_shell_support.hpp"
+#include "rigidpave/light_design.hpp"
 
 namespace pave::rigid {
 namespace {
 
 using testing::StringConsole;
 
+const Catalogue catalogue = shell_catalogue();
+
 // The IDs shown on each row of the catalogue list, read back from its records.
-std::vector<std::string> list_rows(const RigidState& state) {
+std::vector<std::string> list_rows(const Catalogue& state) {
   std::vector<std::string> rows;
   const Lines list = aircraft_list(state);
   const auto& records = list.records();
@@ -44,15 +47,17 @@ TEST(AircraftList, FilledColumnByColumn) {
       {8, {"1,4,7", "2,5,8", "3,6"}},
   };
   for (const Case& c : cases) {
-    RigidState state = shell_state();
+    Catalogue state = shell_catalogue();
     state.aircraft_type_count = c.n;
-    for (int32_t i = 1; i <= c.n; ++i) state.aircraft_name[i] = padded("AC", kAircraftNameWidth);
+    for (int32_t i = 1; i <= c.n; ++i) {
+      state.aircraft[i].aircraft_name = padded("AC", kAircraftNameWidth);
+    }
     EXPECT_EQ(list_rows(state), c.rows) << "N = " << c.n;
   }
 }
 
 TEST(AircraftList, EntryLayout) {
-  RigidState state = shell_state();
+  const Catalogue state = shell_catalogue();
   const Lines list = aircraft_list(state);
   const auto& records = list.records();
   EXPECT_EQ(records[8], "          ID    AIRCRAFT        ID    AIRCRAFT        ID    AIRCRAFT");
@@ -74,29 +79,30 @@ TEST(TrafficMix, LightAircraftSlabThicknessFromTheLoad) {
       {"2\n30000.5\n-1\n20000\n", 20000.0f, 6.0f},
   };
   for (const Case& c : cases) {
-    RigidState state = shell_state();
+    RigidInputs state;
     StringConsole io(c.answers);
-    enter_traffic_mix(state, io.console, true);
-    EXPECT_EQ(state.light_aircraft_design, 1) << c.answers;
-    EXPECT_EQ(state.mix_count, 1);
-    EXPECT_EQ(state.mix_design_load[1], c.load) << c.answers;
-    EXPECT_EQ(state.light_slab_thickness, c.thickness) << c.answers;
+    const bool light = enter_traffic_mix(catalogue, state, io.console, true);
+    EXPECT_TRUE(light) << c.answers;
+    EXPECT_EQ(state.traffic.mix_count, 1);
+    EXPECT_EQ(state.traffic.mix[1].mix_design_load, c.load) << c.answers;
+    EXPECT_EQ(light_slab_thickness_for_load(state.traffic.mix[1].mix_design_load), c.thickness)
+        << c.answers;
     EXPECT_EQ(state.design_aircraft_label, padded("SELECTED AIRCRAFT", 30));
   }
-  RigidState state = shell_state();
+  RigidInputs state;
   StringConsole io("2\n30001\n0\n");
-  enter_traffic_mix(state, io.console, true);
+  enter_traffic_mix(catalogue, state, io.console, true);
   EXPECT_NE(io.screen.str().find("\n\nFOR LIGHT AIRCRAFT, LOAD MAY NOT EXCEED 30000 LBS.\n\n"),
             std::string::npos);
 }
 
 TEST(TrafficMix, LightAircraftAfterAnotherEndsTheSelection) {
-  RigidState state = shell_state();
+  RigidInputs state;
   StringConsole io("1\n0\n1000\n2\n\n");
-  enter_traffic_mix(state, io.console, true);
-  EXPECT_EQ(state.mix_count, 1);
-  EXPECT_EQ(state.mix_type[1], 1);
-  EXPECT_EQ(state.light_aircraft_design, 0);
+  const bool light = enter_traffic_mix(catalogue, state, io.console, true);
+  EXPECT_EQ(state.traffic.mix_count, 1);
+  EXPECT_EQ(state.traffic.mix[1].mix_type, 1);
+  EXPECT_FALSE(light);
   EXPECT_NE(io.screen.str().find("YOU MAY NOT MIX A LIGHT AIRCRAFT WITH OTHER AIRCRAFT"),
             std::string::npos);
 }
@@ -104,24 +110,24 @@ TEST(TrafficMix, LightAircraftAfterAnotherEndsTheSelection) {
 // From the review screen the mix starts empty, and a refused light aircraft does not
 // leave it empty: the selection goes on.
 TEST(TrafficMix, ReviewEntryStartsEmptyAndRefusesTheLightAircraft) {
-  RigidState state = shell_state();
-  state.mix_count = 2;
+  RigidInputs state;
+  state.traffic.mix_count = 2;
   StringConsole io("2\n\n3\n500000\n700\n3\n0\n300\n0\n");
-  enter_traffic_mix(state, io.console, false);
-  EXPECT_EQ(state.mix_count, 2);
-  EXPECT_EQ(state.mix_design_load[1], 500000.0f);
-  EXPECT_EQ(state.mix_departures[1], 700.0f);
-  EXPECT_EQ(state.mix_design_load[2], 900000.0f);
-  EXPECT_EQ(state.light_aircraft_design, 0);
+  const bool light = enter_traffic_mix(catalogue, state, io.console, false);
+  EXPECT_EQ(state.traffic.mix_count, 2);
+  EXPECT_EQ(state.traffic.mix[1].mix_design_load, 500000.0f);
+  EXPECT_EQ(state.traffic.mix[1].mix_departures, 700.0f);
+  EXPECT_EQ(state.traffic.mix[2].mix_design_load, 900000.0f);
+  EXPECT_FALSE(light);
   EXPECT_NE(io.screen.str().find("NO AIRCRAFT HAS BEEN SELECTED, C H O O S E  A G A I N"),
             std::string::npos);
 }
 
 TEST(TrafficMix, DeparturesOfZeroOrBelowAreAskedAgain) {
-  RigidState state = shell_state();
+  RigidInputs state;
   StringConsole io("1\n0\n0\n-20\n,\n250\n0\n");
-  enter_traffic_mix(state, io.console, true);
-  EXPECT_EQ(state.mix_departures[1], 250.0f);
+  enter_traffic_mix(catalogue, state, io.console, true);
+  EXPECT_EQ(state.traffic.mix[1].mix_departures, 250.0f);
   const std::string screen = io.screen.str();
   // The zero has its message, the negative answer only the prompt again. Neither is
   // stored, so the null answer judges the entry's first value, 0: the message again.
@@ -143,10 +149,10 @@ TEST(TrafficMix, HoldsAtMostFiftyEntries) {
   std::string answers;
   for (int i = 0; i < 50; ++i) answers += "1\n0\n100\n";
   answers += "3\n";
-  RigidState state = shell_state();
+  RigidInputs state;
   StringConsole io(answers);
-  enter_traffic_mix(state, io.console, true);
-  EXPECT_EQ(state.mix_count, 50);
+  enter_traffic_mix(catalogue, state, io.console, true);
+  EXPECT_EQ(state.traffic.mix_count, 50);
   EXPECT_NE(io.screen.str().find("\nTHE TRAFFIC MIX HOLDS AT MOST 50 AIRCRAFT\n"),
             std::string::npos);
 }

@@ -337,23 +337,23 @@ TEST(GeneratedFiles, LoadInBothProgramsWithTheLightAircraftFirst) {
   EXPECT_EQ(b737.eswl_factor[1], float(cat.entries[1].flexible.eswl_factor[0]));
   EXPECT_EQ(b737.eswl_factor[10], float(cat.entries[1].flexible.eswl_factor[9]));
 
-  rigid::RigidState rs;
-  rigid::init_state(rs);
+  rigid::Catalogue rs;
   std::istringstream rin(rigid_text.str());
   rigid::load_aircraft_file(rs, rin);
   ASSERT_EQ(rs.aircraft_type_count, 4);
-  EXPECT_EQ(rs.aircraft_name[1], "LIGHT AC    ");
-  EXPECT_EQ(rs.aircraft_name[3], "B-767-200   ");
-  EXPECT_EQ(rs.aircraft_code[3], "W");
-  EXPECT_EQ(rs.gear_type[3], 3);
-  EXPECT_EQ(rs.main_gear_wheels[3], 8);
-  EXPECT_EQ(rs.gear_divisor[3], 2.0f);
-  EXPECT_EQ(rs.pass_to_coverage_ratio[3], 3.68f);
+  EXPECT_EQ(rs.aircraft[1].aircraft_name, "LIGHT AC    ");
+  const rigid::AircraftType& b767 = rs.aircraft[3];
+  EXPECT_EQ(b767.aircraft_name, "B-767-200   ");
+  EXPECT_EQ(b767.aircraft_code, "W");
+  EXPECT_EQ(b767.gear_type, 3);
+  EXPECT_EQ(b767.main_gear_wheels, 8);
+  EXPECT_EQ(b767.gear_divisor, 2.0f);
+  EXPECT_EQ(b767.pass_to_coverage_ratio, 3.68f);
   const RigidFits& fits = cat.entries[2].fits;
-  EXPECT_EQ(rs.stress_coef_a[3][1], float(fits.parallel.coefficients.a));
-  EXPECT_EQ(rs.stress_coef_c[3][2], float(fits.rotated.coefficients.c));
-  EXPECT_NE(rs.stress_coef_b[3][1], rs.stress_coef_b[3][2]);
-  EXPECT_EQ(rs.stress_coef_b[2][1], rs.stress_coef_b[2][2]);  // dual: one set
+  EXPECT_EQ(b767.stress_coef_a[1], float(fits.parallel.coefficients.a));
+  EXPECT_EQ(b767.stress_coef_c[2], float(fits.rotated.coefficients.c));
+  EXPECT_NE(b767.stress_coef_b[1], b767.stress_coef_b[2]);
+  EXPECT_EQ(rs.aircraft[2].stress_coef_b[1], rs.aircraft[2].stress_coef_b[2]);  // dual: one set
 }
 
 TEST(GeneratedFiles, HoldAtMostThirtyFlexibleTypes) {
@@ -469,21 +469,22 @@ TEST(ShippedCatalogueDesigns, NarrowBodyDesignsComeOutInASensibleRange) {
   EXPECT_GE(total, 22.0f);
   EXPECT_LE(total, 30.0f);
 
-  rigid::RigidState rs;
-  rigid::init_state(rs);
+  rigid::Catalogue rs;
   rigid::load_aircraft_file(rs, std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX");
   ASSERT_EQ(rs.aircraft_type_count, 29);
   int r737 = 0;
   for (int i = 1; i <= rs.aircraft_type_count; ++i) {
-    if (rs.aircraft_name[i] == "B-737-200   ") r737 = i;
+    if (rs.aircraft[i].aircraft_name == "B-737-200   ") r737 = i;
   }
   ASSERT_GT(r737, 0);
-  rs.k_top_of_base = 200.0f;
-  rs.design_option = 1;
-  rigid::compute_stiffness_factor(rs);
-  const float rcov = 3000.0f * 20.0f / rs.pass_to_coverage_ratio[r737];
-  const float slab =
-      rigid::slab_thickness_routine(rs, console, rcov, 650.0f, r737, rs.gross_load[r737]);
+  const rigid::AircraftType& rigid_type = rs.aircraft[r737];
+  // k = 200 pci on concrete of 4000000 psi, Poisson's ratio 0.15.
+  const float stiffness = rigid::stiffness_factor(4000000.0f, 0.15f, 200.0f);
+  const float rcov = 3000.0f * 20.0f / rigid_type.pass_to_coverage_ratio;
+  const rigid::SlabIteration rigid_slab =
+      rigid::slab_thickness_routine(rigid_type, 1, stiffness, rcov, 650.0f, rigid_type.gross_load);
+  EXPECT_TRUE(rigid_slab.closed);
+  const float slab = rigid_slab.thickness;
   // Bounds: the coefficients of one tire print at the edge, carrying half the gear load
   // (the wheel alone) or the whole gear load.
   std::ifstream csv(std::string(PAVE_SOURCE_DIR) + "/data/aircraft.csv", std::ios::binary);
@@ -499,14 +500,14 @@ TEST(ShippedCatalogueDesigns, NarrowBodyDesignsComeOutInASensibleRange) {
   single.wheels_per_gear = 1;
   single.model_gears = 4;  // same tire print, one wheel per "gear"
   const RigidFits wheel_fits = fit_rigid_coefficients(single);
-  rigid::SlabLoading loading = rigid::slab_loading(rs, r737);
+  rigid::SlabLoading loading = rigid::slab_loading(rigid_type, 1, stiffness);
   loading.a = float(wheel_fits.parallel.coefficients.a);
   loading.b = float(wheel_fits.parallel.coefficients.b);
   loading.c = float(wheel_fits.parallel.coefficients.c);
   const float half_gear_on_one_tire =
-      rigid::iterate_slab_thickness(rcov, 650.0f, loading, rs.gross_load[r737] / 2).thickness;
+      rigid::iterate_slab_thickness(rcov, 650.0f, loading, rigid_type.gross_load / 2).thickness;
   const float gear_on_one_tire =
-      rigid::iterate_slab_thickness(rcov, 650.0f, loading, rs.gross_load[r737]).thickness;
+      rigid::iterate_slab_thickness(rcov, 650.0f, loading, rigid_type.gross_load).thickness;
   EXPECT_GT(slab, half_gear_on_one_tire);
   EXPECT_LT(slab, gear_on_one_tire);
   EXPECT_GE(slab, 11.0f);

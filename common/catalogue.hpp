@@ -1,0 +1,49 @@
+// The aircraft catalogue of either program: the aircraft types of its data file in
+// file order, indexed from 1 as the user sees them. Each program's aircraft type
+// adds its own fields to the ones both catalogues hold.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace pave {
+
+inline constexpr int kAircraftNameWidth = 12;
+inline constexpr int kAircraftCodeWidth = 1;
+
+// The name of the light-aircraft catalogue entry: "LIGHT AC" and four blanks.
+inline const std::string kLightAircraftName = "LIGHT AC    ";
+
+// The fields of an aircraft type that both catalogues hold: its name and code, and
+// its main gear as the controlling-aircraft method sees it.
+struct CatalogueEntry {
+  std::string aircraft_name = std::string(kAircraftNameWidth, ' ');  // 12 characters
+  std::string aircraft_code = std::string(kAircraftCodeWidth, ' ');  // "W"/"w": wide-body
+  float gross_load = 0.0f;                                           // lb
+  int32_t gear_type = 0;                 // 1 single, 2 dual, 3 dual tandem (4, 5 other)
+  int32_t main_gear_wheels = 0;          // total wheels on the main gears
+  float main_gear_load_fraction = 0.0f;  // share of the gross load on the main gears
+  float pass_to_coverage_ratio = 0.0f;   // passes per coverage
+};
+
+// True for the light-aircraft catalogue entry: the name is "LIGHT AC" and four
+// blanks, so a name that continues after "LIGHT AC" is an ordinary type.
+inline bool is_light_aircraft(const CatalogueEntry& type) {
+  return type.aircraft_name == kLightAircraftName;
+}
+
+// True for a wide-body aircraft (code "W" or "w").
+inline bool is_wide_body(const CatalogueEntry& type) {
+  return type.aircraft_code == "W" || type.aircraft_code == "w";
+}
+
+// The catalogue: aircraft_type_count types, aircraft[1..aircraft_type_count].
+template <class AircraftType, int32_t Capacity>
+struct Catalogue {
+  static constexpr int32_t kCapacity = Capacity;
+  int32_t aircraft_type_count = 0;
+  std::array<AircraftType, Capacity + 1> aircraft{};  // element 0 unused
+};
+
+}  // namespace pave
