@@ -1,14 +1,12 @@
 // Speed of the thickness routines and of whole design passes for a 50-entry traffic mix,
-// on the shipped sample catalogues. Run: build/bench/design_bench
+// on the shipped sample catalogues, through the design cores alone (no console).
+// Run: build/bench/design_bench
 #include <benchmark/benchmark.h>
 
-#include <sstream>
+#include <string>
 
-#include "common/console.hpp"
 #include "flexpave/aircraft_file.hpp"
-#include "flexpave/cbr_thickness.hpp"
-#include "flexpave/equivalent_departures.hpp"
-#include "flexpave/layer_thickness.hpp"
+#include "flexpave/flex_design.hpp"
 #include "rigidpave/aircraft_file.hpp"
 #include "rigidpave/rigid_design.hpp"
 
@@ -16,54 +14,46 @@ namespace {
 
 using namespace pave;
 
-struct QuietConsole {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console console{in, out, err, false};
+struct FlexDesignInputs {
+  flex::Catalogue catalogue;
+  flex::FlexInputs inputs;
 };
 
-flex::FlexState flexible_design_with_mix() {
-  flex::FlexState s;
-  flex::init_state(s);
-  flex::load_aircraft_file(s, std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX");
-  s.mix_count = flex::kMaxMixEntries;
+FlexDesignInputs flexible_design_with_mix() {
+  FlexDesignInputs d;
+  flex::load_aircraft_file(d.catalogue, std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX");
+  TrafficMix& traffic = d.inputs.traffic;
+  traffic.mix_count = kMaxMixEntries;
   int32_t t = 0;
-  for (int32_t i = 1; i <= s.mix_count; ++i) {
-    do t = t % s.aircraft_type_count + 1;
-    while (is_light_aircraft(s.aircraft[t]));
-    s.mix[i].mix_type = t;
-    s.mix[i].mix_design_load = s.aircraft[t].gross_load * (0.7f + 0.006f * i);
-    s.mix[i].mix_departures = 200.0f + 37.0f * i;
+  for (int32_t i = 1; i <= traffic.mix_count; ++i) {
+    do t = t % d.catalogue.aircraft_type_count + 1;
+    while (is_light_aircraft(d.catalogue.aircraft[t]));
+    traffic.mix[i].mix_type = t;
+    traffic.mix[i].mix_design_load = d.catalogue.aircraft[t].gross_load * (0.7f + 0.006f * i);
+    traffic.mix[i].mix_departures = 200.0f + 37.0f * i;
   }
-  s.subgrade_frost_code = -1;
-  s.subgrade_cbr = 6.0f;
-  s.subbase_count = 2;
-  s.subbase_cbr[1] = 12.0f;
-  s.subbase_cbr[2] = 20.0f;
-  s.base_item = 209;
-  return s;
+  d.inputs.subgrade_frost_code = -1;
+  d.inputs.subgrade_cbr = 6.0f;
+  d.inputs.subbase_count = 2;
+  d.inputs.subbase_cbr[1] = 12.0f;
+  d.inputs.subbase_cbr[2] = 20.0f;
+  d.inputs.base_item = 209;
+  return d;
 }
 
 void BM_CbrThickness(benchmark::State& state) {
-  QuietConsole q;
-  flex::FlexState s = flexible_design_with_mix();
-  const flex::AircraftType& type = s.aircraft[s.mix[3].mix_type];
+  const FlexDesignInputs d = flexible_design_with_mix();
+  const flex::AircraftType& type = d.catalogue.aircraft[d.inputs.traffic.mix[3].mix_type];
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        flex::cbr_thickness(q.console, type, 3000.0f, 6.0f, type.gross_load).thickness);
+    benchmark::DoNotOptimize(flex::cbr_thickness(type, 3000.0f, 6.0f, type.gross_load).thickness);
   }
 }
 BENCHMARK(BM_CbrThickness);
 
 void BM_FlexibleDesignPass50(benchmark::State& state) {
-  QuietConsole q;
-  flex::FlexState s = flexible_design_with_mix();
+  const FlexDesignInputs d = flexible_design_with_mix();
   for (auto _ : state) {
-    flex::compute_equivalent_departures(s, q.console);
-    flex::design_total_thicknesses(s, q.console);
-    flex::set_layer_minimums(s);
-    flex::distribute_layers(s);
-    benchmark::DoNotOptimize(s.base_thickness);
+    benchmark::DoNotOptimize(flex::design(d.catalogue, d.inputs));
   }
 }
 BENCHMARK(BM_FlexibleDesignPass50);

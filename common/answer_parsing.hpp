@@ -1,6 +1,6 @@
 // Free-format number answers and number fields: the first value of a line, ended by
 // a blank, a comma, a slash or the line end. A lone comma or slash supplies no value.
-// Shared by the console dialogue and the readers of the aircraft data files.
+// Shared by the dialogue and the readers of the aircraft data files.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Records and fixed-width fields of the console dialogue and the reports.
+// Records and fixed-width fields of the screens and the reports.
 //
 // Every output line is a record whose first character is the carriage-control
 // character (blank = new line, "1" = new page). A layout described as "n blanks

@@ -57,11 +57,11 @@ bool read_group(NumberGroupReader& reader, AircraftType& type) {
 
 }  // namespace
 
-void load_aircraft_file(FlexState& state, std::istream& in, std::string_view file_name) {
+void load_aircraft_file(Catalogue& catalogue, std::istream& in, std::string_view file_name) {
   NumberGroupReader reader(in, "flexpave", file_name);
   reader.skip_header_lines();
   std::string line;
-  state.aircraft_type_count = 0;
+  catalogue.aircraft_type_count = 0;
   for (int32_t i = 1; i <= kMaxAircraftTypes; ++i) {
     if (!reader.next_line(line)) return;
     AircraftType type;
@@ -70,14 +70,14 @@ void load_aircraft_file(FlexState& state, std::istream& in, std::string_view fil
                kAircraftNameWidth);
     type.aircraft_code = line.size() > 12 ? line.substr(12, 1) : std::string(" ");
     if (!read_group(reader, type)) return;
-    state.aircraft[i] = type;
-    state.aircraft_type_count = i;
+    catalogue.aircraft[i] = type;
+    catalogue.aircraft_type_count = i;
   }
 }
 
-void load_aircraft_file(FlexState& state, const std::string& path) {
+void load_aircraft_file(Catalogue& catalogue, const std::string& path) {
   RegularFileStream in = open_aircraft_file("flexpave", path, kSampleCatalogue);
-  load_aircraft_file(state, in, path);
+  load_aircraft_file(catalogue, in, path);
 }
 
 }  // namespace pave::flex

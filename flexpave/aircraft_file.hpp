@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/aircraft_file_reader.hpp"
-#include "flexpave/flex_state.hpp"
+#include "flexpave/flex_catalogue.hpp"
 
 namespace pave::flex {
 
@@ -18,7 +18,7 @@ inline constexpr std::string_view kSampleCatalogue = "data/FCRAFT.ZBX";
 
 using pave::AircraftFileError;
 
-// Loads the catalogue from `in` into state.aircraft and sets aircraft_type_count:
+// Loads the catalogue from `in` into catalogue.aircraft and sets aircraft_type_count:
 // the first 30 complete types in file order; further types are ignored. The end of
 // the file inside a name line or a number group ends the table (that type is not
 // counted). Throws AircraftFileError when the file ends within its two header lines,
@@ -26,12 +26,12 @@ using pave::AircraftFileError;
 // sense: a curve number outside 1..8, a gear type outside 1..5, no wheels, a
 // main-gear load fraction, contact area, gross load or pass-to-coverage ratio of 0
 // or less. `file_name` names the file in the messages.
-void load_aircraft_file(FlexState& state, std::istream& in,
+void load_aircraft_file(Catalogue& catalogue, std::istream& in,
                         std::string_view file_name = kAircraftFileName);
 
 // Opens the file at `path` and loads it as above; a file that cannot be opened or
 // is no regular file throws AircraftFileError naming the reason and the sample
 // catalogue.
-void load_aircraft_file(FlexState& state, const std::string& path);
+void load_aircraft_file(Catalogue& catalogue, const std::string& path);
 
 }  // namespace pave::flex

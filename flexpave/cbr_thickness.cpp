@@ -4,8 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "common/record.hpp"
-
 namespace pave::flex {
 
 namespace {
@@ -76,8 +74,7 @@ float eswl_factor_at_depth(const AircraftType& type, float depth) {
   return p1 + d1 * x + d2 * x * (x - 1.0f) + d3 * x * (x - 1.0f) * (x - 2.0f);
 }
 
-CbrThickness cbr_thickness(Console& console, const AircraftType& type, float coverages,
-                           float strength, float load) {
+CbrThickness cbr_thickness(const AircraftType& type, float coverages, float strength, float load) {
   if (!(strength > 0.0f) || !(coverages > 0.0f) || type.alpha_curve < 1 || type.alpha_curve > 8) {
     return {};
   }
@@ -102,46 +99,11 @@ CbrThickness cbr_thickness(Console& console, const AircraftType& type, float cov
       }
     }
     if (std::fabs(trial - computed) <= 0.125f) {
-      return {round_to_half_inch(computed), pressure};
+      return {round_to_half_inch(computed), pressure, true};
     }
     trial = computed;
   }
-  console.write_lines(
-      kScreen, Lines().empty(3).line(
-                   record()
-                       .text("  THICKNESS CALCULATION WILL NOT CLOSE, LAST COMPUTED THICKNESS WAS ")
-                       .real(trial, 7, 4)));
-  return {trial, pressure};
-}
-
-void frost_support_index(int32_t frost_code, float& strength) {
-  switch (frost_code) {
-    case 1:
-      strength = 9.0f;
-      break;
-    case 2:
-      strength = 6.5f;
-      break;
-    case 3:
-    case 4:
-      strength = 3.5f;
-      break;
-    default:
-      break;
-  }
-}
-
-void design_total_thicknesses(FlexState& state, Console& console) {
-  const AircraftType& type = state.aircraft[state.controlling_type];
-  const float load = state.mix[state.controlling_entry].mix_design_load_copy;
-  state.thickness_above_subgrade =
-      cbr_thickness(console, type, state.equivalent_coverages, state.subgrade_cbr, load).thickness;
-  for (int32_t j = 1; j <= state.subbase_count; ++j) {
-    state.thickness_above_subbase[j] =
-        cbr_thickness(console, type, state.equivalent_coverages, state.subbase_cbr[j], load)
-            .thickness;
-  }
-  state.equivalent_departures = type.pass_to_coverage_ratio * state.equivalent_coverages / 20.0f;
+  return {trial, pressure, false};
 }
 
 }  // namespace pave::flex

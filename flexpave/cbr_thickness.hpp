@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "common/console.hpp"
 #include "common/half_inch_rounding.hpp"
-#include "flexpave/flex_state.hpp"
+#include "flexpave/flex_catalogue.hpp"
+#include "flexpave/flex_inputs.hpp"
 
 namespace pave::flex {
 
@@ -16,6 +16,7 @@ struct CbrThickness {
   // closes, the last computed value unrounded when it does not.
   float thickness = 0.0f;
   float equivalent_pressure = 0.0f;  // psi: ESWL / tire contact area, last iteration
+  bool closed = true;                // false: 30 trials without two within 0.125 in
 };
 
 using pave::round_to_half_inch;
@@ -30,18 +31,8 @@ float eswl_factor_at_depth(const AircraftType& type, float depth);
 
 // Thickness that the aircraft type at `load` (lb) needs above a layer of `strength`
 // (CBR or frost support index) for `coverages`. When 30 trials do not close, the
-// message "THICKNESS CALCULATION WILL NOT CLOSE ..." goes to the screen. A strength
-// or coverages of 0 or less (or a curve number outside 1..8) gives a thickness of 0.
-CbrThickness cbr_thickness(Console& console, const AircraftType& type, float coverages,
-                           float strength, float load);
-
-// The design strength of a frost group: 9.0 for FG-1, 6.5 for FG-2, 3.5 for FG-3 and
-// FG-4; for any other code the strength is left as it was.
-void frost_support_index(int32_t frost_code, float& strength);
-
-// The totals of the design pass for the controlling aircraft (after the equivalent
-// departures): thickness_above_subgrade, thickness_above_subbase(1..subbase_count)
-// and equivalent_departures.
-void design_total_thicknesses(FlexState& state, Console& console);
+// result says so and holds the last computed thickness. A strength or coverages of
+// 0 or less (or a curve number outside 1..8) gives a thickness of 0.
+CbrThickness cbr_thickness(const AircraftType& type, float coverages, float strength, float load);
 
 }  // namespace pave::flex

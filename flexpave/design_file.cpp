@@ -212,7 +212,7 @@ FlexDesignFileResult read_design(Document document, const AircraftCatalogue& cat
   FlexDesignFile design;
   read_fields(root, kRootFields, design, kRootTables);
 
-  const TrafficMix mix = read_traffic_mix(root, catalogue);
+  const design_file::TrafficMix mix = read_traffic_mix(root, catalogue);
   design.mix = mix.entries;
   design.light_aircraft_design = mix.light_aircraft;
 
@@ -233,10 +233,10 @@ FlexDesignFileResult read_design(Document document, const AircraftCatalogue& cat
 
 }  // namespace
 
-design_file::AircraftCatalogue flex_catalogue(const FlexState& state) {
+design_file::AircraftCatalogue flex_catalogue(const Catalogue& loaded) {
   design_file::AircraftCatalogue catalogue;
-  for (int32_t t = 1; t <= state.aircraft_type_count; ++t) {
-    const AircraftType& type = state.aircraft[t];
+  for (int32_t t = 1; t <= loaded.aircraft_type_count; ++t) {
+    const AircraftType& type = loaded.aircraft[t];
     catalogue.push_back({type.aircraft_name, type.gross_load, type.gear_type});
   }
   return catalogue;

@@ -15,7 +15,7 @@
 
 #include "common/design_file_reader.hpp"
 #include "common/design_file_traffic_mix.hpp"
-#include "flexpave/flex_state.hpp"
+#include "flexpave/flex_catalogue.hpp"
 
 namespace pave::flex {
 
@@ -67,7 +67,7 @@ struct FlexDesignFile {
 using FlexDesignFileResult = design_file::DesignFileResult<FlexDesignFile>;
 
 // The aircraft of a loaded catalogue, for the names of the traffic mix.
-design_file::AircraftCatalogue flex_catalogue(const FlexState& state);
+design_file::AircraftCatalogue flex_catalogue(const Catalogue& loaded);
 
 // Reads the design file at `path` (or a design file's text) against the catalogue.
 FlexDesignFileResult read_flex_design_file(const std::string& path,

@@ -28,35 +28,27 @@ Lines menu_screen() {
       .line(" WHAT WOULD YOU LIKE TO DO?  < 1 - 9 > ====> ");
 }
 
-void set_range(FlexState& state, int32_t first, int32_t last) {
-  state.first_channel = first;
-  state.last_channel = last;
-}
-
-void ask_project_title(FlexState& state, Console& console) {
-  state.project_title = console.ask_text(
+void ask_project_title(ReportDestination& destination, Console& console) {
+  destination.project_title = console.ask_text(
       Lines().empty(2).line(" PROJECT TITLE < 40 CHARACTER MAXIMUM > ====> "), kProjectTitleWidth);
 }
 
 // Asks the report file name until a file can be used: a new file, or the report
 // file already open under that name (the report is then appended to it).
-void ask_disk_file(FlexState& state, Console& console) {
+void ask_disk_file(ReportDestination& destination, Console& console) {
   for (;;) {
-    state.disk_file_name =
+    destination.disk_file_name =
         console.ask_text(Lines()
                              .empty(2)
                              .line(" DISK FILE NAME < 7 CHARACTER MAXIMUM >")
                              .line(record()
                                        .text(" THIS FILE MUST BE A NEW FILE  ( ")
-                                       .text(state.disk_file_name, kFileNameWidth)
+                                       .text(destination.disk_file_name, kFileNameWidth)
                                        .text(" )  ====> ")),
                          kFileNameWidth);
     const DiskOpenResult opened = console.open_disk_file(
-        state.disk_file_name, state.open_disk_file_name, DiskMode::create_new);
-    if (opened.ok) {
-      state.disk_file_open = 1;
-      return;
-    }
+        destination.disk_file_name, destination.open_disk_file_name, DiskMode::create_new);
+    if (opened.ok) return;
     console.write_lines(kScreen, Lines().empty(1).line(record()
                                                            .text(" FILE ")
                                                            .text(opened.file_name)
@@ -66,54 +58,53 @@ void ask_disk_file(FlexState& state, Console& console) {
 }
 
 // Runs an optional section on the screen, when that part of the program is present.
-void run_on_screen(FlexState& state, Console& console, const SectionRoutine& section,
+void run_on_screen(const SectionContext& context, SectionAnswers& answers,
+                   ReportDestination& destination, Console& console, const SectionRoutine& section,
                    int32_t& request, int32_t request_value) {
   if (!section) return;
   request = request_value;
-  set_range(state, state.screen_channel, state.screen_channel);
-  section(state, console, state.first_channel, state.last_channel);
+  destination.range = kScreenPass;
+  section(context, answers, kScreenPass, console);
 }
 
 }  // namespace
 
-void end_of_run_menu(FlexState& state, Console& console, const OptionalResults& optional) {
+MenuChoice end_of_run_menu(const SectionContext& context, SectionAnswers& answers,
+                           ReportDestination& destination, const OptionalResults& optional,
+                           Console& console) {
   for (;;) {
-    if (state.first_channel == state.screen_channel) console.pause();
+    if (destination.range.on_screen()) console.pause();
     console.write_prompt(menu_screen());
     int32_t choice = 0;
     if (console.read_int(choice) != Answer::value) continue;  // the pause and menu again
     switch (choice) {
       case 1:
-        state.run_status = 3;
-        return;
+        return MenuChoice::end_program;
       case 2:
-        state.run_status = 6;
-        set_range(state, state.screen_channel, state.screen_channel);
-        return;
+        destination.range = kScreenPass;
+        return MenuChoice::review_inputs;
       case 3:
-        run_on_screen(state, console, optional.stabilized_layers, state.stabilization_type, 0);
+        run_on_screen(context, answers, destination, console, optional.stabilized_layers,
+                      answers.stabilization_type, 0);
         break;
       case 4:
-        run_on_screen(state, console, optional.compaction_requirements,
-                      state.compaction_subgrade_type, 0);
+        run_on_screen(context, answers, destination, console, optional.compaction_requirements,
+                      answers.compaction_subgrade_type, 0);
         break;
       case 5:
-        run_on_screen(state, console, optional.swelling_subgrade_treatment,
-                      state.swelling_requested, 1);
+        run_on_screen(context, answers, destination, console, optional.swelling_subgrade_treatment,
+                      answers.swelling_requested, 1);
         break;
       case 6:
       case 8:
-        set_range(state, state.disk_channel,
-                  choice == 6 ? state.disk_channel : state.printer_channel);
-        state.run_status = 1;
-        ask_project_title(state, console);
-        ask_disk_file(state, console);
-        return;
+        destination.range = choice == 6 ? kDiskPass : kDiskAndPrinterPass;
+        ask_project_title(destination, console);
+        ask_disk_file(destination, console);
+        return MenuChoice::output;
       case 7:
-        set_range(state, state.printer_channel, state.printer_channel);
-        state.run_status = 1;
-        ask_project_title(state, console);
-        return;
+        destination.range = kPrinterPass;
+        ask_project_title(destination, console);
+        return MenuChoice::output;
       case 9:
         show_frost_notes(console);
         break;

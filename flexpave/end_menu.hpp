@@ -3,14 +3,20 @@
 #pragma once
 
 #include "common/console.hpp"
-#include "flexpave/flex_state.hpp"
+#include "flexpave/dialogue_state.hpp"
 #include "flexpave/optional_results.hpp"
+#include "flexpave/section_answers.hpp"
 
 namespace pave::flex {
 
-// Loops until choice 1 (run_status 3), 2 (run_status 6, range on the screen) or an
-// output choice 6, 7, 8 (run_status 1, range 3..3, 4..4 or 3..4, project title
-// asked, and for the disk a new report file opened or the open one kept).
-void end_of_run_menu(FlexState& state, Console& console, const OptionalResults& optional);
+// Loops until choice 1 (end), 2 (review; the range of the destination becomes the
+// screen) or an output choice 6, 7, 8 (range 3..3, 4..4 or 3..4, project title
+// asked, and for the disk a new report file opened or the open one kept), and
+// returns what comes next. The pause before the menu is made while the range of
+// the destination starts at the screen. Choices 3 to 5 run their optional section
+// on the screen for `context` through the table `optional`.
+MenuChoice end_of_run_menu(const SectionContext& context, SectionAnswers& answers,
+                           ReportDestination& destination, const OptionalResults& optional,
+                           Console& console);
 
 }  // namespace pave::flex

@@ -2,16 +2,29 @@
 // the controlling aircraft, each entry sized on the subgrade by the CBR method.
 #pragma once
 
-#include "common/console.hpp"
-#include "flexpave/flex_state.hpp"
+#include <cstdint>
+
+#include "common/controlling_aircraft.hpp"
+#include "flexpave/cbr_thickness.hpp"
+#include "flexpave/flex_catalogue.hpp"
+#include "flexpave/flex_inputs.hpp"
 
 namespace pave::flex {
 
-// Sets mix_design_load_copy, mix_coverages and mix_equivalent_coverages of every
-// entry, controlling_entry, controlling_type, equivalent_coverages,
-// equivalent_departures (returned) and traffic_area_name ("CRITICAL"). For two or
-// more entries the CBR thickness of each on the subgrade picks the controlling
-// aircraft; its non-closure message may appear on the screen.
-float compute_equivalent_departures(FlexState& state, Console& console);
+using FlexControlling = ControllingAircraft<CbrThickness>;
+
+// The controlling aircraft of the mix of `inputs`. For two or more entries the CBR
+// thickness of each on the subgrade strength picks the controlling aircraft; a
+// single entry controls without any thickness being computed.
+FlexControlling controlling_aircraft(const Catalogue& catalogue, const FlexInputs& inputs);
+
+// Equivalent annual departures of the controlling aircraft: its pass-to-coverage
+// ratio x equivalent coverages / 20.
+float equivalent_departures(const Catalogue& catalogue, const FlexControlling& controlling);
+
+// The equivalent annual departures of mix entry i in terms of the controlling
+// aircraft, as the equivalent departures table shows them.
+float entry_equivalent_departures(const Catalogue& catalogue, const FlexControlling& controlling,
+                                  int32_t i);
 
 }  // namespace pave::flex

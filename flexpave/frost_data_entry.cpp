@@ -29,28 +29,24 @@ bool asks_dry_density(int32_t item) {
 
 }  // namespace
 
-void ask_frost_data(FlexState& state, Console& console, int32_t item) {
+void ask_frost_data(FlexInputs& inputs, Console& console, int32_t item) {
   for (;;) {
     if (asks_degree_days(item)) {
-      state.degree_days = 0.0f;
+      inputs.degree_days = 0.0f;
       console.write_prompt(frost_input_screen(" INPUT THE NUMBER OF DEGREE DAYS. ==> "));
-      if (console.read_real(state.degree_days) == Answer::error) continue;
+      if (console.read_real(inputs.degree_days) == Answer::error) continue;
     }
     if (asks_dry_density(item)) {
-      state.dry_density = 0.0f;
+      inputs.dry_density = 0.0f;
       console.write_prompt(
           frost_input_screen(" INPUT THE DRY DENSITY OF THE SUBGRADE (#/CU. FT.) ==> "));
-      if (console.read_real(state.dry_density) == Answer::error) continue;
+      if (console.read_real(inputs.dry_density) == Answer::error) continue;
     }
     break;
   }
-  state.frost_penetration = 0.0f;
-  state.frost_table_ready = 1;
-  if (!look_up_frost_penetration(console, state.degree_days, state.dry_density,
-                                 state.frost_penetration)
-           .found) {
-    state.run_status = 6;
-  }
+  inputs.frost_penetration = 0.0f;
+  look_up_frost_penetration(console, inputs.degree_days, inputs.dry_density,
+                            inputs.frost_penetration);
 }
 
 }  // namespace pave::flex

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/console.hpp"
-#include "flexpave/flex_state.hpp"
+#include "flexpave/flex_inputs.hpp"
 
 namespace pave::flex {
 
@@ -16,7 +16,7 @@ inline constexpr int32_t kAskBothFrostInputs = 97;
 // Asks what `item` names (each field is set to 0 just before its screen; an
 // unreadable answer starts again with the degree days where they are asked), then
 // sets frost_penetration to 0 and looks the depth up. A failed lookup shows the
-// failure screen and sets run_status to 6.
-void ask_frost_data(FlexState& state, Console& console, int32_t item);
+// failure screen and leaves the penetration at 0.
+void ask_frost_data(FlexInputs& inputs, Console& console, int32_t item);
 
 }  // namespace pave::flex

@@ -26,21 +26,26 @@ float minimum_base_for(int32_t base_class, float w) {
 
 }  // namespace
 
-void set_layer_minimums(FlexState& state) {
-  const AircraftType& type = state.aircraft[state.controlling_type];
-  const float w = state.mix[state.controlling_entry].mix_design_load_copy;
-  state.minimum_base_thickness = minimum_base_for(type.min_base_class, w);
-  state.surface_thickness = float(type.min_surface_thickness);
-  if (state.equivalent_departures > 25000.0f) state.surface_thickness += 1.0f;
-  if (state.base_item == 208) state.surface_thickness += 1.0f;
+LayerMinimums layer_minimums(const AircraftType& type, float design_load,
+                             float equivalent_departures, int32_t base_item) {
+  LayerMinimums minimums;
+  minimums.minimum_base_thickness = minimum_base_for(type.min_base_class, design_load);
+  minimums.surface_thickness = float(type.min_surface_thickness);
+  if (equivalent_departures > 25000.0f) minimums.surface_thickness += 1.0f;
+  if (base_item == 208) minimums.surface_thickness += 1.0f;
+  return minimums;
 }
 
-void distribute_layers(FlexState& state) {
-  const float t0 = state.thickness_above_subgrade;
-  const auto& t = state.thickness_above_subbase;
-  const float s = state.surface_thickness;
-  const int32_t n = state.subbase_count;
-  auto& sb = state.subbase_thickness;
+LayerSection distribute_layers(float above_subgrade, const SubbaseTable<float>& above_subbase,
+                               int32_t subbase_count, const LayerMinimums& minimums) {
+  LayerSection section;
+  section.minimum_base_thickness = minimums.minimum_base_thickness;
+  section.surface_thickness = minimums.surface_thickness;
+  const float t0 = above_subgrade;
+  const auto& t = above_subbase;
+  const float s = section.surface_thickness;
+  const int32_t n = subbase_count;
+  auto& sb = section.subbase_thickness;
 
   sb[1] = sb[2] = sb[3] = 0.0f;
   if (n >= 1) {
@@ -57,11 +62,11 @@ void distribute_layers(FlexState& state) {
   }
   float base = t0 - sb[1] - sb[2] - sb[3] - s;
 
-  auto& replaced = state.table_layer_thickness;
+  auto& replaced = section.table_layer_thickness;
   replaced.fill(0.0f);
-  if (state.minimum_base_thickness > base) {
+  if (section.minimum_base_thickness > base) {
     replaced[1] = base;
-    base = state.minimum_base_thickness;
+    base = section.minimum_base_thickness;
     // Thin the subbases from the one directly under the base downward.
     for (int32_t k = n; k >= 1; --k) {
       replaced[k + 1] = sb[k];
@@ -71,7 +76,8 @@ void distribute_layers(FlexState& state) {
       sb[k] = 0.0f;
     }
   }
-  state.base_thickness = base;
+  section.base_thickness = base;
+  return section;
 }
 
 }  // namespace pave::flex

@@ -8,21 +8,46 @@
 #include <functional>
 
 #include "common/console.hpp"
-#include "flexpave/flex_state.hpp"
+#include "flexpave/dialogue_state.hpp"
+#include "flexpave/flex_catalogue.hpp"
+#include "flexpave/flex_design.hpp"
+#include "flexpave/flex_inputs.hpp"
+#include "flexpave/light_design.hpp"
+#include "flexpave/section_answers.hpp"
 
 namespace pave::flex {
 
-// A section written on the channels first..last; on the screen it asks its own
-// questions first.
-using SectionRoutine = std::function<void(FlexState&, Console&, int32_t, int32_t)>;
-using PathRoutine = std::function<void(FlexState&, Console&)>;
+// The design an optional section is written for: the regular design as last
+// computed, or the light-aircraft design as last computed.
+struct SectionContext {
+  const Catalogue& catalogue;
+  const FlexInputs& inputs;
+  const FlexDesign* design = nullptr;  // the regular design, or
+  const LightDesign* light = nullptr;  // the light-aircraft design
+
+  // The mix entry of the controlling aircraft: the light aircraft is entry 1.
+  int32_t controlling_entry() const {
+    return design != nullptr ? design->controlling.controlling_entry : 1;
+  }
+};
+
+// A section written on the channels of `range`; on the screen it asks its own
+// questions first and keeps the answers.
+using SectionRoutine =
+    std::function<void(const SectionContext&, SectionAnswers&, OutputRange, Console&)>;
+// The first light-aircraft design: its parameter screen, then the section on the
+// screen unless the user stopped.
+using LightDesignRoutine = std::function<ReviewChoice(FlexInputs&, LightDesign&, Console&)>;
+// The light-aircraft path after each return from the end-of-run menu with `choice`.
+using LightRepeatRoutine = std::function<ReviewChoice(FlexInputs&, LightDesign&, MenuChoice,
+                                                      const ReportDestination&, Console&)>;
 
 struct OptionalResults {
   SectionRoutine stabilized_layers;            // menu choice 3
   SectionRoutine compaction_requirements;      // menu choice 4
   SectionRoutine swelling_subgrade_treatment;  // menu choice 5
-  PathRoutine run_light_design;                // first light-aircraft design
-  PathRoutine repeat_light_design;             // after each return from the menu
+  LightDesignRoutine run_light_design;         // first light-aircraft design
+  LightRepeatRoutine repeat_light_design;      // after each return from the menu
 };
 
 }  // namespace pave::flex

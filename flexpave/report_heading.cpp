@@ -1,11 +1,13 @@
 // The report heading and the list of design parameters.
 #include "flexpave/report_heading.hpp"
 
+#include "flexpave/dialogue_state.hpp"
+
 namespace pave::flex {
 
 namespace {
 
-Lines program_heading(const FlexState& state) {
+Lines program_heading(const FlexInputs& inputs, const std::string& project_title) {
   return Lines()
       .empty(2)
       .line(record().blanks(16).text(std::string(51, '=')))
@@ -18,38 +20,38 @@ Lines program_heading(const FlexState& state) {
       .line(record().blanks(19).text("REFERENCES: ADVISORY CIRCULAR 417/2286-3"))
       .line(record().blanks(14).text(std::string(52, '-')))
       .empty(2)
-      .line(record().blanks(22).text(state.project_title, kProjectTitleWidth))
+      .line(record().blanks(22).text(project_title, kProjectTitleWidth))
       .empty(1)
       .line(record().blanks(14).text("----------------- DESIGN PARAMETERS ----------------"))
       .line(record()
                 .blanks(24)
                 .text("DESIGN FOR ")
-                .text(state.design_aircraft_label, kDesignAircraftLabelWidth))
+                .text(inputs.design_aircraft_label, kDesignAircraftLabelWidth))
       .line(record().blanks(14).text(std::string(52, '-')))
       .empty(1)
       .line(record()
                 .blanks(17)
                 .text("<  1 >  SUBGRADE FROST CODE           =   F - ")
-                .integer(state.subgrade_frost_code, 1));
+                .integer(inputs.subgrade_frost_code, 1));
 }
 
 // The subgrade, subbase, base and frost parameters; the base type's item number
 // follows the subbases, the frost items keep their numbers.
-Lines design_parameters(const FlexState& state) {
+Lines design_parameters(const FlexInputs& inputs) {
   Lines lines;
   lines
       .line(record()
                 .blanks(17)
-                .text(state.subgrade_frost_code > 0 ? "<  2 >  FROST SUPPORT INDEX           ="
-                                                    : "<  2 >  SUBGRADE CBR                  =")
-                .real(state.subgrade_cbr, 8, 1))
+                .text(inputs.subgrade_frost_code > 0 ? "<  2 >  FROST SUPPORT INDEX           ="
+                                                     : "<  2 >  SUBGRADE CBR                  =")
+                .real(subgrade_strength(inputs), 8, 1))
       .line(record()
                 .blanks(17)
                 .text("<  3 >  NUMBER OF SUBBASES            =")
                 .blanks(6)
-                .integer(state.subbase_count, 1));
+                .integer(inputs.subbase_count, 1));
   int32_t n = 4;
-  for (int32_t j = 1; j <= state.subbase_count; ++j) {
+  for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
     lines.line(record()
                    .blanks(17)
                    .text("< ")
@@ -57,16 +59,16 @@ Lines design_parameters(const FlexState& state) {
                    .text(" >  SUBBASE (")
                    .integer(j, 1)
                    .text(") FROST CODE        =    F - ")
-                   .integer(state.subbase_frost_code[j], 1));
+                   .integer(inputs.subbase_frost_code[j], 1));
     n += 1;
     Record cbr_line;
     cbr_line.blanks(17).text("< ").integer(n, 2).text(" >  SUBBASE (").integer(j, 1);
-    if (state.subbase_frost_code[j] > 0) {
+    if (inputs.subbase_frost_code[j] > 0) {
       cbr_line.text(") FROST INDEX").blanks(7).text("=");
     } else {
       cbr_line.text(") CBR").blanks(15).text("=");
     }
-    lines.line(cbr_line.real(state.subbase_cbr[j], 6, 1));
+    lines.line(cbr_line.real(subbase_strength(inputs, j), 6, 1));
     n += 1;
   }
   // The degree days get a field of width 8 so that values of 1000 and more print.
@@ -78,25 +80,25 @@ Lines design_parameters(const FlexState& state) {
                 .text(" >  BASE TYPE")
                 .blanks(21)
                 .text("=  P-")
-                .integer(state.base_item, 3))
+                .integer(inputs.base_item, 3))
       .line(record()
                 .blanks(17)
                 .text("< 14 >  DEGREE DAYS                   = ")
-                .real(state.degree_days, 8, 2))
+                .real(inputs.degree_days, 8, 2))
       .line(record()
                 .blanks(17)
                 .text("< 15 >  DRY DENSITY(#/CU. FT.)        = ")
-                .real(state.dry_density, 6, 2));
-  if (state.subgrade_frost_code == 0) {
+                .real(inputs.dry_density, 6, 2));
+  if (inputs.subgrade_frost_code == 0) {
     lines
         .line(record()
                   .blanks(17)
                   .text("< 16 >  DEPTH OF FROST PENETRATION    = ")
-                  .real(state.frost_penetration, 6, 2))
+                  .real(inputs.frost_penetration, 6, 2))
         .line(record()
                   .blanks(17)
                   .text("< 17 >  65% OF FROST PENETRATION      = ")
-                  .real(0.65f * state.frost_penetration, 6, 2));
+                  .real(0.65f * inputs.frost_penetration, 6, 2));
   }
   lines.empty(1).line(record().blanks(14).text(std::string(52, '-')));
   return lines;
@@ -104,13 +106,13 @@ Lines design_parameters(const FlexState& state) {
 
 }  // namespace
 
-void write_report_heading(const FlexState& state, Console& console, int32_t first_channel,
-                          int32_t last_channel) {
-  console.for_each_channel(first_channel, last_channel, [&](int channel) {
-    if (channel == state.printer_channel) console.page_eject();
-    console.write_lines(channel, program_heading(state));
-    console.write_lines(channel, design_parameters(state));
-    if (channel == state.printer_channel) console.page_eject();
+void write_report_heading(const FlexInputs& inputs, const std::string& project_title,
+                          OutputRange range, Console& console) {
+  range.for_each([&](int channel) {
+    if (channel == kPrinter) console.page_eject();
+    console.write_lines(channel, program_heading(inputs, project_title));
+    console.write_lines(channel, design_parameters(inputs));
+    if (channel == kPrinter) console.page_eject();
   });
 }
 

@@ -1,11 +1,26 @@
 // Equivalent departures table, controlling aircraft block and closing note.
 #include "flexpave/results_report.hpp"
 
+#include "common/computation_messages.hpp"
+
 namespace pave::flex {
 
-void write_equivalent_departures_table(const FlexState& state, Console& console,
-                                       int32_t first_channel, int32_t last_channel) {
-  const float ratio = state.aircraft[state.controlling_type].pass_to_coverage_ratio;
+void write_thickness_messages(const FlexInputs& inputs, const FlexDesign& design,
+                              Console& console) {
+  const auto message = [&](const CbrThickness& t) {
+    if (!t.closed) write_thickness_not_closing(console, t.thickness);
+  };
+  const FlexControlling& controlling = design.controlling;
+  if (controlling.entries_sized) {
+    for (int32_t i = 1; i <= controlling.mix_count; ++i) message(controlling.sizing[i]);
+  }
+  message(design.above_subgrade);
+  for (int32_t j = 1; j <= inputs.subbase_count; ++j) message(design.above_subbase[j]);
+}
+
+void write_equivalent_departures_table(const Catalogue& catalogue, const FlexInputs& inputs,
+                                       const FlexDesign& design, OutputRange range,
+                                       Console& console) {
   const std::string rule(58, '-');
   Lines table;
   table.empty(5)
@@ -13,26 +28,25 @@ void write_equivalent_departures_table(const FlexState& state, Console& console,
       .line(record().blanks(11).text("FOR          DESIGN         DESIGN       EQUIV.  ANNUAL"))
       .line(record().blanks(25).text("LOAD        DEPARTURES       DEPARTURES"))
       .line(record().blanks(8).text(rule));
-  for (int32_t m = 1; m <= state.mix_count; ++m) {
-    const MixEntry& entry = state.mix[m];
-    const float equivalent_departures = ratio * entry.mix_equivalent_coverages / 20.0f;
+  for (int32_t m = 1; m <= inputs.traffic.mix_count; ++m) {
+    const MixEntry& entry = inputs.traffic.mix[m];
     table.line(record()
                    .blanks(8)
-                   .text(state.aircraft[entry.mix_type].aircraft_name, kAircraftNameWidth)
+                   .text(catalogue.aircraft[entry.mix_type].aircraft_name, kAircraftNameWidth)
                    .blanks(3)
-                   .real(entry.mix_design_load_copy, 8, 0)
+                   .real(design.controlling.entry[m].mix_design_load_copy, 8, 0)
                    .blanks(7)
                    .real(entry.mix_departures, 8, 0)
                    .blanks(9)
-                   .real(equivalent_departures, 8, 0));
+                   .real(entry_equivalent_departures(catalogue, design.controlling, m), 8, 0));
   }
   table.line(record().blanks(8).text(rule));
-  console.for_each_channel(first_channel, last_channel,
-                           [&](int channel) { console.write_lines(channel, table); });
+  range.for_each([&](int channel) { console.write_lines(channel, table); });
 }
 
-void write_controlling_aircraft(const FlexState& state, Console& console, int32_t first_channel,
-                                int32_t last_channel) {
+void write_controlling_aircraft(const Catalogue& catalogue, const FlexDesign& design,
+                                OutputRange range, Console& console) {
+  const FlexControlling& controlling = design.controlling;
   const std::string rule(50, '-');
   const Lines block =
       Lines()
@@ -42,26 +56,27 @@ void write_controlling_aircraft(const FlexState& state, Console& console, int32_
           .line(record()
                     .blanks(20)
                     .text("FOR ")
-                    .text(state.aircraft[state.controlling_type].aircraft_name, kAircraftNameWidth)
+                    .text(catalogue.aircraft[controlling.controlling_type].aircraft_name,
+                          kAircraftNameWidth)
                     .text(" DESIGN LOAD = ")
-                    .real(state.mix[state.controlling_entry].mix_design_load_copy, 8, 0))
+                    .real(controlling.entry[controlling.controlling_entry].mix_design_load_copy, 8,
+                          0))
           .line(record()
                     .blanks(20)
                     .text("DESIGN ANNUAL DEPARTURES     = ")
-                    .real(state.equivalent_departures, 8, 0))
+                    .real(design.equivalent_departures, 8, 0))
           .line(record().blanks(15).text(rule));
-  console.for_each_channel(first_channel, last_channel,
-                           [&](int channel) { console.write_lines(channel, block); });
-  if (first_channel == state.screen_channel) console.pause();
+  range.for_each([&](int channel) { console.write_lines(channel, block); });
+  if (range.on_screen()) console.pause();
 }
 
-void write_subminimal_note(Console& console, int32_t first_channel, int32_t last_channel) {
+void write_subminimal_note(OutputRange range, Console& console) {
   const Lines note = Lines()
                          .empty(1)
                          .line(record().blanks(6).text(
                              "ADDITIONAL NOTE: VALUES IN ( ) ARE SUBMINIMAL COMPUTED THICKNESSES."))
                          .empty(4);
-  console.for_each_channel(first_channel, last_channel, [&](int channel) {
+  range.for_each([&](int channel) {
     console.write_lines(channel, note);
     if (channel == kPrinter) console.page_eject();
   });

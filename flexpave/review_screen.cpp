@@ -15,11 +15,11 @@ constexpr int32_t kStopItem = 17;
 constexpr int32_t kContinueItem = 18;
 
 // Item number of the base type: the subbase items 5 .. 4 + 2c come before it.
-int32_t base_type_item(const FlexState& state) {
-  return 5 + 2 * state.subbase_count;
+int32_t base_type_item(const FlexInputs& inputs) {
+  return 5 + 2 * inputs.subbase_count;
 }
 
-Lines review_screen(const FlexState& state) {
+Lines review_screen(const Catalogue& catalogue, const FlexInputs& inputs) {
   Lines screen;
   screen.empty(10)
       .line(record().blanks(13).text("***************** DESIGN  PARAMETERS *****************"))
@@ -30,11 +30,11 @@ Lines review_screen(const FlexState& state) {
                 .blanks(7)
                 .text("DESIGN LOAD   DESIGN DEPARTURES"))
       .empty(1);
-  for (int32_t m = 1; m <= state.mix_count; ++m) {
-    const MixEntry& entry = state.mix[m];
+  for (int32_t m = 1; m <= inputs.traffic.mix_count; ++m) {
+    const MixEntry& entry = inputs.traffic.mix[m];
     screen.line(record()
                     .blanks(21)
-                    .text(state.aircraft[entry.mix_type].aircraft_name, kAircraftNameWidth)
+                    .text(catalogue.aircraft[entry.mix_type].aircraft_name, kAircraftNameWidth)
                     .blanks(4)
                     .real(entry.mix_design_load, 8, 0)
                     .blanks(9)
@@ -44,19 +44,19 @@ Lines review_screen(const FlexState& state) {
       .line(record()
                 .blanks(18)
                 .text("<  2 >  SUBGRADE FROST CODE      =     F - ")
-                .integer(state.subgrade_frost_code, 1))
+                .integer(inputs.subgrade_frost_code, 1))
       .line(record()
                 .blanks(18)
-                .text(state.subgrade_frost_code > 0 ? "<  3 >  FROST SUPPORT INDEX      ="
-                                                    : "<  3 >  SUBGRADE CBR             =")
-                .real(state.subgrade_cbr, 10, 1))
+                .text(inputs.subgrade_frost_code > 0 ? "<  3 >  FROST SUPPORT INDEX      ="
+                                                     : "<  3 >  SUBGRADE CBR             =")
+                .real(subgrade_strength(inputs), 10, 1))
       .line(record()
                 .blanks(18)
                 .text("<  4 >  NUMBER OF SUBBASES       =")
                 .blanks(9)
-                .integer(state.subbase_count, 1));
+                .integer(inputs.subbase_count, 1));
   int32_t n = 5;
-  for (int32_t j = 1; j <= state.subbase_count; ++j) {
+  for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
     screen
         .line(record()
                   .blanks(18)
@@ -67,102 +67,98 @@ Lines review_screen(const FlexState& state) {
                   .text(") FROST CODE   =")
                   .blanks(5)
                   .text("F - ")
-                  .integer(state.subbase_frost_code[j], 1))
+                  .integer(inputs.subbase_frost_code[j], 1))
         .line(record()
                   .blanks(18)
                   .text("< ")
                   .integer(n + 1, 2)
                   .text(" >  SUBBASE (")
                   .integer(j, 1)
-                  .text(state.subbase_frost_code[j] > 0 ? ") FROST INDEX  =" : ") CBR          =")
+                  .text(inputs.subbase_frost_code[j] > 0 ? ") FROST INDEX  =" : ") CBR          =")
                   .blanks(4)
-                  .real(state.subbase_cbr[j], 6, 1));
+                  .real(subbase_strength(inputs, j), 6, 1));
     n += 2;
   }
   screen
       .line(record()
                 .blanks(18)
                 .text("< ")
-                .integer(base_type_item(state), 2)
+                .integer(base_type_item(inputs), 2)
                 .text(" >  BASE TYPE")
                 .blanks(16)
                 .text("=     P-")
-                .integer(state.base_item, 3))
+                .integer(inputs.base_item, 3))
       .line(record()
                 .blanks(18)
                 .text("< 15 >  DEGREE DAYS              =")
-                .real(state.degree_days, 10, 0))
+                .real(inputs.degree_days, 10, 0))
       .line(record()
                 .blanks(18)
                 .text("< 16 >  DRY DENSITY              =")
-                .real(state.dry_density, 10, 2))
+                .real(inputs.dry_density, 10, 2))
       .line(record()
                 .blanks(26)
                 .text("FROST PENETRATION        =")
-                .real(state.frost_penetration, 10, 2));
-  if (state.subgrade_frost_code == 0) {
+                .real(inputs.frost_penetration, 10, 2));
+  if (inputs.subgrade_frost_code == 0) {
     screen.line(record()
                     .blanks(26)
                     .text("65% OF FROST PENETRATION =")
-                    .real(0.65f * state.frost_penetration, 10, 2));
+                    .real(0.65f * inputs.frost_penetration, 10, 2));
   }
   screen.line(record().blanks(18).text("< 17 >  *******     STOP PROGRAM     *******"))
       .line(record().blanks(18).text("< 18 >  ******  CONTINUE CALCULATIONS  *****"))
       .empty(1)
       .line(record()
                 .text(" SELECT NUMBER TO CHANGE < 1 - ")
-                .integer(base_type_item(state), 2)
+                .integer(base_type_item(inputs), 2)
                 .text(", 15 - 18 >  ====> "));
   return screen;
 }
 
-bool offered(const FlexState& state, int32_t item) {
-  return (item >= 1 && item <= base_type_item(state)) ||
+bool offered(const FlexInputs& inputs, int32_t item) {
+  return (item >= 1 && item <= base_type_item(inputs)) ||
          (item >= kDegreeDaysItem && item <= kContinueItem);
 }
 
 // Runs the dialogue that asked the input of `item`.
-void change_item(FlexState& state, Console& console, int32_t item) {
+void change_item(const Catalogue& catalogue, FlexInputs& inputs, Console& console, int32_t item) {
   if (item == 1) {
-    enter_traffic_mix(state, console, MixEntryMode::re_entry);
+    enter_traffic_mix(catalogue, inputs, console, MixEntryMode::re_entry);
   } else if (item == 2) {
-    ask_subgrade_frost(state, console);
+    ask_subgrade_frost(inputs, console);
   } else if (item == 3) {
-    if (state.subgrade_frost_code >= 1 && state.subgrade_frost_code <= 4) {
-      ask_subgrade_frost(state, console);
+    if (inputs.subgrade_frost_code >= 1 && inputs.subgrade_frost_code <= 4) {
+      ask_subgrade_frost(inputs, console);
     } else {
-      ask_subgrade_cbr(state, console);
+      ask_subgrade_cbr(inputs, console);
     }
   } else if (item == 4) {
-    ask_subbase_count(state, console);
-  } else if (item == base_type_item(state)) {
-    ask_base_type(state, console);
-  } else if (item >= 5 && item < base_type_item(state)) {
+    ask_subbase_count(inputs, console);
+  } else if (item == base_type_item(inputs)) {
+    ask_base_type(inputs, console);
+  } else if (item >= 5 && item < base_type_item(inputs)) {
     const int32_t j = (item - 3) / 2;
-    ask_subbases(state, console, j, j);
+    ask_subbases(inputs, console, j, j);
   } else {
-    ask_frost_data(state, console, item);
+    ask_frost_data(inputs, console, item);
   }
 }
 
 }  // namespace
 
-void review_design_parameters(FlexState& state, Console& console) {
-  state.run_status = 1;
+ReviewChoice review_design_parameters(const Catalogue& catalogue, FlexInputs& inputs,
+                                      SectionAnswers& answers, Console& console) {
   for (;;) {
     int32_t item = 0;
     console.ask_int(
-        review_screen(state), item, [&](int32_t value) { return offered(state, value); },
-        OnNull::ask_again);
-    if (item == kStopItem) state.run_status = 3;
-    if (item == kStopItem || item == kContinueItem) break;
-    state.compaction_subgrade_type = 0;
-    state.stabilization_type = 0;
-    state.swelling_requested = 0;
-    change_item(state, console, item);
+        review_screen(catalogue, inputs), item,
+        [&](int32_t value) { return offered(inputs, value); }, OnNull::ask_again);
+    if (item == kStopItem) return ReviewChoice::stop;
+    if (item == kContinueItem) return ReviewChoice::continue_design;
+    answers.clear_requests();
+    change_item(catalogue, inputs, console, item);
   }
-  state.first_channel = state.screen_channel;
-  state.last_channel = state.screen_channel;
 }
 
 }  // namespace pave::flex

@@ -3,13 +3,17 @@
 #pragma once
 
 #include "common/console.hpp"
-#include "flexpave/flex_state.hpp"
+#include "flexpave/dialogue_state.hpp"
+#include "flexpave/flex_catalogue.hpp"
+#include "flexpave/flex_inputs.hpp"
+#include "flexpave/section_answers.hpp"
 
 namespace pave::flex {
 
-// Sets run_status to 1, then shows the screen and runs the dialogue of each chosen
-// item (clearing the optional-results requests) until item 17 (run_status 3) or 18.
-// Returns with the output range on the screen.
-void review_design_parameters(FlexState& state, Console& console);
+// Shows the screen and runs the dialogue of each chosen item (a change clears the
+// requests of the optional sections in `answers`) until item 17 (stop) or 18
+// (continue), and returns the choice.
+ReviewChoice review_design_parameters(const Catalogue& catalogue, FlexInputs& inputs,
+                                      SectionAnswers& answers, Console& console);
 
 }  // namespace pave::flex

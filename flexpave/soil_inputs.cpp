@@ -1,7 +1,6 @@
 // The subgrade, subbase, frost and base course questions.
 #include "flexpave/soil_inputs.hpp"
 
-#include "flexpave/cbr_thickness.hpp"
 #include "flexpave/frost_data_entry.hpp"
 #include "flexpave/frost_texts.hpp"
 
@@ -61,7 +60,7 @@ int32_t ask_frost_considered(Console& console) {
   return answer;
 }
 
-void ask_subgrade_frost(FlexState& state, Console& console) {
+void ask_subgrade_frost(FlexInputs& inputs, Console& console) {
   console.write_lines(kScreen, Lines().empty(4));
   int32_t code = -1;
   if (ask_frost_considered(console) == 1) {
@@ -77,28 +76,28 @@ void ask_subgrade_frost(FlexState& state, Console& console) {
       if (code != 5) break;
       show_frost_groups(console);
     }
-    if (code == 0) ask_frost_data(state, console, kAskBothFrostInputs);
+    if (code == 0) ask_frost_data(inputs, console, kAskBothFrostInputs);
   }
-  if (designed_on_cbr(code)) {
-    ask_subgrade_cbr(state, console);
-  } else {
-    frost_support_index(code, state.subgrade_cbr);
-  }
-  state.subgrade_frost_code = code;
+  // A frost group is designed on its frost support index, which follows from the
+  // code; the CBR as typed is kept for a later change of the code.
+  if (designed_on_cbr(code)) ask_subgrade_cbr(inputs, console);
+  inputs.subgrade_frost_code = code;
 }
 
-void ask_subgrade_cbr(FlexState& state, Console& console) {
+void ask_subgrade_cbr(FlexInputs& inputs, Console& console) {
+  float cbr = subgrade_strength(inputs);
   console.ask_real(Lines()
                        .empty(12)
                        .line(record().blanks(20).text("THE MINIMUM THICKNESS PAVEMENT IS THAT"))
                        .line(record().blanks(20).text("THICKNESS REQUIRED FOR A 20 CBR SUBGRADE."))
                        .empty(10)
                        .line(" ENTER CBR FOR SUBGRADE ====> "),
-                   state.subgrade_cbr, positive);
+                   cbr, positive);
+  inputs.subgrade_cbr = cbr;
 }
 
-void ask_subbase_count(FlexState& state, Console& console) {
-  const int32_t previous = state.subbase_count;
+void ask_subbase_count(FlexInputs& inputs, Console& console) {
+  const int32_t previous = inputs.subbase_count;
   console.ask_int(
       Lines()
           .empty(10)
@@ -111,17 +110,17 @@ void ask_subbase_count(FlexState& state, Console& console) {
           .line(record().blanks(18).text("AND THE LAST SUBBASE IS JUST BELOW THE BASE."))
           .empty(8)
           .line(" ENTER THE NUMBER OF SUBBASES. ====> "),
-      state.subbase_count, [](int32_t value) { return value >= 0 && value <= kMaxSubbases; });
-  if (state.subbase_count != previous && state.subbase_count != 0) {
-    ask_subbases(state, console, 1, state.subbase_count);
+      inputs.subbase_count, [](int32_t value) { return value >= 0 && value <= kMaxSubbases; });
+  if (inputs.subbase_count != previous && inputs.subbase_count != 0) {
+    ask_subbases(inputs, console, 1, inputs.subbase_count);
   }
 }
 
-void ask_subbases(FlexState& state, Console& console, int32_t first, int32_t last) {
+void ask_subbases(FlexInputs& inputs, Console& console, int32_t first, int32_t last) {
   int32_t code = 0;  // carried from one subbase to the next
   for (int32_t j = first; j <= last; ++j) {
     bool answered = false;
-    while (!designed_on_cbr(state.subgrade_frost_code) && !answered) {
+    while (!designed_on_cbr(inputs.subgrade_frost_code) && !answered) {
       console.write_lines(kScreen, subbase_title(j));
       if (ask_frost_considered(console) == 2) {
         code = -1;
@@ -131,18 +130,19 @@ void ask_subbases(FlexState& state, Console& console, int32_t first, int32_t las
       }
     }
     if (designed_on_cbr(code)) {
+      // A null answer keeps the strength the screens show.
+      float cbr = subbase_strength(inputs, j);
       console.ask_real(
           Lines().empty(24).line(
               record().text(" ENTER CBR FOR SUBBASE (").integer(j, 1).text(") ====> ")),
-          state.subbase_cbr[j], positive);
-    } else {
-      frost_support_index(code, state.subbase_cbr[j]);
+          cbr, positive);
+      inputs.subbase_cbr[j] = cbr;
     }
-    state.subbase_frost_code[j] = code;
+    inputs.subbase_frost_code[j] = code;
   }
 }
 
-void ask_base_type(FlexState& state, Console& console) {
+void ask_base_type(FlexInputs& inputs, Console& console) {
   int32_t answer = 0;
   console.ask_int(
       Lines()
@@ -158,7 +158,7 @@ void ask_base_type(FlexState& state, Console& console) {
           .empty(9)
           .line("  ENTER BASE TYPE < 1 OR 2 > ====> "),
       answer, [](int32_t value) { return value == 1 || value == 2; }, OnNull::ask_again);
-  state.base_item = answer == 2 ? 208 : 209;
+  inputs.base_item = answer == 2 ? 208 : 209;
 }
 
 }  // namespace pave::flex

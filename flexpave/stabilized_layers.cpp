@@ -2,8 +2,9 @@
 // table.
 #include "flexpave/stabilized_layers.hpp"
 
+#include "common/computation_messages.hpp"
 #include "common/record.hpp"
-#include "flexpave/cbr_thickness.hpp"
+#include "flexpave/light_design.hpp"
 #include "flexpave/thickness_table.hpp"
 
 namespace pave::flex {
@@ -14,21 +15,6 @@ const char* const kMaterialMenu[6] = {
     "< 1 >  P-401, BITUMINOUS SURFACE COURSE",  "< 2 >  P-215, COLD LAID BITUMINOUS BASE COURSE",
     "< 3 >  P-216, MIXED IN-PLACE BASE COURSE", "< 4 >  P-304, CEMENT TREATED BASE COURSE",
     "< 5 >  P-301, SOIL CEMENT BASE COURSE",    "< 6 >  P-209, CRUSHED AGGREGATE BASE COURSE",
-};
-
-struct MaterialRow {
-  const char* material_text;
-  const char* base_range;
-  const char* subbase_range;
-};
-
-const MaterialRow kMaterials[6] = {
-    {"P-401,BITUMINOUS SURFACE", "1.2 TO 1.6", "1.7 TO 2.3"},
-    {"P-215, COLD LAID BIT. BASE", "1.0 TO 1.2", "1.5 TO 1.7"},
-    {"P-216, MIXED IN-PLACE BASE", "1.0 TO 1.2", "1.5 TO 1.7"},
-    {"P-304, CEMENT TREATED BASE", "1.2 TO 1.6", "1.6 TO 2.3"},
-    {"P-301, SOIL CEMENT BASE", "    N/A   ", "1.5 TO 2.0"},
-    {"P-209, CRUSHED AGGREGATE BASE", "    1.0   ", "1.4 TO 2.0"},
 };
 
 const std::string kDashes68(68, '-');
@@ -71,54 +57,53 @@ bool usable_factor(float factor) {
   return factor > 0.0f;
 }
 
-void ask_base_factor(FlexState& state, Console& console) {
-  const Lines screen =
-      Lines()
-          .empty(10)
-          .line(record()
-                    .text(" MATERIAL FOR BASE STABILIZATION ==> ")
-                    .text(state.stabilization_material[1], kStabilizationMaterialWidth))
-          .line(record()
-                    .text(" ALLOWABLE RANGE FOR EQ. FACTORS ==> ")
-                    .text(state.base_factor_range, kFactorRangeWidth))
-          .empty(11)
-          .line(" ENTER EQUIL. FACTOR FOR STABILIZED BASE ===> ");
-  console.ask_real(screen, state.base_equivalency_factor, usable_factor);
+void ask_base_factor(StabilizationAnswers& answers, Console& console) {
+  const Lines screen = Lines()
+                           .empty(10)
+                           .line(record()
+                                     .text(" MATERIAL FOR BASE STABILIZATION ==> ")
+                                     .text(answers.base_material, kStabilizationMaterialWidth))
+                           .line(record()
+                                     .text(" ALLOWABLE RANGE FOR EQ. FACTORS ==> ")
+                                     .text(answers.base_factor_range, kFactorRangeWidth))
+                           .empty(11)
+                           .line(" ENTER EQUIL. FACTOR FOR STABILIZED BASE ===> ");
+  console.ask_real(screen, answers.base_equivalency_factor, usable_factor);
 }
 
-void ask_subbase_factor(FlexState& state, Console& console) {
-  const Lines screen =
-      Lines()
-          .empty(10)
-          .line(record()
-                    .text(" MATERIAL FOR SUBBASE STABILIZATION ==> ")
-                    .text(state.stabilization_material[2], kStabilizationMaterialWidth))
-          .line(record()
-                    .text(" ALLOWABLE RANGE FOR EQ. FACTORS =====> ")
-                    .text(state.subbase_factor_range, kFactorRangeWidth))
-          .empty(11)
-          .line(" ENTER EQUIL. FACTOR FOR STABILIZED SUBBASE ===> ");
-  console.ask_real(screen, state.subbase_equivalency_factor, usable_factor);
+void ask_subbase_factor(StabilizationAnswers& answers, Console& console) {
+  const Lines screen = Lines()
+                           .empty(10)
+                           .line(record()
+                                     .text(" MATERIAL FOR SUBBASE STABILIZATION ==> ")
+                                     .text(answers.subbase_material, kStabilizationMaterialWidth))
+                           .line(record()
+                                     .text(" ALLOWABLE RANGE FOR EQ. FACTORS =====> ")
+                                     .text(answers.subbase_factor_range, kFactorRangeWidth))
+                           .empty(11)
+                           .line(" ENTER EQUIL. FACTOR FOR STABILIZED SUBBASE ===> ");
+  console.ask_real(screen, answers.subbase_equivalency_factor, usable_factor);
 }
 
-void select_materials(FlexState& state, Console& console) {
+void select_materials(SectionAnswers& answers, int32_t subbase_count, Console& console) {
+  StabilizationAnswers& stabilization = answers.stabilization;
   const int32_t base_answer = ask_base_material(console);
-  state.stabilization_type = base_answer;
+  answers.stabilization_type = base_answer;
   const StabilizationMaterial base = stabilization_material_of(base_answer);
-  state.stabilization_material[1] = base.material_text;
-  state.base_factor_range = base.base_range;
-  ask_base_factor(state, console);
+  stabilization.base_material = base.material_text;
+  stabilization.base_factor_range = base.base_range;
+  ask_base_factor(stabilization, console);
 
-  if (state.subbase_count == 0) return;
+  if (subbase_count == 0) return;
   const int32_t subbase_answer = ask_subbase_material(console);
-  state.stabilization_type = subbase_answer;
+  answers.stabilization_type = subbase_answer;
   const StabilizationMaterial subbase = stabilization_material_of(subbase_answer);
-  state.stabilization_material[2] = subbase.material_text;
-  state.subbase_factor_range = subbase.subbase_range;
-  ask_subbase_factor(state, console);
+  stabilization.subbase_material = subbase.material_text;
+  stabilization.subbase_factor_range = subbase.subbase_range;
+  ask_subbase_factor(stabilization, console);
 }
 
-Lines stabilization_summary(const FlexState& state) {
+Lines stabilization_summary(const StabilizationAnswers& answers, float min_total_thickness) {
   return Lines()
       .empty(15)
       .line(record().blanks(9).text(kDashes68))
@@ -128,17 +113,17 @@ Lines stabilization_summary(const FlexState& state) {
       .line(record()
                 .blanks(11)
                 .text("BASE STABILIZATION ==> ")
-                .text(state.stabilization_material[1], kStabilizationMaterialWidth))
+                .text(answers.base_material, kStabilizationMaterialWidth))
       .empty(1)
       .line(record()
                 .blanks(11)
                 .text("SUBBASE STAB. =======> ")
-                .text(state.stabilization_material[2], kStabilizationMaterialWidth))
+                .text(answers.subbase_material, kStabilizationMaterialWidth))
       .empty(1)
       .line(record()
                 .blanks(11)
                 .text("NOTE:  MIN. TOTAL PAVEMENT THICKNESS ==> ")
-                .real(state.min_total_thickness, 6, 1)
+                .real(min_total_thickness, 6, 1)
                 .text(" INCHES"))
       .line(record().blanks(9).text(kDashes68));
 }
@@ -152,72 +137,31 @@ Lines reference_note() {
       .empty(1);
 }
 
-// The light-aircraft section is not printed through the design table, so its
-// critical layers are recorded here before they are stabilized.
-void record_light_section(FlexState& state) {
-  state.case_layer_thickness[1] = state.base_thickness;
-  state.case_layer_thickness[2] = state.subbase_thickness[1];
-  state.case_layer_thickness[5] =
-      state.surface_thickness + state.base_thickness + state.subbase_thickness[1];
-  state.critical_surface_thickness = state.surface_thickness;
-}
-
 }  // namespace
 
-StabilizationMaterial stabilization_material_of(int32_t answer) {
-  const MaterialRow& row = kMaterials[(answer >= 1 && answer <= 6) ? answer - 1 : 0];
-  return {padded(row.material_text, kStabilizationMaterialWidth),
-          padded(row.base_range, kFactorRangeWidth), padded(row.subbase_range, kFactorRangeWidth)};
-}
+void stabilized_layers(const SectionContext& context, SectionAnswers& answers, OutputRange range,
+                       Console& console) {
+  if (range.last == kPrinter) console.page_eject();
+  const bool light = context.light != nullptr;
+  const int32_t subbase_count = light ? kLightSubbaseCount : context.inputs.subbase_count;
+  if (range.last == kScreen) select_materials(answers, subbase_count, console);
 
-void stabilized_layers(FlexState& state, Console& console, int32_t first_channel,
-                       int32_t last_channel) {
-  if (last_channel == kPrinter) console.page_eject();
-  if (last_channel == kScreen) select_materials(state, console);
-
-  const bool light = state.light_aircraft_design == 1;
-  if (light) {
-    // The light-aircraft total on a subgrade of strength 20 is the total above
-    // its 20-CBR subbase.
-    state.min_total_thickness = state.thickness_above_subbase[1];
-    record_light_section(state);
-  } else {
-    const float load = state.mix[state.controlling_entry].mix_design_load_copy;
-    state.min_total_thickness = cbr_thickness(console, state.aircraft[state.controlling_type],
-                                              state.equivalent_coverages, 20.0f, load)
-                                    .thickness;
+  const StabilizedSection section =
+      light ? stabilized_section(*context.light, answers.stabilization)
+            : stabilized_section(context.catalogue, context.inputs, *context.design,
+                                 answers.stabilization);
+  if (!section.min_total_thickness.closed) {
+    write_thickness_not_closing(console, section.min_total_thickness.thickness);
   }
-
-  console.for_each_channel(first_channel, last_channel, [&](int channel) {
-    console.write_lines(channel, stabilization_summary(state));
-  });
+  const Lines summary =
+      stabilization_summary(answers.stabilization, section.min_total_thickness.thickness);
+  range.for_each([&](int channel) { console.write_lines(channel, summary); });
   console.pause();
 
-  state.traffic_area_name = "CRITICAL";
-  state.surface_thickness = state.critical_surface_thickness;
-  state.table_layer_thickness[1] =
-      round_to_half_inch(state.case_layer_thickness[1] / state.base_equivalency_factor);
-  for (int32_t j = 1; j <= state.subbase_count; ++j) {
-    state.table_layer_thickness[j + 1] =
-        round_to_half_inch(state.case_layer_thickness[j + 1] / state.subbase_equivalency_factor);
-  }
+  write_thickness_table(section.table, range, console);
 
-  // The regular section counts as 0 while the table is printed, so that the
-  // table shows the stabilized layers in its place, without parenthesised
-  // values.
-  const float regular_base = state.base_thickness;
-  const SubbaseTable<float> regular_subbases = state.subbase_thickness;
-  state.base_thickness = 0.0f;
-  for (int32_t j = 1; j <= kMaxSubbases; ++j) state.subbase_thickness[j] = 0.0f;
-
-  write_thickness_table(state, console, first_channel, last_channel, kStabilizedTable);
-
-  state.base_thickness = regular_base;
-  state.subbase_thickness = regular_subbases;
-
-  if (last_channel != kScreen) {
-    console.for_each_channel(first_channel, last_channel,
-                             [&](int channel) { console.write_lines(channel, reference_note()); });
+  if (range.last != kScreen) {
+    range.for_each([&](int channel) { console.write_lines(channel, reference_note()); });
   }
 }
 

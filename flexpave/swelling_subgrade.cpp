@@ -7,20 +7,6 @@ namespace pave::flex {
 
 namespace {
 
-struct SwellClass {
-  const char* swell_text;    // 6 characters
-  const char* percent_text;  // 7 characters
-};
-
-constexpr SwellClass kSwellClasses[4] = {
-    {"      ", "       "},  // never chosen
-    {"LOW   ", "3 - 5  "},
-    {"MEDIUM", "6 - 10 "},
-    {"HIGH  ", "OVER 10"},
-};
-
-const char* const kMoistureTexts[3] = {"    ", "LOW ", "HIGH"};
-
 Lines title_block() {
   return Lines()
       .empty(10)
@@ -86,91 +72,55 @@ int32_t ask_moisture_potential(Console& console) {
   return answer;
 }
 
-Lines summary(const FlexState& state) {
+Lines summary(const SwellingTreatment& treatment) {
   return Lines()
       .empty(2)
       .line(record()
                 .blanks(17)
                 .text("SUBGRADE TREATMENT FOR A SOIL HAVING A ")
-                .text(state.swell_text, kSwellTextWidth))
+                .text(treatment.swell_text, kSwellTextWidth))
       .line(record()
                 .blanks(17)
                 .text("SWELL POTENTIAL (% SWELL BY ASTM D-1883 : ")
-                .text(state.percent_swell_text, kPercentSwellTextWidth)
+                .text(treatment.percent_swell_text, kPercentSwellTextWidth)
                 .text(" )"))
       .line(record()
                 .blanks(17)
                 .text("AND A ")
-                .text(state.moisture_text, kMoistureTextWidth)
+                .text(treatment.moisture_text, kMoistureTextWidth)
                 .text(" POTENTIAL FOR MOISTURE FLUCTUATION"))
       .line(record().blanks(11).text(std::string(60, '-')))
       .empty(1);
 }
 
-Lines treatment_block(int32_t rating) {
+Lines treatment_block(const SwellingTreatment& treatment) {
   Lines block = Lines().empty(1);
-  for (const std::string& text : treatment_lines(rating)) {
+  for (const std::string& text : treatment.lines) {
     block.line(record().blanks(14).text(text));
   }
   return block.empty(2);
 }
 
-std::string lime_line(int32_t depth) {
-  return record()
-      .text("STABILIZE SOIL WITH LIME TO A DEPTH OF AT LEAST ")
-      .integer(depth, 2)
-      .text(" IN.")
-      .str();
-}
-
 }  // namespace
 
-int32_t treatment_rating_of(int32_t swell_potential, int32_t moisture_potential) {
-  return swell_potential + moisture_potential - 1;
-}
-
-std::vector<std::string> treatment_lines(int32_t treatment_rating) {
-  switch (treatment_rating) {
-    case 2:
-      return {lime_line(6), "SEE ITEM P-155, LIME-TREATED SUBGRADE."};
-    case 3:
-      return {lime_line(12), "SEE ITEM P-155, LIME-TREATED SUBGRADE."};
-    case 4:
-      return {"STABILIZE SOIL WITH LIME TO A DEPTH OF AT LEAST 18 IN.",
-              "OR RAISE GRADE TO BURY SWELLING SOIL AT LEAST 18 IN.",
-              "BELOW PAVEMENT SECTION OR REMOVE AND REPLACE WITH NON-",
-              "SWELLING SOIL TO A DEPTH OF AT LEAST 18 IN.  SEE ITEM",
-              "P-155, LIME-TREATED SUBGRADE."};
-    default:
-      return {"COMPACT SOIL ON WET SIDE OF OPTIMUM(+2% TO 3%) TO",
-              "NOT GREATER THAN 90% OF APPROPIATE MAXIMUM DENSITY."};
-  }
-}
-
-void swelling_subgrade_treatment(FlexState& state, Console& console, int32_t first_channel,
-                                 int32_t last_channel) {
-  console.for_each_channel(first_channel, last_channel, [&](int channel) {
+void swelling_subgrade_treatment(const SectionContext&, SectionAnswers& answers, OutputRange range,
+                                 Console& console) {
+  SwellingAnswers& swelling = answers.swelling;
+  range.for_each([&](int channel) {
     if (channel == kPrinter) {
       console.page_eject();
       console.write_lines(channel, title_block());
     }
     console.write_lines(channel, identification_note());
-    if (channel == kScreen) {
-      state.swell_potential = ask_swell_potential(console);
-      state.swell_text = kSwellClasses[state.swell_potential].swell_text;
-      state.percent_swell_text = kSwellClasses[state.swell_potential].percent_text;
-    }
+    if (channel == kScreen) swelling.swell_potential = ask_swell_potential(console);
     console.write_lines(channel, moisture_note());
-    if (channel == kScreen) {
-      state.moisture_potential = ask_moisture_potential(console);
-      state.moisture_text = kMoistureTexts[state.moisture_potential];
-    }
-    state.treatment_rating = treatment_rating_of(state.swell_potential, state.moisture_potential);
+    if (channel == kScreen) swelling.moisture_potential = ask_moisture_potential(console);
+    const SwellingTreatment treatment = swelling_treatment(swelling);
     Lines rest;
     if (channel == kScreen) rest.append(title_block());
-    rest.append(summary(state));
-    rest.append(treatment_block(state.treatment_rating));
-    if (channel == kPrinter && state.treatment_rating == 4) rest.empty(5);
+    rest.append(summary(treatment));
+    rest.append(treatment_block(treatment));
+    if (channel == kPrinter && treatment.treatment_rating == 4) rest.empty(5);
     console.write_lines(channel, rest);
   });
 }

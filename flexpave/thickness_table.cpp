@@ -5,36 +5,6 @@ namespace pave::flex {
 
 namespace {
 
-// The critical row: a computed base thinner than the base used, and subbases
-// thinned by the minimum-base adjustment, are kept to be shown in parentheses.
-void form_critical_row(FlexState& state, int32_t mode) {
-  auto& layers = state.table_layer_thickness;
-  if (state.base_thickness > layers[1]) {
-    state.subminimal_base = layers[1];
-    layers[1] = state.base_thickness;
-  } else {
-    state.subminimal_base = 0.0f;
-  }
-  for (int32_t j = 1; j <= state.subbase_count; ++j) {
-    if (state.subbase_thickness[j] < layers[j + 1]) {
-      state.subminimal_subbase[j] = mode == kDesignTable ? layers[j + 1] : 0.0f;
-    } else {
-      state.subminimal_subbase[j] = 0.0f;
-    }
-    if (mode == kDesignTable) layers[j + 1] = state.subbase_thickness[j];
-  }
-  if (mode == kDesignTable) {
-    auto& kept = state.case_layer_thickness;
-    kept[1] = layers[1];
-    float total = state.surface_thickness + layers[1];
-    for (int32_t j = 1; j <= state.subbase_count; ++j) {
-      kept[j + 1] = layers[j + 1];
-      total = total + layers[j + 1];
-    }
-    kept[5] = total;
-  }
-}
-
 // A parenthesised sub-minimal value, or 6 blanks.
 std::string parenthesised(bool shown, float value) {
   if (!shown) return std::string(6, ' ');
@@ -44,20 +14,20 @@ std::string parenthesised(bool shown, float value) {
   return group;
 }
 
-Lines parentheses_line(const FlexState& state) {
+Lines parentheses_line(const AreaTable& table) {
   Record line;
-  line.blanks(37).text(parenthesised(state.subminimal_base != 0.0f, state.subminimal_base));
+  line.blanks(37).text(parenthesised(table.subminimal_base != 0.0f, table.subminimal_base));
   for (int32_t j = kMaxSubbases; j >= 1; --j) {
-    const bool shown = state.subminimal_subbase[j] > 0.0f && j < state.subbase_count;
-    line.blanks(j == kMaxSubbases ? 4 : 1).text(parenthesised(shown, state.subminimal_subbase[j]));
+    const bool shown = table.subminimal_subbase[j] > 0.0f && j < table.subbase_count;
+    line.blanks(j == kMaxSubbases ? 4 : 1).text(parenthesised(shown, table.subminimal_subbase[j]));
   }
   return Lines().line(line);
 }
 
-Lines table_heading(const FlexState& state) {
+Lines table_heading(const AreaTable& table) {
   Lines heading;
   heading.empty(5);
-  if (state.subbase_count == 0) {
+  if (table.subbase_count == 0) {
     heading.line(record().blanks(16).text("TRAF     SURFACE      BASE"))
         .line(record().blanks(16).text("AREA    THICKNESS   THICKNESS"))
         .line(record().blanks(24).text("(INCHES)    (INCHES)"))
@@ -72,16 +42,16 @@ Lines table_heading(const FlexState& state) {
 }
 
 // A row: surface and base, then the subbases, the top one first.
-Lines table_row(const FlexState& state) {
-  const auto& layers = state.table_layer_thickness;
+Lines table_row(const AreaTable& table, const AreaThicknesses& area) {
+  const auto& layers = area.layer_thickness;
   Record row;
   row.blanks(15)
-      .text(state.traffic_area_name, kTrafficAreaNameWidth)
+      .text(area.traffic_area_name, kTrafficAreaNameWidth)
       .blanks(2)
-      .real(state.surface_thickness, 6, 1)
+      .real(area.surface_thickness, 6, 1)
       .blanks(5)
       .real(layers[1], 6, 1);
-  switch (state.subbase_count) {
+  switch (table.subbase_count) {
     case 1:
       row.blanks(16).real(layers[2], 6, 1);
       break;
@@ -102,65 +72,19 @@ Lines table_row(const FlexState& state) {
   return Lines().line(row);
 }
 
-// Non-critical area: 1 inch less surface, 0.9 of the base and subbases.
-void form_noncritical_row(FlexState& state) {
-  auto& layers = state.table_layer_thickness;
-  state.traffic_area_name = "NONCRIT ";
-  state.critical_base = layers[1];
-  layers[1] = 0.9f * layers[1];
-  state.critical_surface = state.surface_thickness;
-  state.critical_surface_thickness = state.surface_thickness;
-  state.surface_thickness = state.surface_thickness - 1.0f;
-  for (int32_t j = 1; j <= state.subbase_count; ++j) layers[j + 1] = 0.9f * layers[j + 1];
-}
-
-// Edge area: 0.7 of the critical surface and base; the layer below them (the top
-// subbase, or without subbases the base itself) takes up what they gave away, so
-// that the total equals the critical total.
-void form_edge_row(FlexState& state) {
-  auto& layers = state.table_layer_thickness;
-  const int32_t n = state.subbase_count;
-  state.traffic_area_name = "EDGE    ";
-  layers[1] = 0.7f * state.critical_base;
-  state.surface_thickness = 0.7f * state.critical_surface;
-  for (int32_t j = 1; j <= n; ++j) layers[j + 1] = layers[j + 1] / 0.9f;
-  if (n == 0) {
-    layers[1] = state.critical_base + state.critical_surface - state.surface_thickness;
-  } else {
-    layers[n + 1] = layers[n + 1] + state.critical_base + state.critical_surface -
-                    state.surface_thickness - layers[1];
-  }
-}
-
 }  // namespace
 
-void write_thickness_table(FlexState& state, Console& console, int32_t first_channel,
-                           int32_t last_channel, int32_t mode) {
-  state.table_mode = mode;
-  form_critical_row(state, mode);
-  const Lines parentheses = parentheses_line(state);
+void write_thickness_table(const AreaTable& table, OutputRange range, Console& console) {
   const auto each_channel = [&](const Lines& lines) {
-    console.for_each_channel(first_channel, last_channel,
-                             [&](int channel) { console.write_lines(channel, lines); });
+    range.for_each([&](int channel) { console.write_lines(channel, lines); });
   };
-
-  if (first_channel == state.screen_channel) {
-    console.write_lines(state.screen_channel, Lines().empty(13));
-  }
-  each_channel(table_heading(state));
-
-  state.traffic_area_index = 1;
-  each_channel(Lines(table_row(state)).append(parentheses));
-  if (state.light_aircraft_design == 1) return;
-
-  form_noncritical_row(state);
-  state.traffic_area_index = 2;
-  each_channel(table_row(state));
-
+  if (range.on_screen()) console.write_lines(kScreen, Lines().empty(13));
+  each_channel(table_heading(table));
+  each_channel(Lines(table_row(table, table.areas[0])).append(parentheses_line(table)));
+  if (table.area_count == 1) return;
+  each_channel(table_row(table, table.areas[1]));
   each_channel(Lines().empty(2));
-  form_edge_row(state);
-  state.traffic_area_index = 3;
-  each_channel(table_row(state));
+  each_channel(table_row(table, table.areas[2]));
 }
 
 }  // namespace pave::flex

@@ -3,11 +3,11 @@
 
 namespace pave::flex {
 
-void write_title_screen(const FlexState& state, Console& console) {
-  const int32_t screen = state.screen_channel;
+void write_title_screen(Console& console, bool start) {
+  const int screen = kScreen;
   console.write_lines(screen,
                       Lines().empty(9).line(record().blanks(23).text("THE ORVANTIS")).empty(1));
-  if (state.run_status == 1) {
+  if (start) {
     console.write_lines(screen, Lines().line(record().blanks(37).text("PRESENTS")).empty(1));
   } else {
     console.write_lines(screen, Lines().line(record().blanks(35).text("HAS PRESENTED")).empty(1));

@@ -3,12 +3,11 @@
 #pragma once
 
 #include "common/console.hpp"
-#include "flexpave/flex_state.hpp"
 
 namespace pave::flex {
 
-// Writes the title to the screen: the opening variant while run_status is 1, the
-// closing variant otherwise.
-void write_title_screen(const FlexState& state, Console& console);
+// Writes the title to the screen: the opening variant when `start`, the closing
+// variant otherwise.
+void write_title_screen(Console& console, bool start);
 
 }  // namespace pave::flex

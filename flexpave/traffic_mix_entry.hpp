@@ -4,7 +4,8 @@
 #pragma once
 
 #include "common/console.hpp"
-#include "flexpave/flex_state.hpp"
+#include "flexpave/flex_catalogue.hpp"
+#include "flexpave/flex_inputs.hpp"
 
 namespace pave::flex {
 
@@ -15,11 +16,13 @@ enum class MixEntryMode {
 
 // The aircraft list: 7 empty lines, the heading and the types arranged column by
 // column in three columns.
-Lines aircraft_list(const FlexState& state);
+Lines aircraft_list(const Catalogue& catalogue);
 
-// Runs the selection dialogue; sets mix_count, the mix entries, design_aircraft_label
-// and, when the light-aircraft entry is accepted, light_aircraft_design. A 51st pick
-// is refused and ends the selection with the 50 entries.
-void enter_traffic_mix(FlexState& state, Console& console, MixEntryMode mode);
+// Runs the selection dialogue; sets the traffic mix and design_aircraft_label of
+// `inputs`, and returns true when the light-aircraft entry was accepted (the
+// light-aircraft design follows). A 51st pick is refused and ends the selection
+// with the 50 entries.
+bool enter_traffic_mix(const Catalogue& catalogue, FlexInputs& inputs, Console& console,
+                       MixEntryMode mode);
 
 }  // namespace pave::flex

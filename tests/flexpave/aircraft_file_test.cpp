@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "flexpave/dialogue_state.hpp"
+#include "flexpave/flex_inputs.hpp"
 #include "support/scratch_directory.hpp"
 #include "support/unusable_files.hpp"
 
@@ -25,12 +27,11 @@ std::string group(int curve = 2, int gear = 2) {
          "0.5 0.55 0.6 0.65 0.7 0.75 0.8 0.85 0.9 0.95\n";
 }
 
-FlexState load(const std::string& text) {
-  FlexState state;
-  init_state(state);
+Catalogue load(const std::string& text) {
+  Catalogue catalogue;
   std::istringstream in(text);
-  load_aircraft_file(state, in);
-  return state;
+  load_aircraft_file(catalogue, in);
+  return catalogue;
 }
 
 std::string load_error(const std::string& text) {
@@ -43,7 +44,7 @@ std::string load_error(const std::string& text) {
 }
 
 TEST(AircraftFile, ReadsEveryFieldInFileOrder) {
-  const FlexState s = load(kHeader +
+  const Catalogue s = load(kHeader +
                            "DC-9-32     \n"
                            "4,2,2,0.924,2,161.0,108000.,3.79,3.8,4,2\n"
                            "0.50,0.56,0.62,0.68,0.74,0.79,0.84,0.88,0.91,0.94\n"
@@ -87,7 +88,7 @@ TEST(AircraftFile, WhereTheFileMayEnd) {
 }
 
 TEST(AircraftFile, GroupOverSeveralLinesAndSeparators) {
-  const FlexState s = load(kHeader +
+  const Catalogue s = load(kHeader +
                            "SPLIT\r\n"
                            "4\r\n\r\n  2 ,  2\t0.95\r\n"
                            "2,,180.0   150000.\r\n"
@@ -103,7 +104,7 @@ TEST(AircraftFile, GroupOverSeveralLinesAndSeparators) {
 }
 
 TEST(AircraftFile, LightAircraftRecognisedByItsNameAlone) {
-  const FlexState s = load(kHeader + "LIGHT AC\n" + group() + "LIGHT AC 2\n" + group() +
+  const Catalogue s = load(kHeader + "LIGHT AC\n" + group() + "LIGHT AC 2\n" + group() +
                            "LIGHT AC    x\n" + group() + "LIGHT ACX\n" + group());
   ASSERT_EQ(s.aircraft_type_count, 4);
   EXPECT_TRUE(is_light_aircraft(s.aircraft[1]));
@@ -117,7 +118,7 @@ TEST(AircraftFile, StoresTheFirstThirtyTypesOnly) {
   std::string text = kHeader;
   for (int i = 1; i <= 31; ++i) text += "TYPE-" + std::to_string(i) + "\n" + group();
   text += "TYPE-32\n4 2 2 bad\n";  // beyond the table: not read at all
-  const FlexState s = load(text);
+  const Catalogue s = load(text);
   EXPECT_EQ(s.aircraft_type_count, 30);
   EXPECT_EQ(s.aircraft[30].aircraft_name, "TYPE-30     ");
 }
@@ -183,8 +184,7 @@ TEST(AircraftFile, MalformedFilesAreReportedWithTheirLine) {
 }
 
 TEST(AircraftFile, MissingFileNamesTheReasonAndTheSampleCatalogue) {
-  FlexState state;
-  init_state(state);
+  Catalogue state;
   const std::string path =
       (std::filesystem::temp_directory_path() / "flexpave-no-such-dir" / "FCRAFT.ZBX").string();
   try {
@@ -216,8 +216,7 @@ TEST_F(UnusableAircraftFile, RefusedWithItsReasonOnOneLine) {
     SCOPED_TRACE(file.kind);
     std::filesystem::remove_all("FCRAFT.ZBX");
     file.make("FCRAFT.ZBX");
-    FlexState state;
-    init_state(state);
+    Catalogue state;
     std::string message = "(no error)";
     ::alarm(30);  // a loader that waits on the FIFO ends the test run instead of stalling it
     try {
@@ -232,8 +231,7 @@ TEST_F(UnusableAircraftFile, RefusedWithItsReasonOnOneLine) {
 }
 
 TEST(AircraftFile, SampleCatalogueLoads) {
-  FlexState state;
-  init_state(state);
+  Catalogue state;
   load_aircraft_file(state, std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX");
   ASSERT_GE(state.aircraft_type_count, 8);
   ASSERT_LE(state.aircraft_type_count, kMaxAircraftTypes);
@@ -249,23 +247,23 @@ TEST(AircraftFile, SampleCatalogueLoads) {
   EXPECT_TRUE(gear_seen[1] && gear_seen[2] && gear_seen[3]);
 }
 
-TEST(FlexStateRecord, InitialValues) {
-  FlexState s;
+TEST(FlexRecords, InitialValues) {
+  FlexInputs s;
   s.subbase_count = 2;
-  s.disk_file_name = "OTHER   ";
-  init_state(s);
+  s = FlexInputs{};
   EXPECT_EQ(s.subbase_count, -1);
-  EXPECT_EQ(s.run_status, 1);
-  EXPECT_EQ(s.disk_channel, 3);
-  EXPECT_EQ(s.printer_channel, 4);
-  EXPECT_EQ(s.aircraft_file_channel, 5);
-  EXPECT_EQ(s.disk_file_name, "FADOUT  ");
-  EXPECT_EQ(s.open_disk_file_name, std::string(8, ' '));
-  EXPECT_EQ(s.project_title, std::string(40, ' '));
+  EXPECT_EQ(kDisk, 3);
+  EXPECT_EQ(kPrinter, 4);
+  ReportDestination destination;
+  destination.disk_file_name = "OTHER   ";
+  destination = ReportDestination{};
+  EXPECT_EQ(destination.range, kScreenPass);
+  EXPECT_EQ(destination.disk_file_name, "FADOUT  ");
+  EXPECT_EQ(destination.open_disk_file_name, std::string(8, ' '));
+  EXPECT_EQ(destination.project_title, std::string(40, ' '));
   EXPECT_EQ(s.design_aircraft_label, std::string(30, ' '));
-  EXPECT_EQ(s.table_mode, 1);
-  EXPECT_EQ(s.mix_count, 0);
-  EXPECT_EQ(s.aircraft_type_count, 0);
+  EXPECT_EQ(s.traffic.mix_count, 0);
+  EXPECT_EQ(Catalogue{}.aircraft_type_count, 0);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <sstream>
 #include <string>
 
+#include "flexpave/flex_design.hpp"
+#include "flexpave/results_report.hpp"
 #include "support/string_console.hpp"
 namespace pave::flex {
 namespace {
 
-using ScreenConsole = testing_support::StringConsole;
+using testing_support::StringConsole;
 
 AircraftType type_with(int32_t wheels, int32_t curve, int32_t per_gear, float fraction, float area,
                        std::initializer_list<float> factors) {
@@ -107,48 +109,54 @@ TEST(CbrThickness, WorkedThicknesses) {
       {&kDual, 3000.0f * 20.0f / 3.79f, 20.0f, 108000.0f, 10.0f},
   };
   for (const auto& c : cases) {
-    ScreenConsole io;
-    const CbrThickness result = cbr_thickness(io.console, *c.type, c.coverages, c.strength, c.load);
+    const CbrThickness result = cbr_thickness(*c.type, c.coverages, c.strength, c.load);
     EXPECT_EQ(result.thickness, c.thickness) << "strength " << c.strength;
-    EXPECT_EQ(io.screen.str(), "");
+    EXPECT_TRUE(result.closed);
   }
 }
 
 TEST(CbrThickness, EquivalentPressureOfTheLastTrial) {
-  ScreenConsole io;
-  const CbrThickness result = cbr_thickness(io.console, kSingle, 1000.0f, 6.0f, 26900.0f);
+  const CbrThickness result = cbr_thickness(kSingle, 1000.0f, 6.0f, 26900.0f);
   EXPECT_NEAR(result.equivalent_pressure, 26900.0f * 0.92f / 2.0f / 210.0f, 1e-3f);
 }
 
 TEST(CbrThickness, RatioOfExactlyPointTwoTwoUsesTheLogarithmicBranch) {
   // p = 200000 / 2 / 1000 = 100 psi at every depth; strength 22: r = 0.22 exactly.
   const AircraftType t = type_with(2, 1, 1, 1.0f, 1000.0f, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-  ScreenConsole io;
   // Logarithmic branch, g = log10(0.22): 0.81 x sqrt(1000) x 0.5041 = 12.91 -> 13.0;
   // the other branch would give 0.81 x sqrt(1000 (100 / 22 / 8.1 - 1/pi)) = 12.62 -> 12.5.
-  EXPECT_EQ(cbr_thickness(io.console, t, 1000.0f, 22.0f, 200000.0f).thickness, 13.0f);
+  EXPECT_EQ(cbr_thickness(t, 1000.0f, 22.0f, 200000.0f).thickness, 13.0f);
   // Slightly weaker: r below 0.22 takes the square-root branch.
-  EXPECT_EQ(cbr_thickness(io.console, t, 1000.0f, 21.99f, 200000.0f).thickness, 12.5f);
+  EXPECT_EQ(cbr_thickness(t, 1000.0f, 21.99f, 200000.0f).thickness, 12.5f);
 }
 
 TEST(CbrThickness, NonClosureWritesItsMessageAndReturnsTheLastValue) {
   // An ESWL factor that falls steeply with depth makes the trials oscillate.
   const AircraftType falling = type_with(
       2, 1, 1, 1.0f, 100.0f, {1.0f, 1.0f, 0.3f, 0.05f, 0.05f, 0.05f, 0.05f, 0.05f, 0.05f, 0.05f});
-  ScreenConsole io;
-  const float result = cbr_thickness(io.console, falling, 1000.0f, 5.0f, 60000.0f).thickness;
+  const CbrThickness total = cbr_thickness(falling, 1000.0f, 5.0f, 60000.0f);
+  const float result = total.thickness;
+  EXPECT_FALSE(total.closed);
   EXPECT_NE(result, round_to_half_inch(result));  // unrounded
+  // The design pass writes the message on the screen.
+  FlexInputs inputs;
+  inputs.subbase_count = 0;
+  FlexDesign design;
+  design.above_subgrade = total;
+  StringConsole io;
+  write_thickness_messages(inputs, design, io.console);
   EXPECT_EQ(io.screen.str(),
             "\n\n\n THICKNESS CALCULATION WILL NOT CLOSE, LAST COMPUTED THICKNESS WAS " +
                 real_field(result, 7, 4) + "\n");
 }
 
 TEST(CbrThickness, NoStrengthOrNoTrafficGivesZero) {
-  ScreenConsole io;
-  EXPECT_EQ(cbr_thickness(io.console, kDual, 1000.0f, 0.0f, 100000.0f).thickness, 0.0f);
-  EXPECT_EQ(cbr_thickness(io.console, kDual, 1000.0f, -3.0f, 100000.0f).thickness, 0.0f);
-  EXPECT_EQ(cbr_thickness(io.console, kDual, 0.0f, 6.0f, 100000.0f).thickness, 0.0f);
-  EXPECT_EQ(io.screen.str(), "");
+  for (const CbrThickness& t : {cbr_thickness(kDual, 1000.0f, 0.0f, 100000.0f),
+                                cbr_thickness(kDual, 1000.0f, -3.0f, 100000.0f),
+                                cbr_thickness(kDual, 0.0f, 6.0f, 100000.0f)}) {
+    EXPECT_EQ(t.thickness, 0.0f);
+    EXPECT_TRUE(t.closed);
+  }
 }
 
 TEST(FrostSupportIndex, ReplacesTheStrengthForFrostGroups) {
@@ -164,26 +172,26 @@ TEST(FrostSupportIndex, ReplacesTheStrengthForFrostGroups) {
 }
 
 TEST(DesignTotals, SubgradeAndEverySubbaseWithTheControllingAircraft) {
-  FlexState s;
-  init_state(s);
-  s.aircraft[1] = kDual;
-  s.aircraft[1].pass_to_coverage_ratio = 3.79f;
-  s.mix_count = 1;
-  s.mix[1].mix_design_load_copy = 108000.0f;
-  s.controlling_type = 1;
-  s.controlling_entry = 1;
-  s.equivalent_coverages = 3000.0f * 20.0f / 3.79f;
-  s.subgrade_cbr = 3.0f;
-  s.subbase_count = 2;
-  s.subbase_cbr[1] = 10.0f;
-  s.subbase_cbr[2] = 20.0f;
-  s.thickness_above_subbase[3] = -7.0f;  // beyond subbase_count: untouched
-  ScreenConsole io;
-  design_total_thicknesses(s, io.console);
-  EXPECT_EQ(s.thickness_above_subgrade, 34.0f);
-  EXPECT_EQ(s.thickness_above_subbase[1], 16.5f);
-  EXPECT_EQ(s.thickness_above_subbase[2], 10.0f);
-  EXPECT_EQ(s.thickness_above_subbase[3], -7.0f);
+  Catalogue catalogue;
+  catalogue.aircraft_type_count = 1;
+  catalogue.aircraft[1] = kDual;
+  catalogue.aircraft[1].pass_to_coverage_ratio = 3.79f;
+  FlexInputs inputs;
+  inputs.traffic.mix_count = 1;
+  inputs.traffic.mix[1] = {1, 108000.0f, 3000.0f};  // 3000 x 20 / 3.79 coverages
+  inputs.subgrade_frost_code = -1;
+  inputs.subgrade_cbr = 3.0f;
+  inputs.subbase_count = 2;
+  inputs.subbase_cbr[1] = 10.0f;
+  inputs.subbase_cbr[2] = 20.0f;
+  inputs.subbase_cbr[3] = 1.0f;  // beyond subbase_count: not designed on
+  inputs.base_item = 209;
+  const FlexDesign s = design(catalogue, inputs);
+  EXPECT_EQ(s.controlling.equivalent_coverages, 3000.0f * 20.0f / 3.79f);
+  EXPECT_EQ(s.above_subgrade.thickness, 34.0f);
+  EXPECT_EQ(s.above_subbase[1].thickness, 16.5f);
+  EXPECT_EQ(s.above_subbase[2].thickness, 10.0f);
+  EXPECT_EQ(s.above_subbase[3].thickness, 0.0f);
   EXPECT_NEAR(s.equivalent_departures, 3000.0f, 0.01f);
 }
 

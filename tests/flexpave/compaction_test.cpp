@@ -69,14 +69,14 @@ std::string soil_type_question(const std::string& answer) {
 TEST(CompactionRequirements, ScreenRunAsksTheSoilTypeAndShowsTheCriticalRow) {
   // A refused answer and an unreadable one show the whole question again.
   StringConsole s("3\nX\n2\n");
-  FlexState state = state_with_controlling_aircraft(2, 75000.0f);
+  SectionDesign state = state_with_controlling_aircraft(2, 75000.0f);
   // An earlier run chose cohesionless soil; the menu choice clears the type and the
   // question comes again.
-  state.compaction_soil_text = "NONCOHESIVE ";
-  state.compaction_subgrade_type = 0;
-  compaction_requirements(state, s.console, kScreen, kScreen);
-  EXPECT_EQ(state.compaction_subgrade_type, 2);
-  EXPECT_EQ(state.compaction_soil_text, "COHESIVE    ");
+  state.answers.compaction_subgrade_type = 1;
+  state.answers.compaction_subgrade_type = 0;
+  compaction_requirements(state.context(), state.answers, kScreenPass, s.console);
+  EXPECT_EQ(state.answers.compaction_subgrade_type, 2);
+  EXPECT_EQ(compaction_soil_text(state.answers.compaction_subgrade_type), "COHESIVE    ");
 
   const std::string expected =
       soil_type_question("3") + soil_type_question("X") + soil_type_question("2") +
@@ -103,16 +103,17 @@ TEST(CompactionRequirements, ScreenRunAsksTheSoilTypeAndShowsTheCriticalRow) {
 }
 
 TEST_F(ScratchDirectory, CompactionOnDiskAndPrinterUsesTheStoredSoilType) {
-  FlexState state = state_with_controlling_aircraft(5, 12500.0f);
+  SectionDesign state = state_with_controlling_aircraft(5, 12500.0f);
   {
     StringConsole s("1\n");
     s.console.open_printer();
-    compaction_requirements(state, s.console, kScreen, kScreen);  // cohesionless, group 16
-    EXPECT_EQ(state.compaction_soil_text, "NONCOHESIVE ");
+    // cohesionless, group 16
+    compaction_requirements(state.context(), state.answers, kScreenPass, s.console);
+    EXPECT_EQ(compaction_soil_text(state.answers.compaction_subgrade_type), "NONCOHESIVE ");
     std::string open_name;
     ASSERT_TRUE(s.console.open_disk_file("COMPACT", open_name, DiskMode::create_new).ok);
     const std::size_t screen_before = s.screen.str().size();
-    compaction_requirements(state, s.console, kDisk, kPrinter);
+    compaction_requirements(state.context(), state.answers, kDiskAndPrinterPass, s.console);
     // Nothing is asked and nothing reaches the screen on a report pass.
     EXPECT_EQ(s.screen.str().size(), screen_before);
     s.console.close_disk();

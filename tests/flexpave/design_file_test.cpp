@@ -31,7 +31,7 @@ const std::string kCatalogueFile =
     "0.3111 0.3428 0.4089 0.4923 0.5897 0.6776 0.7459 0.7967 0.8348 0.8637\n";
 
 design_file::AircraftCatalogue test_catalogue() {
-  FlexState state;
+  Catalogue state;
   std::istringstream in(kCatalogueFile);
   load_aircraft_file(state, in);
   return flex_catalogue(state);
@@ -342,7 +342,7 @@ TEST(FlexDesignFile, AFileThatCannotBeReadIsOneProblem) {
 
 // Every shipped example reads without a problem against the shipped catalogue.
 TEST(FlexDesignFile, ShippedExamplesAreGoodDesigns) {
-  FlexState state;
+  Catalogue state;
   load_aircraft_file(state, std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX");
   const auto catalogue = flex_catalogue(state);
   int examples = 0;

@@ -39,21 +39,21 @@ class DriverTest : public ScratchDirectory {
   // on the screen, leave the request set as the real dialogues do.
   OptionalResults recording_sections() {
     OptionalResults optional;
-    const auto section = [this](std::string name, int32_t FlexState::*request,
+    const auto section = [this](std::string name, int32_t SectionAnswers::*request,
                                 int32_t set_on_screen) {
-      return [this, name, request, set_on_screen](FlexState& state, Console& console, int32_t first,
-                                                  int32_t last) {
-        calls.push_back({name, first, last, state.*request});
-        console.for_each_channel(first, last, [&](int channel) {
-          console.write_lines(channel, Lines().line(" FAKE " + name));
-        });
-        if (last == kScreen) state.*request = set_on_screen;
+      return [this, name, request, set_on_screen](const SectionContext&, SectionAnswers& answers,
+                                                  OutputRange range, Console& console) {
+        calls.push_back({name, range.first, range.last, answers.*request});
+        range.for_each(
+            [&](int channel) { console.write_lines(channel, Lines().line(" FAKE " + name)); });
+        if (range.last == kScreen) answers.*request = set_on_screen;
       };
     };
-    optional.stabilized_layers = section("STABILIZED", &FlexState::stabilization_type, 4);
+    optional.stabilized_layers = section("STABILIZED", &SectionAnswers::stabilization_type, 4);
     optional.compaction_requirements =
-        section("COMPACTION", &FlexState::compaction_subgrade_type, 2);
-    optional.swelling_subgrade_treatment = section("SWELLING", &FlexState::swelling_requested, 1);
+        section("COMPACTION", &SectionAnswers::compaction_subgrade_type, 2);
+    optional.swelling_subgrade_treatment =
+        section("SWELLING", &SectionAnswers::swelling_requested, 1);
     return optional;
   }
 
@@ -120,9 +120,10 @@ TEST_F(DriverTest, OptionalSectionsFollowReportsUntilAnInputChanges) {
 
 TEST_F(DriverTest, SectionLeftWithoutRequestIsNotRepeated) {
   OptionalResults optional = recording_sections();
-  optional.stabilized_layers = [this](FlexState& state, Console&, int32_t first, int32_t last) {
-    calls.push_back({"STABILIZED", first, last, state.stabilization_type});
-    state.stabilization_type = -1;  // a material answer of 0 or less
+  optional.stabilized_layers = [this](const SectionContext&, SectionAnswers& answers,
+                                      OutputRange range, Console&) {
+    calls.push_back({"STABILIZED", range.first, range.last, answers.stabilization_type});
+    answers.stabilization_type = -1;  // a material answer of 0 or less
   };
   run(kDesignInputs + std::vector<std::string>{"3", "", "6", "REPORT", "REP1", "1"}, optional);
   EXPECT_EQ(calls, (std::vector<Call>{{"STABILIZED", 0, 0, 0}}));

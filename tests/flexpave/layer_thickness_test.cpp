@@ -17,16 +17,11 @@ struct Section {
 // Distributes the totals (subgrade first, then above subbase 1..n) with the given
 // surface and minimum base.
 Section distribute(std::vector<float> totals, float surface, float minimum_base) {
-  FlexState s;
-  init_state(s);
-  s.thickness_above_subgrade = totals[0];
-  s.subbase_count = int32_t(totals.size()) - 1;
-  for (int j = 1; j <= s.subbase_count; ++j) s.thickness_above_subbase[j] = totals[j];
-  s.surface_thickness = surface;
-  s.minimum_base_thickness = minimum_base;
-  s.subbase_thickness = {9.0f, 9.0f, 9.0f, 9.0f};  // stale values of an earlier pass
-  s.table_layer_thickness = {9.0f, 9.0f, 9.0f, 9.0f, 9.0f};
-  distribute_layers(s);
+  const int32_t subbase_count = int32_t(totals.size()) - 1;
+  SubbaseTable<float> above_subbase{};
+  for (int j = 1; j <= subbase_count; ++j) above_subbase[j] = totals[j];
+  const LayerSection s =
+      distribute_layers(totals[0], above_subbase, subbase_count, {minimum_base, surface});
   Section out{s.base_thickness, {}, {}};
   for (int j = 1; j <= 3; ++j) out.subbase[j] = s.subbase_thickness[j];
   for (int k = 1; k <= 4; ++k) out.replaced[k] = s.table_layer_thickness[k];
@@ -86,14 +81,10 @@ TEST(SetLayerMinimums, MinimumBaseByClassAndLoad) {
       {0, 50000.0f, 6.0f},  {7, 49000.0f, 4.0f},  {9, 100000.0f, 6.0f},
   };
   for (const auto& c : cases) {
-    FlexState s;
-    init_state(s);
-    s.aircraft[2].min_base_class = c.base_class;
-    s.controlling_type = 2;
-    s.controlling_entry = 3;
-    s.mix[3].mix_design_load_copy = c.load;
-    s.mix[3].mix_design_load = 1.0f;  // the copy is the design load of the pass
-    set_layer_minimums(s);
+    AircraftType type;
+    type.min_base_class = c.base_class;
+    // The design load of the pass, that of the controlling entry.
+    const LayerMinimums s = layer_minimums(type, c.load, 0.0f, 209);
     EXPECT_EQ(s.minimum_base_thickness, c.minimum_base)
         << "class " << c.base_class << " load " << c.load;
   }
@@ -111,14 +102,9 @@ TEST(SetLayerMinimums, SurfaceForHeavyTrafficAndAggregateBase) {
       {30000.0f, 208, 6.0f},
   };
   for (const auto& c : cases) {
-    FlexState s;
-    init_state(s);
-    s.aircraft[1].min_surface_thickness = 4;
-    s.controlling_type = 1;
-    s.controlling_entry = 1;
-    s.equivalent_departures = c.departures;
-    s.base_item = c.base_item;
-    set_layer_minimums(s);
+    AircraftType type;
+    type.min_surface_thickness = 4;
+    const LayerMinimums s = layer_minimums(type, 100000.0f, c.departures, c.base_item);
     EXPECT_EQ(s.surface_thickness, c.surface) << c.departures << " " << c.base_item;
   }
 }

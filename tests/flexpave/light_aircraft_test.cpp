@@ -39,36 +39,41 @@ const std::string kFailureScreen = empty_screen_lines(15) +
 
 TEST(LightAircraftThickness, FailureKeepsTheThicknessAndRequestsReview) {
   StringConsole s("\n");
-  FlexState state;
-  float thickness = 7.5f;
-  light_aircraft_thickness(state, s.console, 6.0f, 3999.0f, thickness);
-  EXPECT_EQ(thickness, 7.5f);
-  EXPECT_EQ(state.run_status, 6);
-  EXPECT_EQ(state.light_table_ready, 1);
+  const LightLookup failed = light_lookup(6.0f, 3999.0f, 7.5f);
+  write_lookup_failure(failed, s.console);
+  EXPECT_EQ(failed.thickness, 7.5f);
+  EXPECT_FALSE(failed.found);  // the failure says so; the engineer reviews the inputs
   EXPECT_EQ(s.screen.str(), kFailureScreen);
 
   StringConsole quiet("");
-  FlexState fine;
-  light_aircraft_thickness(fine, quiet.console, 6.0f, 4000.0f, thickness);
-  EXPECT_FLOAT_EQ(thickness, 9.6f);
-  EXPECT_EQ(fine.run_status, 1);
+  const LightLookup fine = light_lookup(6.0f, 4000.0f, failed.thickness);
+  write_lookup_failure(fine, quiet.console);
+  EXPECT_FLOAT_EQ(fine.thickness, 9.6f);
+  EXPECT_TRUE(fine.found);
   EXPECT_EQ(quiet.screen.str(), "");
 }
 
+// The records of the light-aircraft path: the inputs, the section as last computed
+// and the report destination.
+struct LightRun {
+  FlexInputs inputs;
+  LightDesign light;
+  ReportDestination destination;
+};
+
 // The light aircraft chosen with its gross load, no frost, subgrade CBR 6.
-FlexState light_state(float load, float subgrade_cbr, int32_t frost_code = -1) {
-  FlexState state;
-  state.aircraft_type_count = 1;
-  state.aircraft[1].aircraft_name = kLightAircraftName;
-  state.aircraft[1].gear_type = 5;
-  state.mix_count = 1;
-  state.mix[1].mix_type = 1;
-  state.mix[1].mix_design_load = load;
-  state.light_aircraft_design = 1;
-  state.design_aircraft_label = kLightAircraftName + std::string(18, ' ');
-  state.subgrade_frost_code = frost_code;
-  state.subgrade_cbr = subgrade_cbr;
+LightRun light_state(float load, float subgrade_cbr, int32_t frost_code = -1) {
+  LightRun state;
+  state.inputs.traffic.mix_count = 1;
+  state.inputs.traffic.mix[1] = {1, load, 0.0f};
+  state.inputs.design_aircraft_label = kLightAircraftName + std::string(18, ' ');
+  state.inputs.subgrade_frost_code = frost_code;
+  state.inputs.subgrade_cbr = subgrade_cbr;
   return state;
+}
+
+ReviewChoice run_light_design(LightRun& state, Console& console) {
+  return run_light_design(state.inputs, state.light, console);
 }
 
 std::string parameter_screen(const std::string& load, const std::string& code_field,
@@ -104,18 +109,18 @@ std::string results_block(const std::string& base, const std::string& subbase,
 TEST(LightDesign, FirstRunShowsParametersThenTheFixedSection) {
   // 8 and an unreadable answer show the screen again; 7 continues.
   StringConsole s("8\nA\n7\n");
-  FlexState state = light_state(12500.0f, 6.0f);
-  run_light_design(state, s.console);
-  EXPECT_EQ(state.run_status, 1);
-  EXPECT_EQ(state.subbase_count, 1);
-  EXPECT_EQ(state.subbase_cbr[1], 20.0f);
-  EXPECT_EQ(state.light_base_cbr, 80.0f);
-  EXPECT_EQ(state.minimum_base_thickness, 3.0f);
-  EXPECT_EQ(real_field(state.thickness_above_subgrade, 6, 2), " 11.12");
-  EXPECT_EQ(real_field(state.thickness_above_subbase[1], 6, 2), "  5.01");
-  EXPECT_EQ(state.surface_thickness, 2.0f);
-  EXPECT_EQ(real_field(state.base_thickness, 5, 1), "  3.0");
-  EXPECT_EQ(real_field(state.subbase_thickness[1], 5, 1), "  6.1");
+  LightRun state = light_state(12500.0f, 6.0f);
+  EXPECT_EQ(run_light_design(state, s.console), ReviewChoice::continue_design);
+  EXPECT_EQ(kLightSubbaseCount, 1);
+  EXPECT_EQ(kLightSubbaseCbr, 20.0f);
+  EXPECT_EQ(kLightBaseCbr, 80.0f);
+  const LightDesign& light = state.light;
+  EXPECT_EQ(light.section.minimum_base_thickness, 3.0f);
+  EXPECT_EQ(real_field(light.above_subgrade.thickness, 6, 2), " 11.12");
+  EXPECT_EQ(real_field(light.above_subbase.thickness, 6, 2), "  5.01");
+  EXPECT_EQ(light.section.surface_thickness, 2.0f);
+  EXPECT_EQ(real_field(light.section.base_thickness, 5, 1), "  3.0");
+  EXPECT_EQ(real_field(light.section.subbase_thickness[1], 5, 1), "  6.1");
 
   const std::string screen =
       parameter_screen("    12500.", "-1", "< 3 >  SUBGRADE CBR             =       6.0",
@@ -128,19 +133,18 @@ TEST(LightDesign, FirstRunShowsParametersThenTheFixedSection) {
 
 TEST(LightDesign, FrostCodeZeroShowsTheSixtyFivePercentLineOtherCodesDoNot) {
   StringConsole zero("6\n");
-  FlexState state = light_state(12500.0f, 6.0f, 0);
-  state.degree_days = 1000.0f;
-  state.dry_density = 115.0f;
-  state.frost_penetration = 51.0f;
-  light_design_parameters(state, zero.console);
-  EXPECT_EQ(state.run_status, 3);
+  LightRun state = light_state(12500.0f, 6.0f, 0);
+  state.inputs.degree_days = 1000.0f;
+  state.inputs.dry_density = 115.0f;
+  state.inputs.frost_penetration = 51.0f;
+  EXPECT_EQ(light_design_parameters(state.inputs, zero.console), ReviewChoice::stop);
   EXPECT_EQ(zero.screen.str(),
             parameter_screen("    12500.", " 0", "< 3 >  SUBGRADE CBR             =       6.0",
                              "     1000.", "    115.00", "     51.00", "     33.15", "6"));
 
   StringConsole group("6\n");
-  FlexState frost = light_state(12500.0f, 3.5f, 3);
-  light_design_parameters(frost, group.console);
+  LightRun frost = light_state(12500.0f, 3.5f, 3);
+  light_design_parameters(frost.inputs, group.console);
   EXPECT_EQ(group.screen.str(),
             parameter_screen("    12500.", " 3", "< 3 >  FROST SUPPORT INDEX      =       3.5",
                              "        0.", "       .00", "       .00", "", "6"));
@@ -148,22 +152,21 @@ TEST(LightDesign, FrostCodeZeroShowsTheSixtyFivePercentLineOtherCodesDoNot) {
 
 TEST(LightDesign, StopOnTheFirstScreenComputesNothing) {
   StringConsole s("6\n");
-  FlexState state = light_state(12500.0f, 6.0f);
-  run_light_design(state, s.console);
-  EXPECT_EQ(state.run_status, 3);
-  EXPECT_EQ(state.thickness_above_subgrade, 0.0f);
+  LightRun state = light_state(12500.0f, 6.0f);
+  EXPECT_EQ(run_light_design(state, s.console), ReviewChoice::stop);
+  EXPECT_EQ(state.light.above_subgrade.thickness, 0.0f);
   EXPECT_EQ(s.screen.str().find("SURFACE THICKNESS"), std::string::npos);
 }
 
 TEST(LightDesign, NewLoadIsAskedOnTheNextLineAndUsedForTheSection) {
   // Item 1 with an unreadable answer keeps the load; then 30000 lb on CBR 3.5.
   StringConsole s("1\nHEAVY\n1\n30000\n3\n3.5\n7\n");
-  FlexState state = light_state(12500.0f, 6.0f);
+  LightRun state = light_state(12500.0f, 6.0f);
   run_light_design(state, s.console);
-  EXPECT_EQ(state.mix[1].mix_design_load, 30000.0f);
-  EXPECT_EQ(state.subgrade_cbr, 3.5f);
-  EXPECT_FLOAT_EQ(state.thickness_above_subgrade, 23.0f);
-  EXPECT_EQ(real_field(state.thickness_above_subbase[1], 6, 2), "  7.82");
+  EXPECT_EQ(state.inputs.traffic.mix[1].mix_design_load, 30000.0f);
+  EXPECT_EQ(state.inputs.subgrade_cbr, 3.5f);
+  EXPECT_FLOAT_EQ(state.light.above_subgrade.thickness, 23.0f);
+  EXPECT_EQ(real_field(state.light.above_subbase.thickness, 6, 2), "  7.82");
   const std::string out = s.screen.str();
   EXPECT_NE(out.find("====> 1\nENTER THE NEW LIGHT AIRCRAFT LOAD. ====> HEAVY\n\n\n\n\n\n\n"),
             std::string::npos);
@@ -173,16 +176,18 @@ TEST(LightDesign, NewLoadIsAskedOnTheNextLineAndUsedForTheSection) {
 
 TEST(LightDesign, LoadBelowTheTableFailsTwiceAndKeepsTheSection) {
   StringConsole s("1\n3999\n7\n\n\n");
-  FlexState state = light_state(12500.0f, 6.0f);
-  state.thickness_above_subgrade = 11.0f;
-  state.thickness_above_subbase[1] = 5.0f;
+  LightRun state = light_state(12500.0f, 6.0f);
+  state.light.above_subgrade.thickness = 11.0f;
+  state.light.above_subbase.thickness = 5.0f;
   run_light_design(state, s.console);
-  EXPECT_EQ(state.run_status, 6);
-  EXPECT_EQ(state.thickness_above_subgrade, 11.0f);
-  EXPECT_EQ(state.thickness_above_subbase[1], 5.0f);
-  // The section is distributed from the values the fields hold.
-  EXPECT_EQ(state.subbase_thickness[1], 6.0f);
-  EXPECT_EQ(state.base_thickness, 3.0f);
+  // Both lookups failed, which the section says; each showed its failure screen.
+  EXPECT_FALSE(state.light.above_subgrade.found);
+  EXPECT_FALSE(state.light.above_subbase.found);
+  EXPECT_EQ(state.light.above_subgrade.thickness, 11.0f);
+  EXPECT_EQ(state.light.above_subbase.thickness, 5.0f);
+  // The section is distributed from the values as last computed.
+  EXPECT_EQ(state.light.section.subbase_thickness[1], 6.0f);
+  EXPECT_EQ(state.light.section.base_thickness, 3.0f);
   const std::string out = s.screen.str();
   const std::size_t first = out.find(kFailureScreen);
   ASSERT_NE(first, std::string::npos);
@@ -191,32 +196,32 @@ TEST(LightDesign, LoadBelowTheTableFailsTwiceAndKeepsTheSection) {
 
 TEST(LightDesign, ReviewAfterTheMenuShowsTheParameterScreenAgain) {
   StringConsole s("7\n3\n25\n7\n");
-  FlexState state = light_state(12500.0f, 6.0f);
+  LightRun state = light_state(12500.0f, 6.0f);
   run_light_design(state, s.console);
-  state.run_status = 6;  // the menu's "REVIEW INPUT DATA"
-  repeat_light_design(state, s.console);
-  EXPECT_EQ(state.run_status, 1);
+  // The menu's "REVIEW INPUT DATA".
+  EXPECT_EQ(repeat_light_design(state.inputs, state.light, MenuChoice::review_inputs,
+                                state.destination, s.console),
+            ReviewChoice::continue_design);
   // Subgrade strength 25 is designed as 20: nothing left for the subbase.
-  EXPECT_EQ(state.thickness_above_subgrade, state.thickness_above_subbase[1]);
-  EXPECT_EQ(state.subbase_thickness[1], 0.0f);
+  EXPECT_EQ(state.light.above_subgrade.thickness, state.light.above_subbase.thickness);
+  EXPECT_EQ(state.light.section.subbase_thickness[1], 0.0f);
   EXPECT_TRUE(s.screen.str().ends_with(results_block("  3.0", "   .0", " 25.0")));
 }
 
 TEST_F(ScratchDirectory, OutputChoicesWriteTheHeaderAndTheSectionAsLastComputed) {
-  FlexState state = light_state(12500.0f, 6.0f);
+  LightRun state = light_state(12500.0f, 6.0f);
   {
     StringConsole s("7\n");
     s.console.open_printer();
     run_light_design(state, s.console);
-    state.project_title = padded("LIGHT BASIC", 40);
-    state.mix[1].mix_design_load = 20000.0f;  // not recomputed by an output pass
+    state.destination.project_title = padded("LIGHT BASIC", 40);
+    state.inputs.traffic.mix[1].mix_design_load = 20000.0f;  // not recomputed by an output pass
     std::string open_name;
     ASSERT_TRUE(s.console.open_disk_file("LIGHT1", open_name, DiskMode::create_new).ok);
-    state.first_channel = kDisk;
-    state.last_channel = kPrinter;
-    state.run_status = 1;
+    state.destination.range = kDiskAndPrinterPass;
     const std::size_t screen_before = s.screen.str().size();
-    repeat_light_design(state, s.console);
+    repeat_light_design(state.inputs, state.light, MenuChoice::output, state.destination,
+                        s.console);
     EXPECT_EQ(s.screen.str().size(), screen_before);
     s.console.close_disk();
     s.console.close_printer();

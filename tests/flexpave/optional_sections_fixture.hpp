@@ -12,7 +12,9 @@
 #include <string>
 
 #include "common/console.hpp"
-#include "flexpave/flex_state.hpp"
+#include "flexpave/flex_design.hpp"
+#include "flexpave/light_design.hpp"
+#include "flexpave/optional_results.hpp"
 #include "support/scratch_directory.hpp"
 #include "support/string_console.hpp"
 
@@ -48,18 +50,35 @@ class ScratchDirectory : public testing_support::ScratchDirectoryTest {
  protected:
 };
 
+// A design and what its optional sections work from: the catalogue, the inputs,
+// the design as last computed (or the light-aircraft design) and the answers of the
+// sections.
+struct SectionDesign {
+  Catalogue catalogue;
+  FlexInputs inputs;
+  FlexDesign design;
+  LightDesign light;
+  bool light_aircraft = false;
+  SectionAnswers answers;
+
+  SectionContext context() const {
+    if (light_aircraft) return {catalogue, inputs, nullptr, &light};
+    return {catalogue, inputs, &design, nullptr};
+  }
+};
+
 // A design whose controlling aircraft is mix entry 1 of catalogue type 1.
-inline FlexState state_with_controlling_aircraft(int32_t gear_type, float design_load) {
-  FlexState state;
-  state.aircraft_type_count = 1;
-  state.aircraft[1].aircraft_name = "TEST-JET    ";
-  state.aircraft[1].gear_type = gear_type;
-  state.mix_count = 1;
-  state.mix[1].mix_type = 1;
-  state.mix[1].mix_design_load = design_load;
-  state.mix[1].mix_design_load_copy = design_load;
-  state.controlling_entry = 1;
-  state.controlling_type = 1;
+inline SectionDesign state_with_controlling_aircraft(int32_t gear_type, float design_load) {
+  SectionDesign state;
+  state.catalogue.aircraft_type_count = 1;
+  state.catalogue.aircraft[1].aircraft_name = "TEST-JET    ";
+  state.catalogue.aircraft[1].gear_type = gear_type;
+  state.inputs.traffic.mix_count = 1;
+  state.inputs.traffic.mix[1] = {1, design_load, 0.0f};
+  state.design.controlling.mix_count = 1;
+  state.design.controlling.entry[1].mix_design_load_copy = design_load;
+  state.design.controlling.controlling_entry = 1;
+  state.design.controlling.controlling_type = 1;
   return state;
 }
 

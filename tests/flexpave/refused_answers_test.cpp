@@ -27,37 +27,45 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 TEST(RefusedAnswers, FieldKeepsItsAcceptedValueAndANullAnswerTakesIt) {
   struct Case {
     const char* question;
-    std::function<void(FlexState&)> accepted_before;
-    std::function<void(FlexState&, Console&)> ask;
+    std::function<void(SectionDesign&)> accepted_before;
+    std::function<void(SectionDesign&, Console&)> ask;
     std::string answers;  // a refused answer, a null one, then what the dialogue needs
-    std::function<float(const FlexState&)> field;
+    std::function<float(const SectionDesign&)> field;
     float kept;
   } cases[] = {
-      {"ENTER THE NUMBER OF SUBBASES.", [](FlexState& s) { s.subbase_count = 0; },
-       ask_subbase_count, "4\n,\n", [](const FlexState& s) { return float(s.subbase_count); },
-       0.0f},
-      {"ENTER CBR FOR SUBGRADE", [](FlexState& s) { s.subgrade_cbr = 6.0f; }, ask_subgrade_cbr,
-       "-3\n/\n", [](const FlexState& s) { return s.subgrade_cbr; }, 6.0f},
+      {"ENTER THE NUMBER OF SUBBASES.", [](SectionDesign& s) { s.inputs.subbase_count = 0; },
+       [](SectionDesign& s, Console& c) { ask_subbase_count(s.inputs, c); }, "4\n,\n",
+       [](const SectionDesign& s) { return float(s.inputs.subbase_count); }, 0.0f},
+      {"ENTER CBR FOR SUBGRADE", [](SectionDesign& s) { s.inputs.subgrade_cbr = 6.0f; },
+       [](SectionDesign& s, Console& c) { ask_subgrade_cbr(s.inputs, c); }, "-3\n/\n",
+       [](const SectionDesign& s) { return s.inputs.subgrade_cbr; }, 6.0f},
       {"ENTER CBR FOR SUBBASE (1)",
-       [](FlexState& s) {
-         s.subgrade_frost_code = -1;
-         s.subbase_cbr[1] = 20.0f;
+       [](SectionDesign& s) {
+         s.inputs.subgrade_frost_code = -1;
+         s.inputs.subbase_cbr[1] = 20.0f;
        },
-       [](FlexState& s, Console& c) { ask_subbases(s, c, 1, 1); }, "0\n,\n",
-       [](const FlexState& s) { return s.subbase_cbr[1]; }, 20.0f},
+       [](SectionDesign& s, Console& c) { ask_subbases(s.inputs, c, 1, 1); }, "0\n,\n",
+       [](const SectionDesign& s) { return s.inputs.subbase_cbr[1]; }, 20.0f},
       // Review item 1 enters the mix anew; entry 1 still holds the earlier departures.
       {"ENTER NUMBER OF DESIGN ANNUAL DEPARTURES.",
-       [](FlexState& s) { s.mix[1].mix_departures = 1200.0f; },
-       [](FlexState& s, Console& c) { enter_traffic_mix(s, c, MixEntryMode::re_entry); },
-       "1\n0\n-5\n,\n0\n", [](const FlexState& s) { return s.mix[1].mix_departures; }, 1200.0f},
+       [](SectionDesign& s) { s.inputs.traffic.mix[1].mix_departures = 1200.0f; },
+       [](SectionDesign& s, Console& c) {
+         enter_traffic_mix(s.catalogue, s.inputs, c, MixEntryMode::re_entry);
+       },
+       "1\n0\n-5\n,\n0\n",
+       [](const SectionDesign& s) { return s.inputs.traffic.mix[1].mix_departures; }, 1200.0f},
       {"ENTER EQUIL. FACTOR FOR STABILIZED BASE",
-       [](FlexState& s) { s.base_equivalency_factor = 1.4f; },
-       [](FlexState& s, Console& c) { stabilized_layers(s, c, kScreen, kScreen); },
-       "4\n-1\n,\n\n\n\n\n", [](const FlexState& s) { return s.base_equivalency_factor; }, 1.4f},
+       [](SectionDesign& s) { s.answers.stabilization.base_equivalency_factor = 1.4f; },
+       [](SectionDesign& s, Console& c) {
+         stabilized_layers(s.context(), s.answers, kScreenPass, c);
+       },
+       "4\n-1\n,\n\n\n\n\n",
+       [](const SectionDesign& s) { return s.answers.stabilization.base_equivalency_factor; },
+       1.4f},
   };
   for (const Case& c : cases) {
-    FlexState state = state_with_controlling_aircraft(1, 100000.0f);
-    state.subbase_count = 0;
+    SectionDesign state = state_with_controlling_aircraft(1, 100000.0f);
+    state.inputs.subbase_count = 0;
     c.accepted_before(state);
     StringConsole s(c.answers);
     EXPECT_NO_THROW(c.ask(state, s.console)) << c.question;

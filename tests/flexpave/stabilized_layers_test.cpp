@@ -4,6 +4,7 @@
 
 #include "common/record.hpp"
 #include "flexpave/cbr_thickness.hpp"
+#include "flexpave/light_design.hpp"
 #include "optional_sections_fixture.hpp"
 
 namespace pave::flex {
@@ -47,10 +48,10 @@ TEST(StabilizationMaterials, MenuAnswersAndTheirRanges) {
 
 // A regular design with one subbase whose last thickness table printed a critical
 // surface of 4.0, a base of 8.0 and a subbase of 13.5 inches.
-FlexState one_subbase_design() {
-  FlexState state;
-  state.aircraft_type_count = 1;
-  AircraftType& type = state.aircraft[1];
+SectionDesign one_subbase_design() {
+  SectionDesign state;
+  state.catalogue.aircraft_type_count = 1;
+  AircraftType& type = state.catalogue.aircraft[1];
   type.aircraft_name = "TEST-SINGLE ";
   type.main_gear_wheels = 2;
   type.alpha_curve = 1;
@@ -61,21 +62,26 @@ FlexState one_subbase_design() {
   type.gross_load = 40000.0f;
   type.pass_to_coverage_ratio = 5.18f;
   for (int k = 1; k <= 10; ++k) type.eswl_factor[k] = 1.0f;
-  state.mix_count = 1;
-  state.mix[1] = MixEntry{1, 40000.0f, 3000.0f, 0.0f, 0.0f, 40000.0f};
-  state.controlling_entry = 1;
-  state.controlling_type = 1;
-  state.equivalent_coverages = 3000.0f * 20.0f / 5.18f;
-  state.subbase_count = 1;
-  state.subbase_cbr[1] = 15.0f;
-  state.subgrade_cbr = 5.0f;
-  state.critical_surface_thickness = 4.0f;
-  state.surface_thickness = 2.8f;  // the edge value the table left behind
-  state.base_thickness = 8.0f;
-  state.subbase_thickness[1] = 13.5f;
-  state.case_layer_thickness[1] = 8.0f;
-  state.case_layer_thickness[2] = 13.5f;
-  state.case_layer_thickness[5] = 25.5f;
+  FlexInputs& inputs = state.inputs;
+  inputs.traffic.mix_count = 1;
+  inputs.traffic.mix[1] = MixEntry{1, 40000.0f, 3000.0f};
+  inputs.subbase_count = 1;
+  inputs.subbase_cbr[1] = 15.0f;
+  inputs.subgrade_cbr = 5.0f;
+  FlexDesign& design = state.design;
+  design.controlling.mix_count = 1;
+  design.controlling.entry[1].mix_design_load_copy = 40000.0f;
+  design.controlling.controlling_entry = 1;
+  design.controlling.controlling_type = 1;
+  design.controlling.equivalent_coverages = 3000.0f * 20.0f / 5.18f;
+  design.section.surface_thickness = 4.0f;
+  design.section.base_thickness = 8.0f;
+  design.section.subbase_thickness[1] = 13.5f;
+  // The critical area as the design table shows it; the edge surface is 2.8.
+  design.areas.subbase_count = 1;
+  design.areas.area_count = 3;
+  design.areas.areas[0] = {"CRITICAL", 4.0f, {0.0f, 8.0f, 13.5f, 0.0f, 0.0f}};
+  design.areas.areas[2].surface_thickness = 2.8f;
   return state;
 }
 
@@ -105,36 +111,43 @@ std::string critical_table_row(const std::string& area, const std::string& surfa
   return at_column(15, area + "  " + surface + blanks(5) + base + blanks(16) + subbase);
 }
 
-float min_total_for(FlexState state) {
-  StringConsole quiet("");
-  return cbr_thickness(quiet.console, state.aircraft[1], state.equivalent_coverages, 20.0f,
-                       40000.0f)
+float min_total_for(const SectionDesign& state) {
+  return cbr_thickness(state.catalogue.aircraft[1], state.design.controlling.equivalent_coverages,
+                       20.0f, 40000.0f)
       .thickness;
+}
+
+// The critical layers of the design a stabilized section is computed from.
+void expect_design_untouched(const SectionDesign& state, float base, float subbase) {
+  EXPECT_EQ(state.design.section.base_thickness, base);
+  EXPECT_EQ(state.design.section.subbase_thickness[1], subbase);
+  EXPECT_EQ(state.design.areas.areas[0].layer_thickness[1], base);
+  EXPECT_EQ(state.design.areas.areas[0].layer_thickness[2], subbase);
+  EXPECT_EQ(state.design.areas.areas[0].surface_thickness + base + subbase, 25.5f);
 }
 
 TEST(StabilizedLayers, ScreenDialogueAsksBothMaterialsAndShowsTheStabilizedSection) {
   // Base: unreadable, then 7 (taken as P-401); factor 0 refused, then 1.6.
   // Subbase: 6 with factor 2.0. Then Enter at the summary pause.
   StringConsole s("X\n7\n0\n1.6\n6\n2.0\n\n");
-  FlexState state = one_subbase_design();
+  SectionDesign state = one_subbase_design();
   const float min_total = min_total_for(state);
-  state.stabilization_type = 0;  // as the menu choice runs it
-  stabilized_layers(state, s.console, kScreen, kScreen);
+  state.answers.stabilization_type = 0;  // as the menu choice runs it
+  stabilized_layers(state.context(), state.answers, kScreenPass, s.console);
 
-  EXPECT_EQ(state.stabilization_type, 6);
-  EXPECT_EQ(state.stabilization_material[1], padded("P-401,BITUMINOUS SURFACE", 45));
-  EXPECT_EQ(state.stabilization_material[2], padded("P-209, CRUSHED AGGREGATE BASE", 45));
-  EXPECT_EQ(state.base_factor_range, "1.2 TO 1.6");
-  EXPECT_EQ(state.subbase_factor_range, "1.4 TO 2.0");
-  EXPECT_EQ(state.base_equivalency_factor, 1.6f);
-  EXPECT_EQ(state.subbase_equivalency_factor, 2.0f);
-  EXPECT_EQ(state.min_total_thickness, min_total);
-  // The regular section is back in place and the critical record untouched.
-  EXPECT_EQ(state.base_thickness, 8.0f);
-  EXPECT_EQ(state.subbase_thickness[1], 13.5f);
-  EXPECT_EQ(state.case_layer_thickness[1], 8.0f);
-  EXPECT_EQ(state.case_layer_thickness[2], 13.5f);
-  EXPECT_EQ(state.case_layer_thickness[5], 25.5f);
+  const StabilizationAnswers& answers = state.answers.stabilization;
+  EXPECT_EQ(state.answers.stabilization_type, 6);
+  EXPECT_EQ(answers.base_material, padded("P-401,BITUMINOUS SURFACE", 45));
+  EXPECT_EQ(answers.subbase_material, padded("P-209, CRUSHED AGGREGATE BASE", 45));
+  EXPECT_EQ(answers.base_factor_range, "1.2 TO 1.6");
+  EXPECT_EQ(answers.subbase_factor_range, "1.4 TO 2.0");
+  EXPECT_EQ(answers.base_equivalency_factor, 1.6f);
+  EXPECT_EQ(answers.subbase_equivalency_factor, 2.0f);
+  EXPECT_EQ(stabilized_section(state.catalogue, state.inputs, state.design, answers)
+                .min_total_thickness.thickness,
+            min_total);
+  // The regular section and its critical record are untouched.
+  expect_design_untouched(state, 8.0f, 13.5f);
 
   const std::string base_prompt = "ENTER TYPE OF BASE STABILIZATION <1 - 6> ====> ";
   const std::string base_factor_screen =
@@ -173,13 +186,14 @@ TEST(StabilizedLayers, ScreenDialogueAsksBothMaterialsAndShowsTheStabilizedSecti
 
 TEST(StabilizedLayers, WithoutSubbasesOnlyTheBaseIsAsked) {
   StringConsole s("0\n1.2\n\n");
-  FlexState state = one_subbase_design();
-  state.subbase_count = 0;
-  state.case_layer_thickness[1] = 9.0f;
-  stabilized_layers(state, s.console, kScreen, kScreen);
+  SectionDesign state = one_subbase_design();
+  state.inputs.subbase_count = 0;
+  state.design.areas.subbase_count = 0;
+  state.design.areas.areas[0].layer_thickness[1] = 9.0f;
+  stabilized_layers(state.context(), state.answers, kScreenPass, s.console);
   // An answer of 0 stands for P-401 but leaves the section out of later reports.
-  EXPECT_EQ(state.stabilization_type, 0);
-  EXPECT_EQ(state.stabilization_material[1], padded("P-401,BITUMINOUS SURFACE", 45));
+  EXPECT_EQ(state.answers.stabilization_type, 0);
+  EXPECT_EQ(state.answers.stabilization.base_material, padded("P-401,BITUMINOUS SURFACE", 45));
   const std::string out = s.screen.str();
   EXPECT_EQ(out.find("SUBBASE STAB. <1 - 6>"), std::string::npos);
   // The summary prints the subbase material stored so far: blanks.
@@ -190,25 +204,24 @@ TEST(StabilizedLayers, WithoutSubbasesOnlyTheBaseIsAsked) {
 }
 
 TEST_F(ScratchDirectory, ReportPassesRepeatTheSectionWithTheStoredMaterials) {
-  FlexState state = one_subbase_design();
+  SectionDesign state = one_subbase_design();
   {
     StringConsole s("2\n1.0\n4\n1.6\n\n\n");
     s.console.open_printer();
-    stabilized_layers(state, s.console, kScreen, kScreen);
+    stabilized_layers(state.context(), state.answers, kScreenPass, s.console);
     std::string open_name;
     ASSERT_TRUE(s.console.open_disk_file("STAB", open_name, DiskMode::create_new).ok);
-    // The design pass on disk and printer has printed its table again.
-    state.surface_thickness = 2.8f;
-    state.critical_surface_thickness = 4.0f;
+    // The design pass on disk and printer has printed its table again, from the
+    // same design.
     const std::size_t screen_before = s.screen.str().size();
-    stabilized_layers(state, s.console, kDisk, kPrinter);
+    stabilized_layers(state.context(), state.answers, kDiskAndPrinterPass, s.console);
     // Nothing is asked; only the summary's pause reaches the screen, once.
     EXPECT_EQ(s.screen.str().substr(screen_before), "\nPress < ENTER > to continue. \n");
     EXPECT_EQ(s.unread(), "");
     s.console.close_disk();
     s.console.close_printer();
   }
-  EXPECT_EQ(state.stabilization_type, 4);
+  EXPECT_EQ(state.answers.stabilization_type, 4);
   const std::string disk = file_text("STAB");
   std::string head;
   for (int i = 0; i < 15; ++i) head += "\r\n";
@@ -237,23 +250,24 @@ TEST_F(ScratchDirectory, ReportPassesRepeatTheSectionWithTheStoredMaterials) {
 
 TEST(StabilizedLayers, LightAircraftSectionAndItsMinimumTotal) {
   StringConsole s("1\n1.2\n1\n2.0\n\n");
-  FlexState state;
-  state.light_aircraft_design = 1;
-  state.subbase_count = 1;
-  state.surface_thickness = 2.0f;
-  state.base_thickness = 3.01f;
-  state.subbase_thickness[1] = 6.11f;
-  state.thickness_above_subgrade = 11.12f;
-  state.thickness_above_subbase[1] = 5.01f;
-  stabilized_layers(state, s.console, kScreen, kScreen);
-  EXPECT_EQ(state.case_layer_thickness[1], 3.01f);
-  EXPECT_EQ(state.case_layer_thickness[2], 6.11f);
-  EXPECT_EQ(state.critical_surface_thickness, 2.0f);
-  EXPECT_EQ(state.min_total_thickness, 5.01f);
+  SectionDesign state;
+  state.light_aircraft = true;
+  state.light.section.surface_thickness = 2.0f;
+  state.light.section.base_thickness = 3.01f;
+  state.light.section.subbase_thickness[1] = 6.11f;
+  state.light.above_subgrade = {true, 11.12f};
+  state.light.above_subbase = {true, 5.01f};
+  stabilized_layers(state.context(), state.answers, kScreenPass, s.console);
+  const StabilizedSection section = stabilized_section(state.light, state.answers.stabilization);
+  EXPECT_EQ(section.min_total_thickness.thickness, 5.01f);
+  // 3.01 / 1.2 and 6.11 / 2.0, on the light-aircraft surface of 2.0.
+  EXPECT_EQ(section.table.areas[0].layer_thickness[1], round_to_half_inch(3.01f / 1.2f));
+  EXPECT_EQ(section.table.areas[0].layer_thickness[2], round_to_half_inch(6.11f / 2.0f));
+  EXPECT_EQ(section.table.areas[0].surface_thickness, 2.0f);
   // The light design keeps its section for its later reports.
-  EXPECT_EQ(state.surface_thickness, 2.0f);
-  EXPECT_EQ(state.base_thickness, 3.01f);
-  EXPECT_EQ(state.subbase_thickness[1], 6.11f);
+  EXPECT_EQ(state.light.section.surface_thickness, 2.0f);
+  EXPECT_EQ(state.light.section.base_thickness, 3.01f);
+  EXPECT_EQ(state.light.section.subbase_thickness[1], 6.11f);
   const std::string out = s.screen.str();
   EXPECT_NE(out.find("NOTE:  MIN. TOTAL PAVEMENT THICKNESS ==>    5.0 INCHES\n"),
             std::string::npos);

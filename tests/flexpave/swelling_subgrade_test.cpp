@@ -46,14 +46,15 @@ std::size_t count_of(const std::string& text, const std::string& what) {
 TEST(SwellingTreatment, WrongMoistureAnswerRepeatsOnlyTheMoistureQuestion) {
   // Swell: 0 refused, then 2 (medium). Moisture: 3 refused, "," asks again, then 1.
   StringConsole s("0\n2\n3\n,\n1\n");
-  FlexState state;
-  swelling_subgrade_treatment(state, s.console, kScreen, kScreen);
-  EXPECT_EQ(state.swell_potential, 2);
-  EXPECT_EQ(state.moisture_potential, 1);
-  EXPECT_EQ(state.treatment_rating, 2);
-  EXPECT_EQ(state.swell_text, "MEDIUM");
-  EXPECT_EQ(state.percent_swell_text, "6 - 10 ");
-  EXPECT_EQ(state.moisture_text, "LOW ");
+  SectionDesign state;
+  swelling_subgrade_treatment(state.context(), state.answers, kScreenPass, s.console);
+  EXPECT_EQ(state.answers.swelling.swell_potential, 2);
+  EXPECT_EQ(state.answers.swelling.moisture_potential, 1);
+  const SwellingTreatment treatment = swelling_treatment(state.answers.swelling);
+  EXPECT_EQ(treatment.treatment_rating, 2);
+  EXPECT_EQ(treatment.swell_text, "MEDIUM");
+  EXPECT_EQ(treatment.percent_swell_text, "6 - 10 ");
+  EXPECT_EQ(treatment.moisture_text, "LOW ");
 
   const std::string out = s.screen.str();
   EXPECT_EQ(count_of(out, "TO IDENTIFY SWELLING SOILS"), 1u);
@@ -76,8 +77,8 @@ TEST(SwellingTreatment, WrongMoistureAnswerRepeatsOnlyTheMoistureQuestion) {
 
 TEST(SwellingTreatment, ScreenQuestionsLayout) {
   StringConsole s("3\n2\n");
-  FlexState state;
-  swelling_subgrade_treatment(state, s.console, kScreen, kScreen);
+  SectionDesign state;
+  swelling_subgrade_treatment(state.context(), state.answers, kScreenPass, s.console);
   const std::string head =
       empty_screen_lines(7) + at_column(16, "TO IDENTIFY SWELLING SOILS PAST EXPERIENCE OR THE") +
       at_column(16, "SWELL AS MEASURED IN ASTM D-1883, BEARING RATIO OF") +
@@ -108,15 +109,15 @@ TEST(SwellingTreatment, ScreenQuestionsLayout) {
 }
 
 TEST_F(ScratchDirectory, PrinterGetsTheTitleFirstDiskNoTitleNothingIsAsked) {
-  FlexState state;
+  SectionDesign state;
   {
     StringConsole s("3\n2\n");
     s.console.open_printer();
-    swelling_subgrade_treatment(state, s.console, kScreen, kScreen);
+    swelling_subgrade_treatment(state.context(), state.answers, kScreenPass, s.console);
     std::string open_name;
     ASSERT_TRUE(s.console.open_disk_file("SWELL", open_name, DiskMode::create_new).ok);
     const std::size_t screen_before = s.screen.str().size();
-    swelling_subgrade_treatment(state, s.console, kDisk, kPrinter);
+    swelling_subgrade_treatment(state.context(), state.answers, kDiskAndPrinterPass, s.console);
     EXPECT_EQ(s.screen.str().size(), screen_before);
     s.console.close_disk();
     s.console.close_printer();

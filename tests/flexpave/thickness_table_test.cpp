@@ -1,5 +1,5 @@
 // The thickness table: the critical row with its sub-minimal values in parentheses,
-// the non-critical and edge rows derived from it, and what it leaves in the state.
+// the non-critical and edge rows derived from it.
 #include "flexpave/thickness_table.hpp"
 
 #include <gtest/gtest.h>
@@ -18,10 +18,8 @@ struct Table : testing_support::StringConsole {
 
 // Three subbases; the base raised from 4.2 to 6 and subbases 3 and 2 thinned from
 // 7.0 and 5.5 (subbase 3, directly under the base, is never shown in parentheses).
-FlexState raised_base_with_three_subbases() {
-  FlexState state;
-  state.subbase_count = 3;
-  state.traffic_area_name = "CRITICAL";
+LayerSection raised_base_with_three_subbases() {
+  LayerSection state;
   state.surface_thickness = 4.0f;
   state.base_thickness = 6.0f;
   state.subbase_thickness = {0.0f, 10.0f, 3.0f, 0.0f};
@@ -30,9 +28,10 @@ FlexState raised_base_with_three_subbases() {
 }
 
 TEST(ThicknessTable, DesignRowsWithSubminimalValues) {
-  FlexState state = raised_base_with_three_subbases();
+  const AreaTable table =
+      traffic_areas(raised_base_with_three_subbases(), 3, TableMode::design, false);
   Table t;
-  write_thickness_table(state, t.console, kScreen, kScreen, kDesignTable);
+  write_thickness_table(table, kScreenPass, t.console);
   const std::string shown = t.screen.str();
   // The bracketed values stand under the digits of their columns.
   EXPECT_NE(shown.find("              CRITICAL     4.0        6.0        .0    3.0   10.0\n"
@@ -45,73 +44,72 @@ TEST(ThicknessTable, DesignRowsWithSubminimalValues) {
   EXPECT_EQ(shown.rfind(std::string(18, '\n') + "               TRAF", 0), 0u)
       << "13 empty lines on the screen before the 5 of the heading";
 
-  EXPECT_FLOAT_EQ(state.case_layer_thickness[1], 6.0f);
-  EXPECT_FLOAT_EQ(state.case_layer_thickness[2], 10.0f);
-  EXPECT_FLOAT_EQ(state.case_layer_thickness[3], 3.0f);
-  EXPECT_FLOAT_EQ(state.case_layer_thickness[4], 0.0f);
-  EXPECT_FLOAT_EQ(state.case_layer_thickness[5], 23.0f);
-  // The table leaves the edge values and the critical surface.
-  EXPECT_FLOAT_EQ(state.critical_surface_thickness, 4.0f);
-  EXPECT_FLOAT_EQ(state.surface_thickness, 0.7f * 4.0f);
-  EXPECT_EQ(state.traffic_area_index, 3);
-  EXPECT_EQ(state.traffic_area_name, "EDGE    ");
+  // The critical area as designed, which a stabilized section works from.
+  const AreaThicknesses& critical = table.areas[0];
+  EXPECT_FLOAT_EQ(critical.layer_thickness[1], 6.0f);
+  EXPECT_FLOAT_EQ(critical.layer_thickness[2], 10.0f);
+  EXPECT_FLOAT_EQ(critical.layer_thickness[3], 3.0f);
+  EXPECT_FLOAT_EQ(critical.layer_thickness[4], 0.0f);
+  EXPECT_FLOAT_EQ(critical.surface_thickness + critical.layer_thickness[1] +
+                      critical.layer_thickness[2] + critical.layer_thickness[3] +
+                      critical.layer_thickness[4],
+                  23.0f);
+  // The edge values and the critical surface.
+  EXPECT_FLOAT_EQ(critical.surface_thickness, 4.0f);
+  EXPECT_FLOAT_EQ(table.areas[2].surface_thickness, 0.7f * 4.0f);
+  EXPECT_EQ(table.area_count, 3);
+  EXPECT_EQ(table.areas[2].traffic_area_name, "EDGE    ");
 }
 
 TEST(ThicknessTable, StabilizedModeShowsTheLayersAsPlacedAndKeepsTheDesign) {
-  FlexState state;
-  state.subbase_count = 1;
-  state.traffic_area_name = "CRITICAL";
+  // The stabilized layers of a design: they take the place of its base and subbase.
+  LayerSection state;
   state.surface_thickness = 4.0f;
   state.table_layer_thickness = {0.0f, 5.0f, 7.0f, 0.0f, 0.0f};  // stabilized base, subbase
-  state.case_layer_thickness = {0.0f, 8.0f, 13.5f, 0.0f, 0.0f, 25.5f};
+  const AreaTable table = traffic_areas(state, 1, TableMode::stabilized, false);
   Table t;
-  write_thickness_table(state, t.console, kDisk, kDisk, kStabilizedTable);
+  write_thickness_table(table, kDiskPass, t.console);
   EXPECT_EQ(t.screen.str(), "") << "the disk file is not open: nothing reaches the screen";
-  EXPECT_FLOAT_EQ(state.subminimal_base, 0.0f);
-  EXPECT_FLOAT_EQ(state.subminimal_subbase[1], 0.0f);
-  EXPECT_FLOAT_EQ(state.case_layer_thickness[1], 8.0f);
-  EXPECT_FLOAT_EQ(state.case_layer_thickness[5], 25.5f);
+  EXPECT_FLOAT_EQ(table.subminimal_base, 0.0f);
+  EXPECT_FLOAT_EQ(table.subminimal_subbase[1], 0.0f);
+  EXPECT_FLOAT_EQ(table.areas[0].layer_thickness[1], 5.0f);
   // Edge: the single subbase takes up what the surface and base gave away.
-  EXPECT_FLOAT_EQ(state.table_layer_thickness[1], 0.7f * 5.0f);
-  EXPECT_NEAR(state.table_layer_thickness[2], 7.0f + 5.0f + 4.0f - 2.8f - 3.5f, 1e-5f);
+  EXPECT_FLOAT_EQ(table.areas[2].layer_thickness[1], 0.7f * 5.0f);
+  EXPECT_NEAR(table.areas[2].layer_thickness[2], 7.0f + 5.0f + 4.0f - 2.8f - 3.5f, 1e-5f);
 }
 
 TEST(ThicknessTable, LightAircraftDesignHasTheCriticalRowOnly) {
-  FlexState state;
-  state.light_aircraft_design = 1;
-  state.subbase_count = 1;
-  state.traffic_area_name = "CRITICAL";
+  LayerSection state;
   state.surface_thickness = 2.0f;
   state.base_thickness = 3.0f;
   state.subbase_thickness[1] = 6.1f;
+  const AreaTable table = traffic_areas(state, 1, TableMode::design, true);
   Table t;
-  write_thickness_table(state, t.console, kScreen, kScreen, kDesignTable);
+  write_thickness_table(table, kScreenPass, t.console);
   const std::string shown = t.screen.str();
   EXPECT_NE(shown.find("CRITICAL     2.0        3.0                   6.1\n"), std::string::npos);
   EXPECT_EQ(shown.find("NONCRIT"), std::string::npos);
   EXPECT_EQ(shown.find("EDGE"), std::string::npos);
-  EXPECT_FLOAT_EQ(state.surface_thickness, 2.0f);
+  EXPECT_EQ(table.area_count, 1);
+  EXPECT_FLOAT_EQ(table.areas[0].surface_thickness, 2.0f);
 }
 
 TEST(ThicknessTable, ParenthesisedValueOfHundredInchesShowsAsterisks) {
-  FlexState state;
-  state.subbase_count = 0;
-  state.traffic_area_name = "CRITICAL";
+  LayerSection state;
   state.surface_thickness = 5.0f;
   state.base_thickness = 8.0f;
   state.table_layer_thickness[1] = 100.0f;  // never thinner than the base: no value
+  const AreaTable table = traffic_areas(state, 0, TableMode::design, false);
   Table t;
-  write_thickness_table(state, t.console, kScreen, kScreen, kDesignTable);
-  EXPECT_FLOAT_EQ(state.subminimal_base, 0.0f);
+  write_thickness_table(table, kScreenPass, t.console);
+  EXPECT_FLOAT_EQ(table.subminimal_base, 0.0f);
 
-  FlexState raised;
-  raised.subbase_count = 0;
-  raised.traffic_area_name = "CRITICAL";
+  LayerSection raised;
   raised.surface_thickness = 5.0f;
   raised.base_thickness = 200.0f;
   raised.table_layer_thickness[1] = 123.4f;
   Table u;
-  write_thickness_table(raised, u.console, kScreen, kScreen, kDesignTable);
+  write_thickness_table(traffic_areas(raised, 0, TableMode::design, false), kScreenPass, u.console);
   EXPECT_NE(u.screen.str().find(std::string(36, ' ') + "(****)"), std::string::npos);
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <thread>
 
-#include "common/console.hpp"
 #include "flexpave/aircraft_file.hpp"
 #include "flexpave/cbr_thickness.hpp"
 #include "rigidpave/aircraft_file.hpp"
@@ -314,8 +313,7 @@ TEST(GeneratedFiles, LoadInBothProgramsWithTheLightAircraftFirst) {
       "FCRAFT.ZBX   ILLUSTRATIVE DATA\nFROM         test.csv - PUBLIC FIGURES";
   EXPECT_EQ(flexible_text.str().substr(0, heading.size()), heading);
 
-  flex::FlexState fs;
-  flex::init_state(fs);
+  flex::Catalogue fs;
   std::istringstream fin(flexible_text.str());
   flex::load_aircraft_file(fs, fin);
   ASSERT_EQ(fs.aircraft_type_count, 3);  // LIGHT AC, B-737-200, C-212 (B-767 is rigid only)
@@ -365,8 +363,7 @@ TEST(GeneratedFiles, HoldAtMostThirtyFlexibleTypes) {
   const Catalogues full = build_catalogues(models_from(csv), "t.csv", threads());
   std::ostringstream text;
   write_flexible_file(text, full);
-  flex::FlexState fs;
-  flex::init_state(fs);
+  flex::Catalogue fs;
   std::istringstream in(text.str());
   flex::load_aircraft_file(fs, in);
   EXPECT_EQ(fs.aircraft_type_count, 30);
@@ -442,13 +439,7 @@ TEST_F(ShippedCatalogues, FitResidualsStayWithinTheirBounds) {
 // (Not on the ShippedCatalogues fixture: it needs only the B-737-200 row, and a test
 // runner that starts every test in a process of its own would rebuild every fit.)
 TEST(ShippedCatalogueDesigns, NarrowBodyDesignsComeOutInASensibleRange) {
-  std::istringstream keyboard;
-  std::ostringstream screen;
-  std::ostringstream errors;
-  Console console(keyboard, screen, errors, true);
-
-  flex::FlexState fs;
-  flex::init_state(fs);
+  flex::Catalogue fs;
   flex::load_aircraft_file(fs, std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX");
   ASSERT_EQ(fs.aircraft_type_count, 29);
   int b737 = 0;
@@ -459,11 +450,13 @@ TEST(ShippedCatalogueDesigns, NarrowBodyDesignsComeOutInASensibleRange) {
   flex::AircraftType type = fs.aircraft[b737];
   const float load = type.gross_load;
   const float coverages = 3000.0f * 20.0f / type.pass_to_coverage_ratio;
-  const float total = flex::cbr_thickness(console, type, coverages, 6.0f, load).thickness;
+  const flex::CbrThickness flexible_total = flex::cbr_thickness(type, coverages, 6.0f, load);
+  EXPECT_TRUE(flexible_total.closed);
+  const float total = flexible_total.thickness;
   type.eswl_factor.fill(0.5f);
-  const float each_tire_alone = flex::cbr_thickness(console, type, coverages, 6.0f, load).thickness;
+  const float each_tire_alone = flex::cbr_thickness(type, coverages, 6.0f, load).thickness;
   type.eswl_factor.fill(1.0f);
-  const float one_tire = flex::cbr_thickness(console, type, coverages, 6.0f, load).thickness;
+  const float one_tire = flex::cbr_thickness(type, coverages, 6.0f, load).thickness;
   EXPECT_GT(total, each_tire_alone);
   EXPECT_LT(total, one_tire);
   EXPECT_GE(total, 22.0f);
@@ -512,7 +505,6 @@ TEST(ShippedCatalogueDesigns, NarrowBodyDesignsComeOutInASensibleRange) {
   EXPECT_LT(slab, gear_on_one_tire);
   EXPECT_GE(slab, 11.0f);
   EXPECT_LE(slab, 16.0f);
-  EXPECT_TRUE(screen.str().empty()) << screen.str();
   std::cout << "B-737-200, 3000 annual departures: flexible on CBR 6 " << total << " in (bounds "
             << each_tire_alone << " .. " << one_tire << "); rigid 650 psi, k 200: " << slab
             << " in (bounds " << half_gear_on_one_tire << " .. " << gear_on_one_tire << ")\n";
