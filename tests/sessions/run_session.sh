@@ -3,6 +3,10 @@
 # Runs BINARY in a fresh working directory with SESSION_DIR/answers.txt on standard input
 # and compares the screen, the exit status and every file the run leaves with the
 # expected outputs under SESSION_DIR/expected/.
+#   SESSION_DIR/answers.txt  the keyboard input, one answer a line; lines starting with
+#                            a single '#' are comments and are not piped (the first
+#                            says what the session proves), "##" starts an answer
+#                            beginning with '#' (see session_answers.sh)
 #   SESSION_DIR/catalogue/   aircraft file(s) for the run (default: ../catalogue/)
 #   SESSION_DIR/setup/       further files placed in the working directory before the run
 #   SESSION_DIR/links        (optional) lines "NAME TARGET": symbolic links made in the
@@ -33,7 +37,8 @@ made_link() {
   for n in "${links[@]}"; do [ "$n" = "$1" ] && return 0; done
   return 1
 }
-(cd "$work" && timeout 20 "$bin" < "$session/answers.txt" > "$work/.screen" 2>"$work/.stderr"; echo $? > "$work/.status")
+bash "$(dirname "$(readlink -f "$0")")/session_answers.sh" "$session/answers.txt" > "$work/.answers"
+(cd "$work" && timeout 20 "$bin" < "$work/.answers" > "$work/.screen" 2>"$work/.stderr"; echo $? > "$work/.status")
 exp="$session/expected"
 if [ "${UPDATE:-0}" = 1 ]; then
   mkdir -p "$exp/files"

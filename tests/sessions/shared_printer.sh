@@ -15,10 +15,11 @@ catalogue="$session/catalogue"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/alone" "$work/shared"
+bash "$(dirname "$(readlink -f "$0")")/session_answers.sh" "$session/answers.txt" > "$work/answers"
 cp "$catalogue"/* "$work/alone/"
 cp "$catalogue"/* "$work/shared/"
 
-if ! (cd "$work/alone" && "$bin" < "$session/answers.txt" > /dev/null 2>&1); then
+if ! (cd "$work/alone" && "$bin" < "$work/answers" > /dev/null 2>&1); then
   echo "the session alone does not end normally"; exit 1
 fi
 if [ ! -s "$work/alone/LPT1" ]; then echo "the session prints nothing"; exit 1; fi
@@ -29,7 +30,7 @@ for _ in $(seq "$count"); do cat "$work/alone/LPT1" >> "$work/expected"; done
 
 pids=()
 for _ in $(seq "$count"); do
-  (cd "$work/shared" && exec "$bin" < "$session/answers.txt" > /dev/null 2>&1) &
+  (cd "$work/shared" && exec "$bin" < "$work/answers" > /dev/null 2>&1) &
   pids+=($!)
 done
 failed=0
