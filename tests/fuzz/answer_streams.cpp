@@ -303,6 +303,26 @@ std::string join_lines(const Lines& s) {
   return bytes;
 }
 
+namespace {
+
+// The answers piped to the program: the comment lines of an answer file (a first
+// byte '#' not followed by another '#') are dropped with their line ends, and "##"
+// stands for an answer starting with '#', as tests/sessions/session_answers.sh
+// reads them.
+Lines without_comments(const Lines& file) {
+  Lines answers;
+  for (std::size_t i = 0; i < file.lines.size(); ++i) {
+    const std::string& line = file.lines[i];
+    const bool last = i + 1 == file.lines.size();
+    if (line.starts_with("#") && !line.starts_with("##")) continue;
+    answers.lines.push_back(line.starts_with("##") ? line.substr(1) : line);
+    answers.final_line_end = !last || file.final_line_end;
+  }
+  return answers;
+}
+
+}  // namespace
+
 Corpus load_corpus(const std::string& sessions_folder) {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(sessions_folder)) {
@@ -316,7 +336,7 @@ Corpus load_corpus(const std::string& sessions_folder) {
     std::stringstream text;
     text << in.rdbuf();
     corpus.names.push_back(file.parent_path().filename().string());
-    corpus.sessions.push_back(split_lines(text.str()));
+    corpus.sessions.push_back(without_comments(split_lines(text.str())));
   }
   return corpus;
 }
