@@ -2,6 +2,7 @@
 #include "flexpave/report_heading.hpp"
 
 #include "flexpave/dialogue_state.hpp"
+#include "flexpave/parameter_list.hpp"
 
 namespace pave::flex {
 
@@ -28,77 +29,15 @@ Lines program_heading(const FlexInputs& inputs, const std::string& project_title
                 .text("DESIGN FOR ")
                 .text(inputs.design_aircraft_label, kDesignAircraftLabelWidth))
       .line(record().blanks(14).text(std::string(52, '-')))
-      .empty(1)
-      .line(record()
-                .blanks(17)
-                .text("<  1 >  SUBGRADE FROST CODE           =   F - ")
-                .integer(inputs.subgrade_frost_code, 1));
+      .empty(1);
 }
 
 // The subgrade, subbase, base and frost parameters; the base type's item number
 // follows the subbases, the frost items keep their numbers.
 Lines design_parameters(const FlexInputs& inputs) {
   Lines lines;
-  lines
-      .line(record()
-                .blanks(17)
-                .text(inputs.subgrade_frost_code > 0 ? "<  2 >  FROST SUPPORT INDEX           ="
-                                                     : "<  2 >  SUBGRADE CBR                  =")
-                .real(subgrade_strength(inputs), 8, 1))
-      .line(record()
-                .blanks(17)
-                .text("<  3 >  NUMBER OF SUBBASES            =")
-                .blanks(6)
-                .integer(inputs.subbase_count, 1));
-  int32_t n = 4;
-  for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
-    lines.line(record()
-                   .blanks(17)
-                   .text("< ")
-                   .integer(n, 2)
-                   .text(" >  SUBBASE (")
-                   .integer(j, 1)
-                   .text(") FROST CODE        =    F - ")
-                   .integer(inputs.subbase_frost_code[j], 1));
-    n += 1;
-    Record cbr_line;
-    cbr_line.blanks(17).text("< ").integer(n, 2).text(" >  SUBBASE (").integer(j, 1);
-    if (inputs.subbase_frost_code[j] > 0) {
-      cbr_line.text(") FROST INDEX").blanks(7).text("=");
-    } else {
-      cbr_line.text(") CBR").blanks(15).text("=");
-    }
-    lines.line(cbr_line.real(subbase_strength(inputs, j), 6, 1));
-    n += 1;
-  }
-  // The degree days get a field of width 8 so that values of 1000 and more print.
-  lines
-      .line(record()
-                .blanks(17)
-                .text("< ")
-                .integer(n, 2)
-                .text(" >  BASE TYPE")
-                .blanks(21)
-                .text("=  P-")
-                .integer(inputs.base_item, 3))
-      .line(record()
-                .blanks(17)
-                .text("< 14 >  DEGREE DAYS                   = ")
-                .real(inputs.degree_days, 8, 2))
-      .line(record()
-                .blanks(17)
-                .text("< 15 >  DRY DENSITY(#/CU. FT.)        = ")
-                .real(inputs.dry_density, 6, 2));
-  if (inputs.subgrade_frost_code == 0) {
-    lines
-        .line(record()
-                  .blanks(17)
-                  .text("< 16 >  DEPTH OF FROST PENETRATION    = ")
-                  .real(inputs.frost_penetration, 6, 2))
-        .line(record()
-                  .blanks(17)
-                  .text("< 17 >  65% OF FROST PENETRATION      = ")
-                  .real(0.65f * inputs.frost_penetration, 6, 2));
+  for (const DesignParameter& parameter : design_parameter_list(inputs)) {
+    if (parameter.on_report) lines.line(report_parameter_line(parameter));
   }
   lines.empty(1).line(record().blanks(14).text(std::string(52, '-')));
   return lines;

@@ -2,6 +2,7 @@
 #include "flexpave/review_screen.hpp"
 
 #include "flexpave/frost_data_entry.hpp"
+#include "flexpave/parameter_list.hpp"
 #include "flexpave/soil_inputs.hpp"
 #include "flexpave/traffic_mix_entry.hpp"
 
@@ -40,71 +41,9 @@ Lines review_screen(const Catalogue& catalogue, const FlexInputs& inputs) {
                     .blanks(9)
                     .real(entry.mix_departures, 8, 0));
   }
-  screen.empty(1)
-      .line(record()
-                .blanks(18)
-                .text("<  2 >  SUBGRADE FROST CODE      =     F - ")
-                .integer(inputs.subgrade_frost_code, 1))
-      .line(record()
-                .blanks(18)
-                .text(inputs.subgrade_frost_code > 0 ? "<  3 >  FROST SUPPORT INDEX      ="
-                                                     : "<  3 >  SUBGRADE CBR             =")
-                .real(subgrade_strength(inputs), 10, 1))
-      .line(record()
-                .blanks(18)
-                .text("<  4 >  NUMBER OF SUBBASES       =")
-                .blanks(9)
-                .integer(inputs.subbase_count, 1));
-  int32_t n = 5;
-  for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
-    screen
-        .line(record()
-                  .blanks(18)
-                  .text("< ")
-                  .integer(n, 2)
-                  .text(" >  SUBBASE (")
-                  .integer(j, 1)
-                  .text(") FROST CODE   =")
-                  .blanks(5)
-                  .text("F - ")
-                  .integer(inputs.subbase_frost_code[j], 1))
-        .line(record()
-                  .blanks(18)
-                  .text("< ")
-                  .integer(n + 1, 2)
-                  .text(" >  SUBBASE (")
-                  .integer(j, 1)
-                  .text(inputs.subbase_frost_code[j] > 0 ? ") FROST INDEX  =" : ") CBR          =")
-                  .blanks(4)
-                  .real(subbase_strength(inputs, j), 6, 1));
-    n += 2;
-  }
-  screen
-      .line(record()
-                .blanks(18)
-                .text("< ")
-                .integer(base_type_item(inputs), 2)
-                .text(" >  BASE TYPE")
-                .blanks(16)
-                .text("=     P-")
-                .integer(inputs.base_item, 3))
-      .line(record()
-                .blanks(18)
-                .text("< 15 >  DEGREE DAYS              =")
-                .real(inputs.degree_days, 10, 0))
-      .line(record()
-                .blanks(18)
-                .text("< 16 >  DRY DENSITY              =")
-                .real(inputs.dry_density, 10, 2))
-      .line(record()
-                .blanks(26)
-                .text("FROST PENETRATION        =")
-                .real(inputs.frost_penetration, 10, 2));
-  if (inputs.subgrade_frost_code == 0) {
-    screen.line(record()
-                    .blanks(26)
-                    .text("65% OF FROST PENETRATION =")
-                    .real(0.65f * inputs.frost_penetration, 10, 2));
+  screen.empty(1);
+  for (const DesignParameter& parameter : design_parameter_list(inputs)) {
+    if (parameter.on_review) screen.line(review_parameter_line(parameter));
   }
   screen.line(record().blanks(18).text("< 17 >  *******     STOP PROGRAM     *******"))
       .line(record().blanks(18).text("< 18 >  ******  CONTINUE CALCULATIONS  *****"))
