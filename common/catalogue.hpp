@@ -35,7 +35,8 @@ inline bool is_light_aircraft(const CatalogueEntry& type) {
 
 // True for a wide-body aircraft (code "W" or "w").
 inline bool is_wide_body(const CatalogueEntry& type) {
-  return type.aircraft_code == "W" || type.aircraft_code == "w";
+  const std::string& code = type.aircraft_code;
+  return code.size() == 1 && (code[0] == 'W' || code[0] == 'w');
 }
 
 // The catalogue: aircraft_type_count types, aircraft[1..aircraft_type_count].
