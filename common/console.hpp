@@ -26,7 +26,7 @@ struct EndOfInput {};
 
 // What a null answer does to a question.
 enum class OnNull {
-  keep_value,  // the answer is a field of the state record: it keeps its value,
+  keep_value,  // the answer is a field of the design inputs: it keeps its value,
                // which is then checked like a typed one
   ask_again,   // the answer is a working value acted on at once: asked again
 };
@@ -111,7 +111,7 @@ class Console {
   }
 
   // Opens the disk report file for the name typed at the file name question.
-  // `open_name` is the state record's name of the open file: a name equal to it
+  // `open_name` is the remembered name of the open file: a name equal to it
   // keeps the open file (the report is appended); another name opens a new file
   // and closes the old one only once the new one is open. A blank name asks for
   // one at "UNIT 3? ". On failure the open file, if any, stays open. A name

@@ -25,7 +25,7 @@ std::string real_field(float value, int width, int decimals);
 std::string text_field(std::string_view value, int width);
 
 // Text padded on the right with blanks (or cut) to exactly w characters: the
-// fixed-length, blank-padded text values of the state records.
+// fixed-length, blank-padded text values of the design inputs and catalogues.
 std::string padded(std::string_view value, int width);
 
 // Text with its trailing blanks removed.
