@@ -20,15 +20,4 @@ void write_interpolation_failure(Console& console) {
   console.pause(kPressEnter, false);
 }
 
-FrostDepth look_up_frost_penetration(Console& console, float degree_days, float dry_density,
-                                     float& frost_penetration) {
-  const FrostDepth result = frost_depth(degree_days, dry_density);
-  if (result.found) {
-    frost_penetration = result.depth;
-  } else {
-    write_interpolation_failure(console);
-  }
-  return result;
-}
-
 }  // namespace pave

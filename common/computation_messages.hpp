@@ -4,7 +4,6 @@
 #pragma once
 
 #include "common/console.hpp"
-#include "common/frost_penetration.hpp"
 
 namespace pave {
 
@@ -15,12 +14,5 @@ void write_thickness_not_closing(Console& console, float last_thickness);
 
 // The screen of a failed table lookup: "INTERPOLATION ROUTINE FAILURE" and a pause.
 void write_interpolation_failure(Console& console);
-
-// Looks the frost depth up for `degree_days` (degree days) and `dry_density`
-// (lb/cu ft) and sets `frost_penetration` (in) to it. When the lookup fails,
-// `frost_penetration` is left as it was and the failure screen is shown. Returns
-// the outcome of the lookup.
-FrostDepth look_up_frost_penetration(Console& console, float degree_days, float dry_density,
-                                     float& frost_penetration);
 
 }  // namespace pave

@@ -1,7 +1,14 @@
-// Design strengths of the subgrade and the subbases.
+// Frost penetration and design strengths of the subgrade and the subbases.
 #include "flexpave/flex_inputs.hpp"
 
 namespace pave::flex {
+
+FrostDepth look_up_frost_penetration(FlexInputs& inputs) {
+  inputs.frost_penetration = 0.0f;
+  const FrostDepth result = frost_depth(inputs.degree_days, inputs.dry_density);
+  if (result.found) inputs.frost_penetration = result.depth;
+  return result;
+}
 
 void frost_support_index(int32_t frost_code, float& strength) {
   switch (frost_code) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/frost_penetration.hpp"
 #include "common/traffic_mix.hpp"
 
 namespace pave::flex {
@@ -35,6 +36,11 @@ struct FlexInputs {
   float frost_penetration = 0.0f;  // in, looked up from the two above
   int32_t base_item = 0;           // 209 (P-209) or 208 (P-208)
 };
+
+// Looks the frost penetration up for the degree days and the dry density of
+// `inputs`, as the frost data screens do: frost_penetration becomes the depth, or 0
+// when the lookup fails. Returns the outcome of the lookup.
+FrostDepth look_up_frost_penetration(FlexInputs& inputs);
 
 // The design strength of a frost group: 9.0 for FG-1, 6.5 for FG-2, 3.5 for FG-3 and
 // FG-4; for any other code the strength is left as it was.

@@ -44,9 +44,7 @@ void ask_frost_data(FlexInputs& inputs, Console& console, int32_t item) {
     }
     break;
   }
-  inputs.frost_penetration = 0.0f;
-  look_up_frost_penetration(console, inputs.degree_days, inputs.dry_density,
-                            inputs.frost_penetration);
+  if (!look_up_frost_penetration(inputs).found) write_interpolation_failure(console);
 }
 
 }  // namespace pave::flex

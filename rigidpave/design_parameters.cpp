@@ -336,8 +336,7 @@ void ask_frost_depth_data(RigidInputs& inputs, Console& console, FrostDepthData 
     }
     break;
   }
-  look_up_frost_penetration(console, inputs.degree_days, inputs.dry_density,
-                            inputs.frost_penetration);
+  if (!look_up_frost_penetration(inputs).found) write_interpolation_failure(console);
 }
 
 void ask_subgrade_modulus(RigidInputs& inputs, Console& console) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/frost_penetration.hpp"
 #include "common/traffic_mix.hpp"
 
 namespace pave::rigid {
@@ -51,6 +52,11 @@ struct RigidInputs {
   float steel_area_input = 0.0f;      // sq in per ft
   float steel_working_stress = 0.0f;  // psi, 0 without steel
 };
+
+// Looks the frost penetration up for the degree days and the dry density of
+// `inputs`, as the frost data screens do: frost_penetration becomes the depth, and
+// is left as it was when the lookup fails. Returns the outcome of the lookup.
+FrostDepth look_up_frost_penetration(RigidInputs& inputs);
 
 // The modulus of the foundation that the design starts from and the screens show
 // (pci): the frost index of reaction while it is in force, else the modulus typed.

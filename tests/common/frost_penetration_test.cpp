@@ -51,52 +51,16 @@ TEST(FrostDepth, FailsBeyondTheTableAndWithoutDegreeDays) {
   }
 }
 
-struct FrostRecord {
-  float degree_days = 0.0f;
-  float dry_density = 0.0f;
-  float frost_penetration = 0.0f;
-};
-
 std::string failure_screen() {
   return std::string(15, '\n') + std::string(20, ' ') + "INTERPOLATION ROUTINE FAILURE\n" +
          std::string(9, '\n') + "Press < ENTER > to continue. \n";
 }
 
-// The lookup of the frost inputs as the dialogue makes it: the depth, or the failure
-// screen and the failure returned (flexpave then requests a review, rigidpave does
-// nothing more).
-TEST(FrostPenetrationLookup, FailureShowsItsScreenAndRequestsReview) {
+TEST(InterpolationFailure, ScreenAndPause) {
   testing_support::StringConsole io("\n");
-  FrostRecord state;
-  state.degree_days = 5000.0f;
-  state.dry_density = 115.0f;
-  FrostDepth result = look_up_frost_penetration(io.console, state.degree_days, state.dry_density,
-                                                state.frost_penetration);
-  EXPECT_EQ(state.frost_penetration, 0.0f);
-  EXPECT_FALSE(result.found);
+  write_interpolation_failure(io.console);
   EXPECT_EQ(io.screen.str(), failure_screen());
-
-  // A second lookup with valid inputs gives a depth and no failure screen.
-  io.screen.str("");
-  state.degree_days = 1500.0f;
-  result = look_up_frost_penetration(io.console, state.degree_days, state.dry_density,
-                                     state.frost_penetration);
-  EXPECT_TRUE(result.found);
-  EXPECT_EQ(real_field(state.frost_penetration, 6, 2), " 65.88");
-  EXPECT_EQ(io.screen.str(), "");
-}
-
-TEST(FrostPenetrationLookup, FailureLeavesThePenetrationAsItWas) {
-  testing_support::StringConsole io("\n");
-  FrostRecord state;
-  state.degree_days = 1000.0f;
-  state.dry_density = 160.0f;
-  state.frost_penetration = 12.0f;
-  const FrostDepth result = look_up_frost_penetration(io.console, state.degree_days,
-                                                      state.dry_density, state.frost_penetration);
-  EXPECT_FALSE(result.found);
-  EXPECT_EQ(state.frost_penetration, 12.0f);  // left as it was
-  EXPECT_EQ(io.screen.str(), failure_screen());
+  EXPECT_EQ(io.unread(), "");
 }
 
 // The same lookup on a table whose linear argument descends (loads from heavy to

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/computation_messages.hpp"
 #include "rigid_shell_support.hpp"
 
 namespace pave::rigid {
@@ -93,6 +94,21 @@ TEST(FrostCode, AfterReviewAsksNoFollowUps) {
   EXPECT_EQ(state.degree_days, 200.0f);
   EXPECT_EQ(state.dry_density, 100.0f);
   EXPECT_EQ(design_subgrade_modulus(state), 200.0f);
+}
+
+TEST(FrostPenetrationLookup, FailureLeavesThePenetrationAsItWas) {
+  RigidInputs state;
+  state.degree_days = 1000.0f;
+  state.dry_density = 160.0f;
+  state.frost_penetration = 12.0f;
+  StringConsole io("\n");
+  const FrostDepth result = look_up_frost_penetration(state);
+  if (!result.found) write_interpolation_failure(io.console);
+  EXPECT_FALSE(result.found);
+  EXPECT_EQ(state.frost_penetration, 12.0f);  // left as it was
+  EXPECT_EQ(io.screen.str(), std::string(15, '\n') + std::string(20, ' ') +
+                                 "INTERPOLATION ROUTINE FAILURE\n" + std::string(9, '\n') +
+                                 "Press < ENTER > to continue. \n");
 }
 
 TEST(FrostDepthData, OnlyTheValueAskedChanges) {
