@@ -36,6 +36,7 @@ struct Console::Files {
   std::string disk_name;     // the name the disk file was opened under
   bool disk_failed = false;  // a write failed: the rest of this file's output is dropped
   PrinterFile printer;
+  std::ostream* printer_stream = nullptr;  // instead of the printer file, when set
   std::string printer_name;
   std::string printer_job;  // printer bytes of the open output pass
   int pass_depth = 0;
@@ -66,6 +67,17 @@ void Console::open_printer(const std::string& path, std::string_view program) {
     errors_ << "warning: printer file " << path << " cannot be opened (" << std::strerror(error)
             << "); printer output is discarded\n";
   }
+}
+
+void Console::send_printer_to(std::ostream& out, std::string_view program) {
+  close_printer();
+  program_ = std::string(program);
+  files_->printer_stream = &out;
+  files_->printer_name = "standard output";
+}
+
+bool Console::printer_is_open() const {
+  return files_->printer_stream != nullptr || files_->printer.is_open();
 }
 
 void Console::report_lost_output(const std::string& file, int error) {
@@ -123,7 +135,7 @@ void Console::write_lines(int channel, const Lines& lines) {
       break;
     }
     case kPrinter:
-      if (!files_->printer.is_open()) return;
+      if (!printer_is_open()) return;
       for (const std::string& r : lines.records()) {
         std::string shown = shown_record(r, true);
         files_->printer_job += shown;
@@ -154,6 +166,7 @@ void Console::echo(const std::string& line) {
 }
 
 std::string Console::read_line() {
+  if (unattended_) throw EndOfInput{};
   screen_.flush();
   std::string line;
   if (!std::getline(keyboard_, line)) throw EndOfInput{};
@@ -215,6 +228,7 @@ std::string Console::ask_text(const Lines& question, int width) {
 }
 
 void Console::pause(std::string_view text, bool empty_line) {
+  if (unattended_) return;
   Lines lines;
   if (empty_line) lines.empty(1);
   lines.line(text);
@@ -223,7 +237,7 @@ void Console::pause(std::string_view text, bool empty_line) {
 }
 
 void Console::page_eject() {
-  if (!files_->printer.is_open()) return;
+  if (!printer_is_open()) return;
   files_->printer_job += '\f';
   if (files_->pass_depth == 0) deliver_printer_job();
 }
@@ -239,7 +253,15 @@ void Console::end_output_pass() {
 
 void Console::deliver_printer_job() {
   if (files_->printer_job.empty()) return;
-  const int error = files_->printer.append(files_->printer_job);
+  int error = 0;
+  if (files_->printer_stream != nullptr) {
+    std::ostream& out = *files_->printer_stream;
+    out << files_->printer_job;
+    out.flush();
+    if (!out) error = errno != 0 ? errno : EIO;
+  } else {
+    error = files_->printer.append(files_->printer_job);
+  }
   files_->printer_job.clear();
   if (error != 0) report_lost_output(files_->printer_name, error);
 }
@@ -262,6 +284,7 @@ DiskOpenResult Console::open_disk_file(std::string_view typed_name, std::string&
   if (file_name.find('\0') != std::string::npos) {
     // The system takes a name up to its first NUL byte: no file has this name.
     result.ok = false;
+    result.error = EINVAL;
     result.reason = system_reason(EINVAL);
     return result;
   }
@@ -269,6 +292,7 @@ DiskOpenResult Console::open_disk_file(std::string_view typed_name, std::string&
   std::FILE* file = std::fopen(file_name.c_str(), how);
   if (file == nullptr) {
     result.ok = false;
+    result.error = errno;
     result.reason = system_reason(errno);
     return result;
   }

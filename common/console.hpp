@@ -41,6 +41,7 @@ struct DiskOpenResult {
   bool ok = true;
   std::string reason;     // "IT ALREADY EXISTS" or the system's message in upper case
   std::string file_name;  // the name the file was opened under
+  int error = 0;          // the system error number of a failed opening, 0 otherwise
 };
 
 class Console {
@@ -55,6 +56,14 @@ class Console {
   // program still runs, printer output is discarded and a warning goes to `errors`.
   // `program` heads that warning and every later message about lost output.
   void open_printer(const std::string& path = "LPT1", std::string_view program = "");
+
+  // A run without a keyboard (a design read from a file): pauses return at once, and
+  // a question ends the input as an empty keyboard would (EndOfInput).
+  void set_unattended() { unattended_ = true; }
+
+  // Sends the printer channel to `out` instead of a printer file: each output pass
+  // reaches it in one piece, page ejects as form feeds.
+  void send_printer_to(std::ostream& out, std::string_view program = "");
 
   // Writes the records of one output operation to one channel.
   void write_lines(int channel, const Lines& lines);
@@ -144,6 +153,7 @@ class Console {
   void echo(const std::string& line);
   void deliver_printer_job();
   void report_lost_output(const std::string& file, int error);
+  bool printer_is_open() const;
 
   std::istream& keyboard_;
   std::ostream& screen_;
@@ -151,6 +161,7 @@ class Console {
   bool echo_input_;
   bool at_line_start_ = true;
   bool output_lost_ = false;
+  bool unattended_ = false;
   std::string program_;
   struct Files;
   std::unique_ptr<Files> files_;

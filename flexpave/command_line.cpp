@@ -25,7 +25,7 @@ const ProgramUsage& flexpave_usage() {
           "              appended to it (print it with lp LPT1)\n"
           "  NAME        a disk report file, named in the dialogue and created in the\n"
           "              working directory; an existing file is never overwritten\n",
-      kExitStatusHelp,
+      kDesignRunExitStatusHelp,
   };
   return usage;
 }

@@ -5,6 +5,7 @@
 
 #include "flexpave/command_line.hpp"
 #include "flexpave/compaction.hpp"
+#include "flexpave/design_run.hpp"
 #include "flexpave/driver.hpp"
 #include "flexpave/light_aircraft.hpp"
 #include "flexpave/stabilized_layers.hpp"
@@ -16,6 +17,14 @@ int main(int argc, char* argv[]) {
   if (const auto status = pave::answer_command_line(line, flexpave_usage(), std::cout, std::cerr)) {
     return *status;
   }
+  const pave::DesignRunChoice design_run = pave::design_run_choice(line);
+  if (!design_run.problem.empty()) {
+    pave::CommandLine refused = line;
+    refused.action = pave::CommandLine::Action::error;
+    refused.error = design_run.problem;
+    return *pave::answer_command_line(refused, flexpave_usage(), std::cout, std::cerr);
+  }
+  if (design_run.options) return run_flex_design(*design_run.options, std::cout, std::cerr);
   OptionalResults optional;
   optional.stabilized_layers = stabilized_layers;
   optional.compaction_requirements = compaction_requirements;

@@ -11,7 +11,8 @@ esac
 
 # Each entry is "what shows the package is there:package", a command or a file.
 programs=(cmake:cmake g++:g++ make:make
-  /usr/include/toml++/toml.h:libtomlplusplus-dev)  # design files
+  /usr/include/toml++/toml.h:libtomlplusplus-dev   # design files
+  /usr/include/nlohmann/json.hpp:nlohmann-json3-dev)  # their JSON results
 tests=("${programs[@]}"
   /usr/include/gtest/gtest.h:libgtest-dev
   /usr/include/benchmark/benchmark.h:libbenchmark-dev

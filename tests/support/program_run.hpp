@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -34,17 +35,21 @@ inline std::string whole_file(const std::string& name) {
 
 // Standard input is /dev/null; standard output and error are caught in the files
 // .screen and .stderr of the working directory.
+// `arguments` follow the program name on its command line.
 inline ProgramRun run_program(const std::string& program,
-                              std::chrono::seconds limit = std::chrono::seconds(30)) {
+                              std::chrono::seconds limit = std::chrono::seconds(30),
+                              const std::vector<std::string>& arguments = {}) {
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&files, 1, ".screen", O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&files, 2, ".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   pid_t pid = 0;
   ProgramRun run;
-  const int spawned = posix_spawn(&pid, program.c_str(), &files, nullptr, argv, environ);
+  const int spawned = posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&files);
   if (spawned != 0) return run;
   const auto deadline = std::chrono::steady_clock::now() + limit;

@@ -1,0 +1,29 @@
+// The JSON results of a design run. Reals are kept as float, so that every number
+// is written in the shortest form that reads back as the same float; objects keep
+// their keys in the order written.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pave {
+
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                  std::int64_t, std::uint64_t, float>;
+
+// The JSON text of a result: two-space indents, a final line end.
+inline std::string json_text(const Json& json) {
+  return json.dump(2) + "\n";
+}
+
+// A fixed-width text of the catalogue or of a report without its trailing blanks.
+inline std::string trimmed(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+}  // namespace pave

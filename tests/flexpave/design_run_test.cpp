@@ -1,0 +1,147 @@
+// flexpave --design: the program run on design files, and the JSON results read back
+// as the floats of the design core.
+#include "flexpave/design_run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flexpave/aircraft_file.hpp"
+#include "support/design_run_check.hpp"
+
+namespace pave::flex {
+namespace {
+
+using testing_support::BadFileCase;
+using testing_support::ProgramRun;
+
+const std::string kCatalogue = std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX";
+const std::string kSessionCatalogue =
+    std::string(PAVE_SOURCE_DIR) + "/tests/sessions/flexpave/catalogue/FCRAFT.ZBX";
+
+class FlexDesignRun : public testing_support::DesignRunTest {};
+
+const std::string kGoodFile = R"(title = "T"
+frost_code = -1
+subgrade_cbr = 6
+base_course = "P-209"
+[[mix]]
+aircraft = "JET-D"
+departures = 1200
+)";
+
+TEST_F(FlexDesignRun, ShippedExamplesRun) {
+  testing_support::check_shipped_examples(
+      "flexpave", std::string(PAVE_SOURCE_DIR) + "/examples/flexpave", kCatalogue);
+}
+
+TEST_F(FlexDesignRun, BadFilesAreRefusedWithTheirLineAndLeaveNothing) {
+  std::string fifty_one;
+  for (int i = 0; i < 51; ++i) fifty_one += "[[mix]]\naircraft = \"JET-D\"\ndepartures = 10\n";
+  const BadFileCase cases[] = {
+      {"unknown key",
+       "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\ncolour = 1\n"
+       "[[mix]]\naircraft = \"JET-D\"\ndepartures = 1\n",
+       "bad.toml:4: colour: "},
+      {"wrong type",
+       "frost_code = -1\nsubgrade_cbr = \"six\"\nbase_course = \"P-209\"\n"
+       "[[mix]]\naircraft = \"JET-D\"\ndepartures = 1\n",
+       "bad.toml:2: subgrade_cbr: "},
+      {"out of range",
+       "frost_code = 7\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
+       "[[mix]]\naircraft = \"JET-D\"\ndepartures = 1\n",
+       "bad.toml:1: frost_code: "},
+      {"unknown aircraft",
+       "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
+       "[[mix]]\naircraft = \"JET-Q\"\ndepartures = 1\n",
+       "bad.toml:5: mix[1].aircraft: "},
+      {"more than 50 entries",
+       "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n" + fifty_one,
+       "bad.toml:154: mix[51]"},
+      {"light aircraft mixed",
+       "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
+       "[[mix]]\naircraft = \"JET-D\"\ndepartures = 1\n"
+       "[[mix]]\naircraft = \"LIGHT AC\"\n",
+       "bad.toml:8: mix[2].aircraft: "},
+      {"syntax error", "frost_code = = 1\n", "bad.toml:1: "},
+  };
+  for (const BadFileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file("bad.toml", c.text);
+    const ProgramRun run = design_run({"--design", "bad.toml", "--catalogue", kSessionCatalogue,
+                                       "--report", "REPORT", "--json", "out.json"});
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.errors.rfind(c.expected, 0), 0u) << run.errors;
+    EXPECT_TRUE(run.screen.empty());
+    EXPECT_EQ(files(), std::set<std::string>{"bad.toml"});
+  }
+}
+
+TEST_F(FlexDesignRun, ExistingReportIsKeptUnlessForced) {
+  write_file("good.toml", kGoodFile);
+  write_file("REPORT", "earlier report");
+  ProgramRun run =
+      design_run({"--design", "good.toml", "--catalogue", kSessionCatalogue, "--report", "REPORT"});
+  EXPECT_EQ(run.exit_status, 3);
+  EXPECT_EQ(run.errors.rfind("flexpave: cannot write REPORT: File exists", 0), 0u) << run.errors;
+  EXPECT_TRUE(run.screen.empty());
+  EXPECT_EQ(file_text("REPORT"), "earlier report");
+
+  run = design_run(
+      {"--design", "good.toml", "--catalogue", kSessionCatalogue, "--report", "REPORT", "--force"});
+  EXPECT_EQ(run.exit_status, 0) << run.errors;
+  EXPECT_NE(file_text("REPORT").find("CONTROLLING AIRCRAFT"), std::string::npos);
+}
+
+TEST_F(FlexDesignRun, JsonToStandardOutputIsAloneThere) {
+  write_file("good.toml", kGoodFile);
+  const ProgramRun run = design_run(
+      {"--design", "good.toml", "--catalogue", kSessionCatalogue, "--json", "-", "--report", "R"});
+  EXPECT_EQ(run.exit_status, 0) << run.errors;
+  const Json json = Json::parse(run.screen);  // throws on anything besides the JSON
+  EXPECT_EQ(json["inputs"]["base_item"], "P-209");
+  EXPECT_NE(file_text("R").find("CONTROLLING AIRCRAFT"), std::string::npos);
+}
+
+TEST_F(FlexDesignRun, DesignOptionsNeedDesign) {
+  const ProgramRun run = design_run({"--json", "-"});
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(run.errors.rfind("flexpave: option '--json' needs --design", 0), 0u) << run.errors;
+}
+
+// A thickness iteration that does not close: a note on standard error, explicit
+// fields in the JSON, exit status 0, and the numbers as the core computed them.
+TEST_F(FlexDesignRun, ThicknessNotClosingIsNotedAndNumbersReadBackExactly) {
+  const std::string design =
+      std::string(PAVE_SOURCE_DIR) + "/tests/design/flexpave/thickness_not_closing.toml";
+  const std::string catalogue_path =
+      std::string(PAVE_SOURCE_DIR) +
+      "/tests/sessions/flexpave/thickness_not_closing/catalogue/FCRAFT.ZBX";
+  const ProgramRun run =
+      design_run({"--design", design, "--catalogue", catalogue_path, "--json", "out.json"});
+  EXPECT_EQ(run.exit_status, 0) << run.errors;
+  EXPECT_NE(run.errors.find("flexpave: note: the thickness iteration"), std::string::npos);
+  const Json json = Json::parse(file_text("out.json"));
+  EXPECT_FALSE(json["notes"].empty());
+
+  Catalogue catalogue;
+  load_aircraft_file(catalogue, catalogue_path);
+  const FlexDesignFileResult read = read_flex_design_file(design, flex_catalogue(catalogue));
+  ASSERT_TRUE(read.inputs);
+  const FlexRunInputs inputs = flex_run_inputs(catalogue, *read.inputs);
+  const FlexDesign expected = pave::flex::design(catalogue, inputs.inputs, inputs.answers);
+  const Json& results = json["results"];
+  const int32_t entry = expected.controlling.controlling_entry;
+  EXPECT_EQ(results["mix"][entry - 1]["thickness"]["closed"],
+            expected.controlling.sizing[entry].closed);
+  EXPECT_EQ(results["total_above_subgrade"]["closed"], expected.above_subgrade.closed);
+  EXPECT_EQ(results["total_above_subgrade"]["thickness_in"].get<float>(),
+            expected.above_subgrade.thickness);
+  EXPECT_EQ(results["controlling_aircraft"]["equivalent_annual_departures"].get<float>(),
+            expected.equivalent_departures);
+  EXPECT_EQ(results["traffic_areas"]["critical"]["base_in"].get<float>(),
+            expected.areas.areas[0].layer_thickness[1]);
+}
+
+}  // namespace
+}  // namespace pave::flex
