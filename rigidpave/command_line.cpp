@@ -27,7 +27,7 @@ const ProgramUsage& rigidpave_usage() {
           "              appended to it (print it with lp LPT1)\n"
           "  NAME        a disk report file, named in the dialogue and written in the\n"
           "              working directory; an existing file of that name is replaced\n",
-      kExitStatusHelp,
+      kDesignRunExitStatusHelp,
   };
   return usage;
 }

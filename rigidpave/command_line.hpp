@@ -2,12 +2,17 @@
 #pragma once
 
 #include "common/command_line.hpp"
+#include "common/design_run.hpp"
 
 namespace pave::rigid {
 
 // Every option rigidpave accepts, in the order --help lists them.
 inline constexpr OptionSpec kOptions[] = {
     {"catalogue", 0, "FILE", "read the aircraft catalogue from FILE"},
+    kDesignOption,
+    kReportOption,
+    kForceOption,
+    kJsonOption,
     kHelpOption,
     kVersionOption,
 };

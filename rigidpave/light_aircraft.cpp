@@ -243,14 +243,19 @@ void write_light_aircraft_report(const RigidInputs& inputs, const LightInputs& l
                          kProjectTitleWidth);
   }
   if (channel == kDisk) open_light_report_file(destination, console, report_file);
-  const OutputPass pass(console);
-  if (channel == kPrinter) console.page_eject();
-  console.write_lines(channel, report_lines(inputs, light, destination.project_title));
-  if (channel == kPrinter) console.page_eject();
+  write_light_report(inputs, light, destination.project_title, channel, console);
   if (channel == kDisk) console.close_disk();
 }
 
 }  // namespace
+
+void write_light_report(const RigidInputs& inputs, const LightInputs& light,
+                        const std::string& project_title, int channel, Console& console) {
+  const OutputPass pass(console);
+  if (channel == kPrinter) console.page_eject();
+  console.write_lines(channel, report_lines(inputs, light, project_title));
+  if (channel == kPrinter) console.page_eject();
+}
 
 void ask_light_soil_conditions(LightInputs& light, Console& console) {
   // The answer goes into the field: an empty (null) answer keeps the previous

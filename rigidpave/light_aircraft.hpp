@@ -4,6 +4,8 @@
 // the printer and/or a disk file, or stop the program.
 #pragma once
 
+#include <string>
+
 #include "common/console.hpp"
 #include "rigidpave/dialogue_state.hpp"
 #include "rigidpave/light_design.hpp"
@@ -20,6 +22,11 @@ void check_light_subbase(const RigidInputs& inputs, LightInputs& light, Console&
 
 // The page of jointing advice for light-aircraft pavements, with its pause.
 void show_light_jointing_advice(Console& console);
+
+// The light-aircraft report on one channel (the disk file open on it), a printed
+// report on a page of its own; what it prints reaches the printer in one piece.
+void write_light_report(const RigidInputs& inputs, const LightInputs& light,
+                        const std::string& project_title, int channel, Console& console);
 
 // The whole light-aircraft path: soil screen, subbase check, jointing advice, then
 // the parameter menu until its stop choice. Returns with the channel range of the

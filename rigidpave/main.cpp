@@ -5,6 +5,7 @@
 
 #include "common/console.hpp"
 #include "rigidpave/command_line.hpp"
+#include "rigidpave/design_run.hpp"
 #include "rigidpave/driver.hpp"
 
 int main(int argc, char* argv[]) {
@@ -13,6 +14,17 @@ int main(int argc, char* argv[]) {
   if (const auto status =
           pave::answer_command_line(line, pave::rigid::rigidpave_usage(), std::cout, std::cerr)) {
     return *status;
+  }
+  const pave::DesignRunChoice design_run = pave::design_run_choice(line);
+  if (!design_run.problem.empty()) {
+    pave::CommandLine refused = line;
+    refused.action = pave::CommandLine::Action::error;
+    refused.error = design_run.problem;
+    return *pave::answer_command_line(refused, pave::rigid::rigidpave_usage(), std::cout,
+                                      std::cerr);
+  }
+  if (design_run.options) {
+    return pave::rigid::run_rigid_design(*design_run.options, std::cout, std::cerr);
   }
   pave::Console console(std::cin, std::cout, std::cerr, isatty(0) == 0);
   return pave::rigid::run_rigidpave(console, line.value("catalogue"));

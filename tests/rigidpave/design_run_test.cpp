@@ -1,0 +1,133 @@
+// rigidpave --design: the program run on design files, and the JSON results read back
+// as the floats of the design core.
+#include "rigidpave/design_run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rigidpave/aircraft_file.hpp"
+#include "support/design_run_check.hpp"
+
+namespace pave::rigid {
+namespace {
+
+using testing_support::BadFileCase;
+using testing_support::ProgramRun;
+
+const std::string kCatalogue = std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX";
+const std::string kSessionCatalogue =
+    std::string(PAVE_SOURCE_DIR) + "/tests/sessions/rigidpave/catalogue/RCRAFT.ZBX";
+
+class RigidDesignRun : public testing_support::DesignRunTest {};
+
+const std::string kHead = "subgrade_k = 200\nflexural_strength = 700\n";
+const std::string kGoodFile =
+    "title = \"T\"\n" + kHead + "[[mix]]\naircraft = \"TWIN-150\"\ndepartures = 3000\n";
+
+TEST_F(RigidDesignRun, ShippedExamplesRun) {
+  testing_support::check_shipped_examples(
+      "rigidpave", std::string(PAVE_SOURCE_DIR) + "/examples/rigidpave", kCatalogue);
+}
+
+TEST_F(RigidDesignRun, BadFilesAreRefusedWithTheirLineAndLeaveNothing) {
+  std::string fifty_one;
+  for (int i = 0; i < 51; ++i) fifty_one += "[[mix]]\naircraft = \"TWIN-150\"\ndepartures = 10\n";
+  const std::string mix = "[[mix]]\naircraft = \"TWIN-150\"\ndepartures = 1\n";
+  const BadFileCase cases[] = {
+      {"unknown key", kHead + "colour = 1\n" + mix, "bad.toml:3: colour: "},
+      {"wrong type", "subgrade_k = \"hard\"\nflexural_strength = 700\n" + mix,
+       "bad.toml:1: subgrade_k: "},
+      {"out of range", "subgrade_k = 900\nflexural_strength = 700\n" + mix,
+       "bad.toml:1: subgrade_k: "},
+      {"unknown aircraft", kHead + "[[mix]]\naircraft = \"TWIN-999\"\ndepartures = 1\n",
+       "bad.toml:4: mix[1].aircraft: "},
+      {"more than 50 entries", kHead + fifty_one, "bad.toml:153: mix[51]"},
+      {"light aircraft mixed", kHead + mix + "[[mix]]\naircraft = \"LIGHT AC\"\n",
+       "bad.toml:7: mix[2].aircraft: "},
+      {"syntax error", "[[mix]\n", "bad.toml:1: "},
+  };
+  for (const BadFileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file("bad.toml", c.text);
+    const ProgramRun run = design_run({"--design", "bad.toml", "--catalogue", kSessionCatalogue,
+                                       "--report", "REPORT", "--json", "out.json"});
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.errors.rfind(c.expected, 0), 0u) << run.errors;
+    EXPECT_TRUE(run.screen.empty());
+    EXPECT_EQ(files(), std::set<std::string>{"bad.toml"});
+  }
+}
+
+TEST_F(RigidDesignRun, ExistingReportIsKeptUnlessForced) {
+  write_file("good.toml", kGoodFile);
+  write_file("REPORT", "earlier report");
+  ProgramRun run =
+      design_run({"--design", "good.toml", "--catalogue", kSessionCatalogue, "--report", "REPORT"});
+  EXPECT_EQ(run.exit_status, 3);
+  EXPECT_EQ(run.errors.rfind("rigidpave: cannot write REPORT: File exists", 0), 0u) << run.errors;
+  EXPECT_TRUE(run.screen.empty());
+  EXPECT_EQ(file_text("REPORT"), "earlier report");
+
+  run = design_run(
+      {"--design", "good.toml", "--catalogue", kSessionCatalogue, "--report", "REPORT", "--force"});
+  EXPECT_EQ(run.exit_status, 0) << run.errors;
+  EXPECT_NE(file_text("REPORT").find("CONTROLLING AIRCRAFT"), std::string::npos);
+}
+
+TEST_F(RigidDesignRun, JsonToStandardOutputIsAloneThere) {
+  write_file("good.toml", kGoodFile);
+  const ProgramRun run =
+      design_run({"--design", "good.toml", "--catalogue", kSessionCatalogue, "--json", "-"});
+  EXPECT_EQ(run.exit_status, 0) << run.errors;
+  const Json json = Json::parse(run.screen);  // throws on anything besides the JSON
+  EXPECT_EQ(json["inputs"]["pavement_type"], "new");
+  EXPECT_FALSE(std::filesystem::exists("LPT1"));
+}
+
+TEST_F(RigidDesignRun, UnwritableJsonFileIsReported) {
+  write_file("good.toml", kGoodFile);
+  const ProgramRun run = design_run(
+      {"--design", "good.toml", "--catalogue", kSessionCatalogue, "--json", "no/such/dir.json"});
+  EXPECT_EQ(run.exit_status, 3);
+  EXPECT_EQ(run.errors, "rigidpave: cannot write no/such/dir.json: No such file or directory\n");
+}
+
+// A slab iteration that does not close: a note on standard error, explicit fields in
+// the JSON, exit status 0, and the numbers as the core computed them.
+TEST_F(RigidDesignRun, SlabNotClosingIsNotedAndNumbersReadBackExactly) {
+  const std::string catalogue_path = std::string(PAVE_SOURCE_DIR) +
+                                     "/tests/sessions/rigidpave/thickness_not_closing/catalogue/"
+                                     "RCRAFT.ZBX";
+  write_file("oscillator.toml",
+             "subgrade_k = 300\nflexural_strength = 700\n"
+             "[[mix]]\naircraft = \"OSCILLATOR\"\nload = 300000\n"
+             "departures = 875\n"
+             "[[mix]]\naircraft = \"SMALL-20\"\nload = 20000\n"
+             "departures = 500\n");
+  const ProgramRun run = design_run(
+      {"--design", "oscillator.toml", "--catalogue", catalogue_path, "--json", "out.json"});
+  EXPECT_EQ(run.exit_status, 0) << run.errors;
+  EXPECT_NE(run.errors.find("rigidpave: note: the slab thickness iteration"), std::string::npos);
+  const Json json = Json::parse(file_text("out.json"));
+  EXPECT_FALSE(json["notes"].empty());
+
+  Catalogue catalogue;
+  load_aircraft_file(catalogue, catalogue_path);
+  const RigidDesignFileResult read =
+      read_rigid_design_file("oscillator.toml", rigid_catalogue(catalogue));
+  ASSERT_TRUE(read.inputs);
+  const RigidDesign expected = design(catalogue, rigid_run_inputs(*read.inputs).inputs);
+  const Json& results = json["results"];
+  EXPECT_EQ(results["slab"]["closed"], expected.slab.closed);
+  EXPECT_FALSE(results["slab"]["closed"].get<bool>());
+  EXPECT_EQ(results["slab"]["thickness_in"].get<float>(), expected.slab.thickness);
+  EXPECT_EQ(results["k_top_of_base_pci"].get<float>(), expected.foundation.k_top_of_base);
+  EXPECT_EQ(results["controlling_aircraft"]["equivalent_annual_departures"].get<float>(),
+            expected.equivalent_departures);
+  EXPECT_EQ(results["new_pavement"]["edge"]["thickness_in"].get<float>(),
+            (*expected.new_pavement)[2].thickness);
+}
+
+}  // namespace
+}  // namespace pave::rigid
