@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "common/catalogue_lookup.hpp"
-#include "common/frost_penetration.hpp"
 #include "common/record.hpp"
 #include "common/version.hpp"
 #include "flexpave/aircraft_file.hpp"
@@ -217,9 +216,7 @@ FlexRunInputs flex_run_inputs(const Catalogue& catalogue, const FlexDesignFile& 
   inputs.degree_days = file.degree_days;
   inputs.dry_density = file.dry_density;
   if (inputs.subgrade_frost_code == 0) {
-    const FrostDepth depth = frost_depth(inputs.degree_days, inputs.dry_density);
-    run.frost_lookup_failed = !depth.found;
-    if (depth.found) inputs.frost_penetration = depth.depth;
+    run.frost_lookup_failed = !look_up_frost_penetration(inputs).found;
   }
   if (run.light) return run;
   inputs.subbase_count = static_cast<int32_t>(file.subbases.size());

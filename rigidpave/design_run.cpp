@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "common/catalogue_lookup.hpp"
-#include "common/frost_penetration.hpp"
 #include "common/record.hpp"
 #include "common/version.hpp"
 #include "rigidpave/aircraft_file.hpp"
@@ -209,9 +208,7 @@ RigidRunInputs rigid_run_inputs(const RigidDesignFile& file) {
   inputs.degree_days = file.degree_days;
   inputs.dry_density = file.dry_density;
   if (inputs.frost_considered == 1) {
-    const FrostDepth depth = frost_depth(inputs.degree_days, inputs.dry_density);
-    run.frost_lookup_failed = !depth.found;
-    if (depth.found) inputs.frost_penetration = depth.depth;
+    run.frost_lookup_failed = !look_up_frost_penetration(inputs).found;
   }
   inputs.subgrade_k = file.subgrade_k;
   inputs.nonfrost_base_thickness = file.nonfrost_base_thickness;
