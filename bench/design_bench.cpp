@@ -1,13 +1,19 @@
 // Speed of the thickness routines and of whole design passes for a 50-entry traffic mix,
-// on the shipped sample catalogues, through the design cores alone (no console).
+// on the shipped sample catalogues, through the design cores alone (no console); and of
+// the whole run of a design file of that mix: the file's text parsed and checked, the
+// design, the report formatted through the console channels and the JSON, in memory.
 // Run: build/bench/design_bench
 #include <benchmark/benchmark.h>
 
+#include <sstream>
 #include <string>
 
+#include "common/design_run.hpp"
 #include "flexpave/aircraft_file.hpp"
+#include "flexpave/design_run.hpp"
 #include "flexpave/flex_design.hpp"
 #include "rigidpave/aircraft_file.hpp"
+#include "rigidpave/design_run.hpp"
 #include "rigidpave/rigid_design.hpp"
 
 namespace {
@@ -106,6 +112,62 @@ void BM_RigidDesignPass50(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RigidDesignPass50);
+
+// The [[mix]] tables of a design file for the traffic mix of `inputs`.
+template <class CatalogueType, class Inputs>
+std::string mix_tables(const CatalogueType& catalogue, const Inputs& inputs) {
+  std::ostringstream text;
+  for (int32_t i = 1; i <= inputs.traffic.mix_count; ++i) {
+    const MixEntry& entry = inputs.traffic.mix[i];
+    std::string name = catalogue.aircraft[entry.mix_type].aircraft_name;
+    name.erase(name.find_last_not_of(' ') + 1);
+    text << "[[mix]]\naircraft = \"" << name << "\"\nload = " << entry.mix_design_load
+         << "\ndepartures = " << entry.mix_departures << "\n";
+  }
+  return text.str();
+}
+
+void BM_FlexibleDesignFileRun50(benchmark::State& state) {
+  const FlexDesignInputs d = flexible_design_with_mix();
+  const std::string text =
+      "title = \"BENCH\"\nfrost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
+      "[[subbase]]\ncbr = 12\n[[subbase]]\ncbr = 20\n" +
+      mix_tables(d.catalogue, d.inputs);
+  const design_file::AircraftCatalogue names = flex::flex_catalogue(d.catalogue);
+  std::ostringstream errors;
+  for (auto _ : state) {
+    const flex::FlexDesignFileResult read = flex::read_flex_design_text(text, names);
+    const flex::FlexRunInputs run = flex::flex_run_inputs(d.catalogue, *read.inputs);
+    DesignRunChannels channels("flexpave", errors);
+    const flex::FlexRunResults results =
+        flex::write_flex_report(d.catalogue, run, channels.console());
+    benchmark::DoNotOptimize(channels.finish());
+    benchmark::DoNotOptimize(
+        json_text(flex::flex_results_json(d.catalogue, "FCRAFT.ZBX", run, results)));
+  }
+}
+BENCHMARK(BM_FlexibleDesignFileRun50);
+
+void BM_RigidDesignFileRun50(benchmark::State& state) {
+  const RigidDesignInputs d = rigid_design_with_mix();
+  const std::string text =
+      "title = \"BENCH\"\nsubgrade_k = 150\ngranular_base_thickness = 6\n"
+      "granular_base_type = \"crushed\"\nflexural_strength = 650\n" +
+      mix_tables(d.catalogue, d.inputs);
+  const design_file::AircraftCatalogue names = rigid::rigid_catalogue(d.catalogue);
+  std::ostringstream errors;
+  for (auto _ : state) {
+    const rigid::RigidDesignFileResult read = rigid::read_rigid_design_text(text, names);
+    const rigid::RigidRunInputs run = rigid::rigid_run_inputs(*read.inputs);
+    DesignRunChannels channels("rigidpave", errors);
+    const rigid::RigidDesign result =
+        rigid::write_rigid_report(d.catalogue, run, channels.console());
+    benchmark::DoNotOptimize(channels.finish());
+    benchmark::DoNotOptimize(
+        json_text(rigid::rigid_results_json(d.catalogue, "RCRAFT.ZBX", run, result)));
+  }
+}
+BENCHMARK(BM_RigidDesignFileRun50);
 
 }  // namespace
 
