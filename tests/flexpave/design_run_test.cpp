@@ -143,5 +143,22 @@ TEST_F(FlexDesignRun, ThicknessNotClosingIsNotedAndNumbersReadBackExactly) {
             expected.areas.areas[0].layer_thickness[1]);
 }
 
+// A depth of frost penetration outside its table: a note, the JSON field, status 0,
+// and the depth the dialogue keeps after the failure screen (0).
+TEST_F(FlexDesignRun, FrostLookupFailureIsNoted) {
+  write_file("frost.toml",
+             "frost_code = 0\nsubgrade_cbr = 6\ndegree_days = 90000\ndry_density = 120\n"
+             "base_course = \"P-209\"\n[[mix]]\naircraft = \"JET-D\"\ndepartures = 3000\n");
+  const ProgramRun run =
+      design_run({"--design", "frost.toml", "--catalogue", kSessionCatalogue, "--json", "-"});
+  EXPECT_EQ(run.exit_status, 0) << run.errors;
+  EXPECT_EQ(run.errors,
+            "flexpave: note: the depth of frost penetration is outside its table (interpolation "
+            "failure); the report shows 0\n");
+  const Json json = Json::parse(run.screen);
+  EXPECT_TRUE(json["inputs"]["derived"]["frost_lookup_failed"].get<bool>());
+  EXPECT_EQ(json["inputs"]["derived"]["frost_penetration_in"].get<float>(), 0.0f);
+}
+
 }  // namespace
 }  // namespace pave::flex
