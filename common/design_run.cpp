@@ -95,10 +95,12 @@ int deliver_design_run(std::string_view program, const DesignRunOptions& options
   if (!options.json_file.empty() && !options.json_to_standard_output()) {
     lost = !write_file(program, options.json_file, json, errors) || lost;
   }
+  errno = 0;
   out << (options.json_to_standard_output() ? json : printed);
   out.flush();
   if (!out) {
-    errors << program << ": cannot write standard output\n";
+    errors << program << ": cannot write standard output: "
+           << std::strerror(errno != 0 ? errno : EIO) << '\n';
     lost = true;
   }
   errors.flush();
