@@ -264,7 +264,6 @@ void Section::require(std::string_view key, int32_t line, std::string_view reaso
 }
 
 std::optional<Value> Section::read(const KeyDescription& key) const {
-  const DocumentData& impl = *document_;
   const toml::node* node = table_of(table_).get(key.name);
   if (node == nullptr) {
     switch (key.missing.kind) {
@@ -287,17 +286,48 @@ std::optional<Value> Section::read(const KeyDescription& key) const {
   }
 
   document_->given.names.insert(key_path(key.name));
+  return read_node(node, key, key.name);
+}
+
+std::optional<std::vector<Value>> Section::read_list(const KeyDescription& key) const {
+  const toml::node* node = table_of(table_).get(key.name);
+  if (node == nullptr) return std::nullopt;
+  document_->given.names.insert(key_path(key.name));
+  const toml::array* array = node->as_array();
+  if (array == nullptr) {
+    problem(key.name, "expected an array of " + std::string(type_name(key.kind)) + "s, found " +
+                          found_text(*document_, *node));
+    return std::nullopt;
+  }
+  std::vector<Value> values;
+  bool good = true;
+  for (std::size_t i = 0; i < array->size(); ++i) {
+    const std::string name = std::string(key.name) + "[" + std::to_string(i + 1) + "]";
+    if (std::optional<Value> value = read_node(array->get(i), key, name)) {
+      values.push_back(std::move(*value));
+    } else {
+      good = false;
+    }
+  }
+  if (!good) return std::nullopt;
+  return values;
+}
+
+std::optional<Value> Section::read_node(const void* node_pointer, const KeyDescription& key,
+                                        std::string_view name) const {
+  const DocumentData& impl = *document_;
+  const toml::node* node = static_cast<const toml::node*>(node_pointer);
   Value value;
   value.line = line_of_node(*node);
   const auto wrong_type = [&] {
-    problem(key.name, std::string(expected_text(key.kind)) + ", found " + found_text(impl, *node));
+    problem_at(value.line, name,
+               std::string(expected_text(key.kind)) + ", found " + found_text(impl, *node));
     return std::nullopt;
   };
   const auto refused = [&](const std::string& requirement) {
-    problem(key.name, requirement + ", found " + found_text(impl, *node));
+    problem_at(value.line, name, requirement + ", found " + found_text(impl, *node));
     return std::nullopt;
   };
-
   switch (key.kind) {
     case ValueKind::real: {
       if (!node->is_number()) return wrong_type();
@@ -332,7 +362,8 @@ std::optional<Value> Section::read(const KeyDescription& key) const {
         return refused("must be one line");
       }
       if (key.max_length > 0 && value.text.size() > key.max_length) {
-        problem(key.name, requirement_text(key) + ", found " + std::to_string(value.text.size()));
+        problem_at(value.line, name,
+                   requirement_text(key) + ", found " + std::to_string(value.text.size()));
         return std::nullopt;
       }
       return value;

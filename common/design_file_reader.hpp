@@ -88,6 +88,10 @@ class Section {
   // nothing (rule). A value of the wrong type or outside the accepted values is a
   // problem and gives nothing.
   std::optional<Value> read(const KeyDescription& key) const;
+  // The elements of the array `key`, each checked as read() checks a value (problems
+  // name them "key[2]"); nothing when the key is not given, is not an array or has
+  // a bad element.
+  std::optional<std::vector<Value>> read_list(const KeyDescription& key) const;
 
   // The table `name` of this section ([name]); nothing when it is not given, and a
   // problem when `name` is given but is not a table.
@@ -113,6 +117,9 @@ class Section {
       : document_(document), table_(table), path_(std::move(path)), line_(line) {}
 
   void add_problem(Problem problem) const;
+  // `node` (a toml::node) checked against `key`, its problems named `name`.
+  std::optional<Value> read_node(const void* node, const KeyDescription& key,
+                                 std::string_view name) const;
 
   DocumentData* document_;
   const void* table_;  // the toml::table of the section, owned by the document

@@ -206,11 +206,16 @@ void read_optional_results(const Section& root, FlexDesignFile& design) {
   }
 }
 
-FlexDesignFileResult read_design(Document document, const AircraftCatalogue& catalogue) {
+}  // namespace
+
+FlexDesignFileResult read_flex_design(Document& document, const AircraftCatalogue& catalogue,
+                                      std::span<const std::string_view> extra_tables) {
   if (!document.parsed()) return {std::nullopt, document.problems()};
   const Section root = document.root();
   FlexDesignFile design;
-  read_fields(root, kRootFields, design, kRootTables);
+  std::vector<std::string_view> tables(kRootTables.begin(), kRootTables.end());
+  tables.insert(tables.end(), extra_tables.begin(), extra_tables.end());
+  read_fields(root, kRootFields, design, tables);
 
   const design_file::TrafficMix mix = read_traffic_mix(root, catalogue);
   design.mix = mix.entries;
@@ -231,8 +236,6 @@ FlexDesignFileResult read_design(Document document, const AircraftCatalogue& cat
   return {design, {}};
 }
 
-}  // namespace
-
 design_file::AircraftCatalogue flex_catalogue(const Catalogue& loaded) {
   design_file::AircraftCatalogue catalogue;
   for (int32_t t = 1; t <= loaded.aircraft_type_count; ++t) {
@@ -244,12 +247,14 @@ design_file::AircraftCatalogue flex_catalogue(const Catalogue& loaded) {
 
 FlexDesignFileResult read_flex_design_file(const std::string& path,
                                            const design_file::AircraftCatalogue& catalogue) {
-  return read_design(Document::from_file(path), catalogue);
+  Document document = Document::from_file(path);
+  return read_flex_design(document, catalogue);
 }
 
 FlexDesignFileResult read_flex_design_text(std::string_view text,
                                            const design_file::AircraftCatalogue& catalogue) {
-  return read_design(Document(text), catalogue);
+  Document document(text);
+  return read_flex_design(document, catalogue);
 }
 
 std::string flex_design_file_reference() {

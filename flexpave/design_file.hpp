@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,12 @@ FlexDesignFileResult read_flex_design_file(const std::string& path,
                                            const design_file::AircraftCatalogue& catalogue);
 FlexDesignFileResult read_flex_design_text(std::string_view text,
                                            const design_file::AircraftCatalogue& catalogue);
+
+// Reads a design from a parsed document, which may hold the further top-level
+// tables `extra_tables` (read by the caller, whose problems the document collects).
+FlexDesignFileResult read_flex_design(design_file::Document& document,
+                                      const design_file::AircraftCatalogue& catalogue,
+                                      std::span<const std::string_view> extra_tables = {});
 
 // The key reference of the flexible design file, in Markdown.
 std::string flex_design_file_reference();

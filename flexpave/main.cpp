@@ -3,6 +3,8 @@
 
 #include <iostream>
 
+#include "common/chart_run.hpp"
+#include "flexpave/chart_run.hpp"
 #include "flexpave/command_line.hpp"
 #include "flexpave/compaction.hpp"
 #include "flexpave/design_run.hpp"
@@ -13,7 +15,13 @@
 
 int main(int argc, char* argv[]) {
   using namespace pave::flex;
-  const pave::CommandLine line = pave::parse_command_line(argc, argv, flexpave_usage());
+  pave::CommandLine line = pave::parse_command_line(argc, argv, flexpave_usage());
+  if (const auto problem = pave::chart_file::chart_options_problem(line)) {
+    if (line.action == pave::CommandLine::Action::run) {
+      line.action = pave::CommandLine::Action::error;
+      line.error = *problem;
+    }
+  }
   if (const auto status = pave::answer_command_line(line, flexpave_usage(), std::cout, std::cerr)) {
     return *status;
   }
@@ -25,6 +33,7 @@ int main(int argc, char* argv[]) {
     return *pave::answer_command_line(refused, flexpave_usage(), std::cout, std::cerr);
   }
   if (design_run.options) return run_flex_design(*design_run.options, std::cout, std::cerr);
+  if (line.has("chart")) return run_flex_chart(line, std::cerr);
   OptionalResults optional;
   optional.stabilized_layers = stabilized_layers;
   optional.compaction_requirements = compaction_requirements;

@@ -211,11 +211,16 @@ void read_light_aircraft(const Section& root, RigidDesignFile& design) {
   design.light_aircraft = input;
 }
 
-RigidDesignFileResult read_design(Document document, const AircraftCatalogue& catalogue) {
+}  // namespace
+
+RigidDesignFileResult read_rigid_design(Document& document, const AircraftCatalogue& catalogue,
+                                        std::span<const std::string_view> extra_tables) {
   if (!document.parsed()) return {std::nullopt, document.problems()};
   const Section root = document.root();
   RigidDesignFile design;
-  read_fields(root, kRootFields, design, kRootTables);
+  std::vector<std::string_view> tables(kRootTables.begin(), kRootTables.end());
+  tables.insert(tables.end(), extra_tables.begin(), extra_tables.end());
+  read_fields(root, kRootFields, design, tables);
 
   const design_file::TrafficMix mix = read_traffic_mix(root, catalogue, kLightAircraftMaxLoad);
   design.mix = mix.entries;
@@ -244,8 +249,6 @@ RigidDesignFileResult read_design(Document document, const AircraftCatalogue& ca
   return {design, {}};
 }
 
-}  // namespace
-
 design_file::AircraftCatalogue rigid_catalogue(const Catalogue& loaded) {
   design_file::AircraftCatalogue catalogue;
   for (int32_t t = 1; t <= loaded.aircraft_type_count; ++t) {
@@ -257,12 +260,14 @@ design_file::AircraftCatalogue rigid_catalogue(const Catalogue& loaded) {
 
 RigidDesignFileResult read_rigid_design_file(const std::string& path,
                                              const design_file::AircraftCatalogue& catalogue) {
-  return read_design(Document::from_file(path), catalogue);
+  Document document = Document::from_file(path);
+  return read_rigid_design(document, catalogue);
 }
 
 RigidDesignFileResult read_rigid_design_text(std::string_view text,
                                              const design_file::AircraftCatalogue& catalogue) {
-  return read_design(Document(text), catalogue);
+  Document document(text);
+  return read_rigid_design(document, catalogue);
 }
 
 std::string rigid_design_file_reference() {

@@ -3,14 +3,21 @@
 
 #include <iostream>
 
+#include "common/chart_run.hpp"
 #include "common/console.hpp"
+#include "rigidpave/chart_run.hpp"
 #include "rigidpave/command_line.hpp"
 #include "rigidpave/design_run.hpp"
 #include "rigidpave/driver.hpp"
 
 int main(int argc, char* argv[]) {
-  const pave::CommandLine line =
-      pave::parse_command_line(argc, argv, pave::rigid::rigidpave_usage());
+  pave::CommandLine line = pave::parse_command_line(argc, argv, pave::rigid::rigidpave_usage());
+  if (const auto problem = pave::chart_file::chart_options_problem(line)) {
+    if (line.action == pave::CommandLine::Action::run) {
+      line.action = pave::CommandLine::Action::error;
+      line.error = *problem;
+    }
+  }
   if (const auto status =
           pave::answer_command_line(line, pave::rigid::rigidpave_usage(), std::cout, std::cerr)) {
     return *status;
@@ -26,6 +33,7 @@ int main(int argc, char* argv[]) {
   if (design_run.options) {
     return pave::rigid::run_rigid_design(*design_run.options, std::cout, std::cerr);
   }
+  if (line.has("chart")) return pave::rigid::run_rigid_chart(line, std::cerr);
   pave::Console console(std::cin, std::cout, std::cerr, isatty(0) == 0);
   return pave::rigid::run_rigidpave(console, line.value("catalogue"));
 }

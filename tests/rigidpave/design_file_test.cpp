@@ -334,6 +334,8 @@ TEST(RigidDesignFile, ShippedExamplesAreGoodDesigns) {
   for (const auto& entry :
        std::filesystem::directory_iterator(std::string(PAVE_SOURCE_DIR) + "/examples/rigidpave")) {
     if (entry.path().extension() != ".toml") continue;
+    // Chart files (a design file and a [chart] table) are read in design_chart_test.
+    if (entry.path().filename().string().starts_with("chart_")) continue;
     ++examples;
     const RigidDesignFileResult result = read_rigid_design_file(entry.path().string(), catalogue);
     for (const auto& p : result.problems) {

@@ -1,0 +1,190 @@
+// Flexible design charts: each point is exactly the design of its inputs, the
+// curves run the way the method does, and the SVG has a curve, markers and a
+// legend entry per series.
+#include "flexpave/design_chart.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/line_chart.hpp"
+#include "common/svg_reading.hpp"
+#include "flexpave/aircraft_file.hpp"
+#include "flexpave/flex_design.hpp"
+#include "support/scratch_directory.hpp"
+
+namespace pave::flex {
+namespace {
+
+using testing_support::texts_of;
+using testing_support::with_class;
+using testing_support::XmlNode;
+using testing_support::XmlReader;
+
+const std::string kSource = PAVE_SOURCE_DIR;
+const std::string kExample = kSource + "/examples/flexpave/chart_b727_cbr.toml";
+
+const Catalogue& shipped_catalogue() {
+  static const Catalogue catalogue = [] {
+    Catalogue c;
+    load_aircraft_file(c, kSource + "/data/FCRAFT.ZBX");
+    return c;
+  }();
+  return catalogue;
+}
+
+FlexChartFile read_good(const std::string& text) {
+  const auto file = read_flex_chart_text(text, flex_catalogue(shipped_catalogue()));
+  EXPECT_TRUE(file.problems.empty()) << format_problem("chart", file.problems.front());
+  return file.inputs.value_or(FlexChartFile{});
+}
+
+const chart_file::ChartRow& row_at(const chart_file::ChartTable& table, float series, float x) {
+  for (const chart_file::ChartRow& row : table.rows) {
+    if (row.series == series && row.x == x) return row;
+  }
+  throw std::runtime_error("no such point");
+}
+
+TEST(FlexChart, PointsAreTheDesignsOfTheSameInputs) {
+  const auto file = read_flex_chart_file(kExample, flex_catalogue(shipped_catalogue()));
+  ASSERT_TRUE(file.inputs);
+  const chart_file::ChartTable table = flex_chart_table(shipped_catalogue(), *file.inputs);
+  ASSERT_EQ(table.rows.size(), 5u * 35u);
+  const int32_t b727 = design_file::find_aircraft(flex_catalogue(shipped_catalogue()), "B-727-200");
+  const struct {
+    const char* departures;
+    const char* cbr;
+  } points[] = {{"1200", "3"}, {"6000", "6.5"}, {"15000", "11.5"}, {"25000", "20"}};
+  for (const auto& p : points) {
+    SCOPED_TRACE(std::string(p.departures) + " departures, CBR " + p.cbr);
+    const chart_file::ChartRow& row =
+        row_at(table, std::strtof(p.departures, nullptr), std::strtof(p.cbr, nullptr));
+    ASSERT_TRUE(row.y);
+    // The inputs as the dialogue would hold them after the same answers.
+    FlexInputs inputs;
+    inputs.traffic.mix_count = 1;
+    inputs.traffic.mix[1] = {b727, 172000.0f, std::strtof(p.departures, nullptr)};
+    inputs.subgrade_frost_code = -1;
+    inputs.subgrade_cbr = std::strtof(p.cbr, nullptr);
+    inputs.subbase_count = 0;
+    inputs.base_item = 209;
+    EXPECT_EQ(*row.y, design(shipped_catalogue(), inputs).above_subgrade.thickness);
+    // A design file giving the same numbers.
+    const FlexDesignFileResult single = read_flex_design_text(
+        std::string("frost_code = -1\nsubgrade_cbr = ") + p.cbr +
+            "\nbase_course = \"P-209\"\n[[mix]]\naircraft = \"B-727-200\"\nload = 172000\n"
+            "departures = " +
+            p.departures + "\n",
+        flex_catalogue(shipped_catalogue()));
+    ASSERT_TRUE(single.inputs);
+    EXPECT_EQ(*row.y,
+              design(shipped_catalogue(), flex_inputs_of(*single.inputs, shipped_catalogue()))
+                  .above_subgrade.thickness);
+  }
+}
+
+TEST(FlexChart, ThicknessFallsWithStrengthAndRisesWithTraffic) {
+  const auto file = read_flex_chart_file(kExample, flex_catalogue(shipped_catalogue()));
+  ASSERT_TRUE(file.inputs);
+  const chart_file::ChartTable table = flex_chart_table(shipped_catalogue(), *file.inputs);
+  const std::vector<float>& xs = file.inputs->request.x_values;
+  const std::vector<float>& levels = file.inputs->request.series_values;
+  for (std::size_t s = 0; s < levels.size(); ++s) {
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      const float y = *row_at(table, levels[s], xs[i]).y;
+      if (i > 0) {
+        EXPECT_LE(y, *row_at(table, levels[s], xs[i - 1]).y) << xs[i];
+      }
+      if (s > 0) {
+        EXPECT_GE(y, *row_at(table, levels[s - 1], xs[i]).y) << levels[s];
+      }
+    }
+  }
+  EXPECT_GT(*row_at(table, 25000, 3).y, *row_at(table, 1200, 3).y);
+  EXPECT_GT(*row_at(table, 1200, 3).y, *row_at(table, 1200, 20).y);
+}
+
+class FlexChartSvg : public testing_support::ScratchDirectoryTest {};
+
+TEST_F(FlexChartSvg, OneCurveAndAMarkerPerPointForEachSeries) {
+  const FlexChartFile file = read_good(
+      "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n[[subbase]]\ncbr = 20\n"
+      "[[mix]]\naircraft = \"B-737-800\"\ndepartures = 3000\n"
+      "[chart]\nx = \"load\"\nx_values = [120000, 150000, 174900]\n"
+      "series = \"subgrade_cbr\"\nseries_values = [4, 8, 12.5]\ny = \"base_thickness\"\n");
+  const chart_file::ChartTable table = flex_chart_table(shipped_catalogue(), file);
+  const std::string svg =
+      chart::line_chart_svg(line_chart_of(table, flex_chart_title(table, file, "data/FCRAFT.ZBX")));
+  const XmlNode root = XmlReader::read(svg);
+  const auto series = with_class(root, "series");
+  ASSERT_EQ(series.size(), 3u);
+  for (const XmlNode* s : series) {
+    EXPECT_EQ(with_class(*s, "curve").size(), 1u);
+    EXPECT_EQ(with_class(*s, "marker").size(), 3u);
+  }
+  EXPECT_EQ(
+      texts_of(with_class(root, "axis-title")),
+      (std::vector<std::string>{"Gross load (lb)", "Base course thickness, critical area (in)"}));
+  EXPECT_EQ(texts_of(with_class(root, "legend-label")),
+            (std::vector<std::string>{"4", "8", "12.5"}));
+  EXPECT_EQ(texts_of(with_class(root, "legend-title")), std::vector<std::string>{"Subgrade CBR"});
+  testing_support::expect_texts_inside_canvas(root);
+  const std::string missing = testing_support::missing_svg_tools();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  testing_support::expect_valid_and_renderable(svg, "flex_chart.svg");
+}
+
+TEST(FlexChart, PointsOfAFailedFrostLookupAreLeftOutWithTheReason) {
+  const FlexChartFile file = read_good(
+      "frost_code = 0\nsubgrade_cbr = 6\ndegree_days = 5000\ndry_density = 120\n"
+      "base_course = \"P-209\"\n[[mix]]\naircraft = \"B-727-200\"\ndepartures = 3000\n"
+      "[chart]\nx_values = [4, 8]\nseries_values = [1200]\n");
+  const chart_file::ChartTable table = flex_chart_table(shipped_catalogue(), file);
+  ASSERT_EQ(table.rows.size(), 2u);
+  for (const chart_file::ChartRow& row : table.rows) {
+    EXPECT_FALSE(row.y);
+    EXPECT_NE(row.reason.find("frost penetration lookup failed"), std::string::npos);
+  }
+  const XmlNode root = XmlReader::read(chart::line_chart_svg(line_chart_of(table, {"t"})));
+  EXPECT_EQ(with_class(root, "marker").size(), 0u);
+  EXPECT_EQ(with_class(root, "curve").size(), 0u);
+  const std::string csv = chart_file::chart_csv(table);
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+            "aircraft,load,departures,frost_code,subgrade_cbr,degree_days,dry_density,"
+            "base_course,total_thickness,missing_reason");
+  EXPECT_NE(csv.find("\r\nB-727-200,209500,1200,0,8,5000,120,P-209,,frost penetration lookup "
+                     "failed"),
+            std::string::npos)
+      << csv;
+}
+
+TEST(FlexChart, FilesThatGiveNoChart) {
+  const std::string soil = "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n";
+  const std::string mix = "[[mix]]\naircraft = \"B-727-200\"\ndepartures = 3000\n";
+  const struct {
+    std::string text;
+    std::string problem;
+  } cases[] = {
+      {soil + mix, "1: chart: missing: a chart file has a [chart] table (it may be empty)"},
+      {soil + mix + mix + "[chart]\n", "4: mix: a chart is drawn for one aircraft, found 2"},
+      {"frost_code = -1\nsubgrade_cbr = 6\n[[mix]]\naircraft = \"LIGHT AC\"\n[chart]\n",
+       "3: mix: a chart is drawn for a regular design, not for the light aircraft"},
+      {"frost_code = 2\nbase_course = \"P-209\"\n" + mix + "[chart]\n",
+       "1: frost_code: a swept subgrade_cbr needs frost code -1 or 0 (a frost group is designed "
+       "on its frost support index), found 2"},
+      {soil + mix + "[chart]\nx_values = [0.5, -1]\n",
+       "8: chart.x_values[2]: must be greater than 0, found -1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto file = read_flex_chart_text(c.text, flex_catalogue(shipped_catalogue()));
+    EXPECT_FALSE(file.inputs);
+    ASSERT_EQ(file.problems.size(), 1u);
+    EXPECT_EQ(format_problem("", file.problems[0]).substr(1), c.problem);
+  }
+}
+
+}  // namespace
+}  // namespace pave::flex

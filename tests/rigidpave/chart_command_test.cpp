@@ -1,0 +1,22 @@
+// rigidpave --chart: the committed example chart, and the refusals.
+#include "support/chart_command.hpp"
+
+namespace pave::rigid {
+namespace {
+
+const testing_support::ChartExample kExample{"rigidpave", "RCRAFT.ZBX", "chart_b737_strength"};
+
+class ChartCommand : public testing_support::ChartCommandTest {};
+
+TEST_F(ChartCommand, CommittedExampleChartIsWhatTheProgramDraws) {
+  expect_committed_chart_is_regenerated(kExample);
+}
+
+TEST_F(ChartCommand, RefusalsEndWithTheirStatusAndWriteNothing) {
+  expect_refusals(kExample,
+                  "must be \"flexural_strength\", \"subgrade_k\", \"departures\" or \"load\", "
+                  "found \"nothing\"");
+}
+
+}  // namespace
+}  // namespace pave::rigid
