@@ -1,7 +1,8 @@
 // Speed of the thickness routines and of whole design passes for a 50-entry traffic mix,
-// on the shipped sample catalogues, through the design cores alone (no console); and of
+// on the shipped sample catalogues, through the design cores alone (no console); of
 // the whole run of a design file of that mix: the file's text parsed and checked, the
-// design, the report formatted through the console channels and the JSON, in memory.
+// design, the report formatted through the console channels and the JSON, in memory;
+// and of the default design charts (5 series of 30 points, computed and drawn as SVG).
 // Run: build/bench/design_bench
 #include <benchmark/benchmark.h>
 
@@ -9,10 +10,13 @@
 #include <string>
 
 #include "common/design_run.hpp"
+#include "common/line_chart.hpp"
 #include "flexpave/aircraft_file.hpp"
+#include "flexpave/design_chart.hpp"
 #include "flexpave/design_run.hpp"
 #include "flexpave/flex_design.hpp"
 #include "rigidpave/aircraft_file.hpp"
+#include "rigidpave/design_chart.hpp"
 #include "rigidpave/design_run.hpp"
 #include "rigidpave/rigid_design.hpp"
 
@@ -168,6 +172,38 @@ void BM_RigidDesignFileRun50(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RigidDesignFileRun50);
+
+// The default charts, with the x range stepped to 30 points per series.
+void BM_FlexibleDefaultChart(benchmark::State& state) {
+  flex::Catalogue catalogue;
+  flex::load_aircraft_file(catalogue, std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX");
+  const auto file = flex::read_flex_chart_text(
+      "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n[[mix]]\n"
+      "aircraft = \"B-727-200\"\nload = 172000\ndepartures = 3000\n"
+      "[chart]\nx_from = 3\nx_to = 20.4\nx_step = 0.6\n",
+      flex::flex_catalogue(catalogue));
+  for (auto _ : state) {
+    const chart_file::ChartTable table = flex::flex_chart_table(catalogue, *file.inputs);
+    benchmark::DoNotOptimize(chart::line_chart_svg(line_chart_of(table, {"chart"})));
+  }
+  state.counters["points"] = 5 * 30;
+}
+BENCHMARK(BM_FlexibleDefaultChart)->Unit(benchmark::kMillisecond);
+
+void BM_RigidDefaultChart(benchmark::State& state) {
+  rigid::Catalogue catalogue;
+  rigid::load_aircraft_file(catalogue, std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX");
+  const auto file = rigid::read_rigid_chart_text(
+      "subgrade_k = 200\nflexural_strength = 650\n[[mix]]\naircraft = \"B-737-800\"\n"
+      "departures = 6000\n[chart]\nx_from = 500\nx_to = 761\nx_step = 9\n",
+      rigid::rigid_catalogue(catalogue));
+  for (auto _ : state) {
+    const chart_file::ChartTable table = rigid::rigid_chart_table(catalogue, *file.inputs);
+    benchmark::DoNotOptimize(chart::line_chart_svg(line_chart_of(table, {"chart"})));
+  }
+  state.counters["points"] = 5 * 30;
+}
+BENCHMARK(BM_RigidDefaultChart)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

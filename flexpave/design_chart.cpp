@@ -4,7 +4,6 @@
 #include <array>
 
 #include "common/csv_writer.hpp"
-#include "common/frost_penetration.hpp"
 #include "common/record.hpp"
 #include "flexpave/flex_design.hpp"
 
@@ -168,9 +167,7 @@ FlexInputs flex_inputs_of(const FlexDesignFile& file, const Catalogue& catalogue
   inputs.base_item = file.base_item;
   bool found = true;
   if (file.subgrade_frost_code >= 0 && (file.degree_days != 0.0f || file.dry_density != 0.0f)) {
-    const FrostDepth depth = frost_depth(file.degree_days, file.dry_density);
-    found = depth.found;
-    inputs.frost_penetration = depth.found ? depth.depth : 0.0f;
+    found = look_up_frost_penetration(inputs).found;
   }
   if (frost_found) *frost_found = found;
   return inputs;

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "common/csv_writer.hpp"
-#include "common/frost_penetration.hpp"
 #include "common/record.hpp"
 #include "rigidpave/foundation_modulus.hpp"
 #include "rigidpave/rigid_design.hpp"
@@ -168,11 +167,7 @@ RigidInputs rigid_inputs_of(const RigidDesignFile& file, const Catalogue& catalo
   inputs.degree_days = file.degree_days;
   inputs.dry_density = file.dry_density;
   bool found = true;
-  if (file.frost_considered == 1) {
-    const FrostDepth depth = frost_depth(file.degree_days, file.dry_density);
-    found = depth.found;
-    inputs.frost_penetration = depth.found ? depth.depth : 0.0f;
-  }
+  if (file.frost_considered == 1) found = look_up_frost_penetration(inputs).found;
   if (frost_found) *frost_found = found;
   inputs.subgrade_k = file.subgrade_k;
   inputs.nonfrost_base_thickness = file.nonfrost_base_thickness;
