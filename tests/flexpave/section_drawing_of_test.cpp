@@ -1,0 +1,117 @@
+// The designed flexible section as drawn: a column per traffic area with the layer
+// thicknesses of the design in order from the surface down, the stabilized section
+// beside it, the subgrade and the frost line.
+#include "flexpave/section_drawing_of.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/svg_reading.hpp"
+#include "flexpave/aircraft_file.hpp"
+#include "flexpave/design_chart.hpp"
+#include "flexpave/design_file.hpp"
+#include "support/scratch_directory.hpp"
+
+namespace pave::flex {
+namespace {
+
+using section::Material;
+
+const std::string kSource = PAVE_SOURCE_DIR;
+
+struct Designed {
+  Catalogue catalogue;
+  FlexInputs inputs;
+  FlexDesign design;
+};
+
+Designed design_of(const std::string& example, const SectionAnswers& answers = {}) {
+  Designed d;
+  load_aircraft_file(d.catalogue, kSource + "/data/FCRAFT.ZBX");
+  const auto file =
+      read_flex_design_file(kSource + "/examples/flexpave/" + example, flex_catalogue(d.catalogue));
+  EXPECT_TRUE(file.inputs);
+  d.inputs = flex_inputs_of(file.inputs.value(), d.catalogue);
+  d.design = design(d.catalogue, d.inputs, answers);
+  return d;
+}
+
+TEST(FlexSectionDrawing, AColumnPerTrafficAreaWithTheDesignedLayers) {
+  // Frost code 0 on CBR 6, subbases of CBR 15 (on the subgrade) and 30.
+  const Designed d = design_of("runway_mix_frost.toml");
+  const section::SectionDrawing drawing =
+      flex_section_drawing(d.inputs, d.design, {"RUNWAY 09-27"});
+  ASSERT_EQ(drawing.columns.size(), 3u);
+  const char* headings[] = {"CRITICAL", "NONCRIT", "EDGE"};
+  for (std::size_t a = 0; a < 3; ++a) {
+    SCOPED_TRACE(headings[a]);
+    const section::Column& column = drawing.columns[a];
+    const AreaThicknesses& area = d.design.areas.areas[a];
+    EXPECT_EQ(column.heading, headings[a]);
+    ASSERT_EQ(column.layers.size(), 4u);
+    const struct {
+      const char* name;
+      float thickness;
+      Material material;
+    } expected[] = {
+        {"SURFACE", area.surface_thickness, Material::surface},
+        {"BASE P-209", area.layer_thickness[1], Material::base},
+        {"SUBBASE 2", area.layer_thickness[3], Material::subbase},
+        {"SUBBASE 1", area.layer_thickness[2], Material::subbase},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(column.layers[i].name, expected[i].name);
+      EXPECT_EQ(column.layers[i].thickness, expected[i].thickness);
+      EXPECT_EQ(column.layers[i].material, expected[i].material);
+    }
+  }
+  // The critical area holds the whole designed thickness above the subgrade.
+  double total = 0;
+  for (const section::Layer& layer : drawing.columns[0].layers) total += layer.thickness;
+  EXPECT_EQ(total, d.design.above_subgrade.thickness);
+  EXPECT_EQ(drawing.subgrade_label, "SUBGRADE CBR 6.0");
+  ASSERT_TRUE(drawing.frost_depth);
+  EXPECT_EQ(*drawing.frost_depth, d.inputs.frost_penetration);
+  EXPECT_GT(*drawing.frost_depth, 0.0);
+}
+
+TEST(FlexSectionDrawing, StabilizedSectionFollowsWithItsMaterials) {
+  SectionAnswers answers;
+  answers.stabilization_type = 4;
+  answers.stabilization.base_material = "P-304";
+  answers.stabilization.subbase_material = "P-301";
+  answers.stabilization.base_equivalency_factor = 1.6f;
+  answers.stabilization.subbase_equivalency_factor = 1.5f;
+  const Designed d = design_of("apron_optional_sections.toml", answers);
+  ASSERT_TRUE(d.design.sections.stabilized);
+  const section::SectionDrawing drawing =
+      flex_section_drawing(d.inputs, d.design, {"APRON"}, &answers.stabilization);
+  ASSERT_EQ(drawing.columns.size(), 6u);
+  const section::Column& column = drawing.columns[3];
+  EXPECT_EQ(column.heading, "CRITICAL, STABILIZED");
+  ASSERT_EQ(column.layers.size(), 3u);
+  EXPECT_EQ(column.layers[1].name, "STABILIZED BASE P-304");
+  EXPECT_EQ(column.layers[1].material, Material::stabilized);
+  EXPECT_EQ(column.layers[1].thickness,
+            d.design.sections.stabilized->table.areas[0].layer_thickness[1]);
+  EXPECT_EQ(column.layers[2].name, "STABILIZED SUBBASE P-301 1");
+  EXPECT_FALSE(drawing.frost_depth);  // frost not considered
+}
+
+class FlexSectionSvg : public testing_support::ScratchDirectoryTest {};
+
+TEST_F(FlexSectionSvg, DrawingIsWellFormedAndRenders) {
+  const Designed d = design_of("runway_mix_frost.toml");
+  const std::string svg =
+      section::section_svg(flex_section_drawing(d.inputs, d.design, {"RUNWAY"}));
+  const testing_support::XmlNode root = testing_support::XmlReader::read(svg);
+  testing_support::expect_texts_inside_canvas(root);
+  const std::string missing = testing_support::missing_svg_tools();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  testing_support::expect_valid_and_renderable(svg, "flex_section.svg");
+}
+
+}  // namespace
+}  // namespace pave::flex

@@ -1,0 +1,101 @@
+// The designed rigid section as drawn: a column per traffic area (or per overlay)
+// with the slab over the bases, the subgrade with its k and the frost line.
+#include "rigidpave/section_drawing_of.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/svg_reading.hpp"
+#include "rigidpave/aircraft_file.hpp"
+#include "rigidpave/design_chart.hpp"
+#include "rigidpave/design_file.hpp"
+#include "support/scratch_directory.hpp"
+
+namespace pave::rigid {
+namespace {
+
+using section::Material;
+
+const std::string kSource = PAVE_SOURCE_DIR;
+
+struct Designed {
+  Catalogue catalogue;
+  RigidInputs inputs;
+  RigidDesign design;
+};
+
+Designed design_of(const std::string& example) {
+  Designed d;
+  load_aircraft_file(d.catalogue, kSource + "/data/RCRAFT.ZBX");
+  const auto file = read_rigid_design_file(kSource + "/examples/rigidpave/" + example,
+                                           rigid_catalogue(d.catalogue));
+  EXPECT_TRUE(file.inputs);
+  d.inputs = rigid_inputs_of(file.inputs.value(), d.catalogue);
+  d.design = design(d.catalogue, d.inputs);
+  return d;
+}
+
+TEST(RigidSectionDrawing, NewPavementSlabOfEachAreaOverTheBase) {
+  // k = 100 pci under an 8 in crushed granular base, no frost.
+  const Designed d = design_of("taxiway_granular_base.toml");
+  const section::SectionDrawing drawing = rigid_section_drawing(d.inputs, d.design, {"TAXIWAY A"});
+  ASSERT_EQ(drawing.columns.size(), 3u);
+  const char* headings[] = {"CRITICAL", "NONCRIT", "EDGE"};
+  for (std::size_t a = 0; a < 3; ++a) {
+    const section::Column& column = drawing.columns[a];
+    EXPECT_EQ(column.heading, headings[a]);
+    ASSERT_EQ(column.layers.size(), 2u);
+    EXPECT_EQ(column.layers[0].name, "PCC SLAB");
+    EXPECT_EQ(column.layers[0].material, Material::concrete_slab);
+    EXPECT_EQ(column.layers[0].thickness, (*d.design.new_pavement)[a].shown_thickness);
+    EXPECT_EQ(column.layers[1].name, "GRANULAR BASE, CRUSHED");
+    EXPECT_EQ(column.layers[1].thickness, 8.0);
+  }
+  EXPECT_EQ(drawing.subgrade_label, "SUBGRADE k = 100 pci");
+  EXPECT_FALSE(drawing.frost_depth);
+}
+
+TEST(RigidSectionDrawing, OverlaysStandOnTheExistingSlabAboveTheFrostLine) {
+  // FG-2 subgrade with frost considered: the frost index of reaction stands in for k.
+  const Designed d = design_of("runway_overlay.toml");
+  ASSERT_TRUE(d.design.overlay);
+  const section::SectionDrawing drawing =
+      rigid_section_drawing(d.inputs, d.design, {"RUNWAY OVERLAY"});
+  const OverlayArea& critical = d.design.overlay->areas[0];
+  ASSERT_EQ(drawing.columns.size(), critical.partially_bonded_shown ? 3u : 2u);
+  const section::Column& flexible = drawing.columns.back();
+  EXPECT_EQ(flexible.heading, "FLEXIBLE");
+  EXPECT_EQ(flexible.layers[0].thickness, critical.flexible.shown);
+  EXPECT_EQ(flexible.layers[1].name, "EXISTING SLAB");
+  EXPECT_EQ(flexible.layers[1].material, Material::existing_slab);
+  EXPECT_EQ(flexible.layers[1].thickness, d.inputs.base_slab_thickness);
+  const section::Column& unbonded = drawing.columns[drawing.columns.size() - 2];
+  EXPECT_EQ(unbonded.heading, "UNBONDED");
+  EXPECT_EQ(unbonded.layers[0].thickness, critical.unbonded.thickness.shown);
+  EXPECT_EQ(drawing.subgrade_label.rfind("SUBGRADE FG-2, FROST INDEX k = ", 0), 0u)
+      << drawing.subgrade_label;
+  ASSERT_TRUE(drawing.frost_depth);
+  EXPECT_EQ(*drawing.frost_depth, d.inputs.frost_penetration);
+}
+
+class RigidSectionSvg : public testing_support::ScratchDirectoryTest {};
+
+TEST_F(RigidSectionSvg, DrawingsAreWellFormedAndRender) {
+  for (const char* example : {"taxiway_granular_base.toml", "runway_overlay.toml"}) {
+    SCOPED_TRACE(example);
+    const Designed d = design_of(example);
+    const std::string svg =
+        section::section_svg(rigid_section_drawing(d.inputs, d.design, {example}));
+    testing_support::expect_texts_inside_canvas(testing_support::XmlReader::read(svg));
+    if (!testing_support::missing_svg_tools().empty()) continue;
+    testing_support::expect_valid_and_renderable(svg, "rigid_section.svg");
+  }
+  if (!testing_support::missing_svg_tools().empty()) {
+    GTEST_SKIP() << testing_support::missing_svg_tools();
+  }
+}
+
+}  // namespace
+}  // namespace pave::rigid
