@@ -10,6 +10,9 @@
 namespace pave::chart_file {
 
 std::optional<std::string> chart_options_problem(const CommandLine& line) {
+  if (line.has("chart") && line.has("design")) {
+    return "options --chart and --design cannot be used together";
+  }
   if (line.has("chart") && !line.has("svg")) return "option --chart needs --svg OUT";
   if (!line.has("chart")) {
     for (const char* option : {"svg", "csv"}) {

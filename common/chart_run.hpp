@@ -15,8 +15,8 @@
 
 namespace pave::chart_file {
 
-// The problem of a command line that names --svg or --csv without --chart, or
-// --chart without --svg; nothing when the chart options go together.
+// The problem of a command line that names --svg or --csv without --chart, --chart
+// without --svg, or --chart with --design; nothing when the chart options go together.
 std::optional<std::string> chart_options_problem(const CommandLine& line);
 
 // Writes each problem as "PROGRAM: FILE:LINE: key: problem" and returns the status

@@ -43,7 +43,7 @@ struct ProgramUsage {
 inline constexpr std::string_view kExitStatusHelp =
     "  0  normal end\n"
     "  1  the input ended before the program did\n"
-    "  2  the aircraft catalogue or a chart file cannot be used, or a bad command line\n"
+    "  2  the aircraft catalogue cannot be used, or a bad command line\n"
     "  3  a report or the printer file could not be written in full\n";
 
 inline constexpr int kExitBadUsage = 2;

@@ -53,9 +53,9 @@ inline constexpr std::string_view kDesignRunExitStatusHelp =
     "     that does not close or a failed frost lookup go to standard error)\n"
     "  1  the input ended before the program did\n"
     "  2  the aircraft catalogue cannot be used, a bad command line, or a bad\n"
-    "     design file (one line per problem; nothing is written)\n"
-    "  3  a report, the printer file or a --design output could not be written in\n"
-    "     full, or the --report file exists and --force is not given\n";
+    "     design or chart file (one line per problem; nothing is written)\n"
+    "  3  a report, the printer file or a --design or --chart output could not be\n"
+    "     written in full, or the --report file exists and --force is not given\n";
 
 // The design run's options, or nothing when --design is not given. An option of the
 // design run given without --design is a problem of the command line.

@@ -5,6 +5,7 @@
 
 #include "common/csv_writer.hpp"
 #include "common/record.hpp"
+#include "flexpave/design_run.hpp"
 #include "flexpave/flex_design.hpp"
 
 namespace pave::flex {
@@ -141,38 +142,6 @@ design_file::DesignFileResult<FlexChartFile> read_flex_chart_text(
   return read_chart(document, catalogue);
 }
 
-FlexInputs flex_inputs_of(const FlexDesignFile& file, const Catalogue& catalogue,
-                          bool* frost_found) {
-  FlexInputs inputs;
-  inputs.traffic.mix_count = static_cast<int32_t>(file.mix.size());
-  for (std::size_t i = 0; i < file.mix.size(); ++i) {
-    MixEntry& entry = inputs.traffic.mix[i + 1];
-    entry.mix_type = file.mix[i].aircraft;
-    entry.mix_design_load = file.mix[i].load;
-    entry.mix_departures = file.mix[i].departures;
-  }
-  inputs.design_aircraft_label =
-      file.mix.size() == 1 ? padded(catalogue.aircraft[file.mix[0].aircraft].aircraft_name,
-                                    kDesignAircraftLabelWidth)
-                           : padded("MIXED AIRCRAFT", kDesignAircraftLabelWidth);
-  inputs.subgrade_frost_code = file.subgrade_frost_code;
-  inputs.subgrade_cbr = file.subgrade_cbr;
-  inputs.subbase_count = static_cast<int32_t>(file.subbases.size());
-  for (std::size_t j = 0; j < file.subbases.size(); ++j) {
-    inputs.subbase_frost_code[j + 1] = file.subbases[j].frost_code;
-    inputs.subbase_cbr[j + 1] = file.subbases[j].cbr;
-  }
-  inputs.degree_days = file.degree_days;
-  inputs.dry_density = file.dry_density;
-  inputs.base_item = file.base_item;
-  bool found = true;
-  if (file.subgrade_frost_code >= 0 && (file.degree_days != 0.0f || file.dry_density != 0.0f)) {
-    found = look_up_frost_penetration(inputs).found;
-  }
-  if (frost_found) *frost_found = found;
-  return inputs;
-}
-
 chart_file::ChartTable flex_chart_table(const Catalogue& catalogue, const FlexChartFile& file) {
   chart_file::ChartTable table{kInputs, kResults, file.request, {}};
   const chart_file::ChartRequest& request = file.request;
@@ -185,10 +154,11 @@ chart_file::ChartTable flex_chart_table(const Catalogue& catalogue, const FlexCh
       row.x = x;
       row.series = series;
       row.inputs = input_columns(point, catalogue);
-      bool frost_found = true;
-      const FlexInputs inputs = flex_inputs_of(point, catalogue, &frost_found);
-      const FlexDesign result = design(catalogue, inputs);
-      if (!frost_found) {
+      // The inputs exactly as a design run of the same file holds them.
+      const FlexRunInputs run = flex_run_inputs(catalogue, point);
+      const FlexInputs& inputs = run.inputs;
+      const FlexDesign result = design(catalogue, inputs, run.answers);
+      if (run.frost_lookup_failed) {
         row.reason =
             "frost penetration lookup failed: degree days or dry density beyond the "
             "frost depth table";

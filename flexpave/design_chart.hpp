@@ -33,11 +33,6 @@ design_file::DesignFileResult<FlexChartFile> read_flex_chart_file(
 design_file::DesignFileResult<FlexChartFile> read_flex_chart_text(
     std::string_view text, const design_file::AircraftCatalogue& catalogue);
 
-// The design inputs of a design file, with the frost penetration looked up when the
-// frost data are given (`frost_found` false: the lookup failed).
-FlexInputs flex_inputs_of(const FlexDesignFile& file, const Catalogue& catalogue,
-                          bool* frost_found = nullptr);
-
 // Every point of the chart, series by series: the design of the file's inputs with
 // the swept values in place.
 chart_file::ChartTable flex_chart_table(const Catalogue& catalogue, const FlexChartFile& file);

@@ -5,7 +5,7 @@
 
 #include "common/csv_writer.hpp"
 #include "common/record.hpp"
-#include "rigidpave/foundation_modulus.hpp"
+#include "rigidpave/design_run.hpp"
 #include "rigidpave/rigid_design.hpp"
 
 namespace pave::rigid {
@@ -146,56 +146,6 @@ design_file::DesignFileResult<RigidChartFile> read_rigid_chart_text(
   return read_chart(document, catalogue);
 }
 
-RigidInputs rigid_inputs_of(const RigidDesignFile& file, const Catalogue& catalogue,
-                            bool* frost_found) {
-  RigidInputs inputs;
-  inputs.traffic.mix_count = static_cast<int32_t>(file.mix.size());
-  for (std::size_t i = 0; i < file.mix.size(); ++i) {
-    MixEntry& entry = inputs.traffic.mix[i + 1];
-    entry.mix_type = file.mix[i].aircraft;
-    entry.mix_design_load = file.mix[i].load;
-    entry.mix_departures = file.mix[i].departures;
-  }
-  inputs.design_aircraft_label =
-      file.mix.size() == 1 ? padded(catalogue.aircraft[file.mix[0].aircraft].aircraft_name,
-                                    kDesignAircraftLabelWidth)
-                           : padded("MIXED AIRCRAFT", kDesignAircraftLabelWidth);
-  inputs.pavement_type = file.pavement_type;
-  inputs.design_option = file.design_option;
-  inputs.frost_considered = file.frost_considered;
-  inputs.frost_code = file.frost_code;
-  inputs.degree_days = file.degree_days;
-  inputs.dry_density = file.dry_density;
-  bool found = true;
-  if (file.frost_considered == 1) found = look_up_frost_penetration(inputs).found;
-  if (frost_found) *frost_found = found;
-  inputs.subgrade_k = file.subgrade_k;
-  inputs.nonfrost_base_thickness = file.nonfrost_base_thickness;
-  if (file.frost_code >= 1 && file.frost_code <= 4) {
-    inputs.frost_index_of_reaction =
-        frost_index_of_reaction(file.frost_code, file.nonfrost_base_thickness, file.subgrade_k);
-    inputs.frost_index_in_force = true;
-  }
-  inputs.granular_base_thickness = file.granular_base_thickness;
-  inputs.granular_base_type = file.granular_base_type;
-  inputs.stabilized_base_thickness = file.stabilized_base_thickness;
-  inputs.new_concrete_strength = file.new_concrete_strength;
-  inputs.elastic_modulus = file.elastic_modulus;
-  inputs.poissons_ratio = file.poissons_ratio;
-  if (file.overlay) {
-    inputs.base_slab_strength = file.overlay->base_slab_strength;
-    inputs.base_slab_thickness = file.overlay->base_slab_thickness;
-    inputs.cond_index_rigid = file.overlay->cond_index_rigid;
-    inputs.cond_index_flexible = file.overlay->cond_index_flexible;
-  }
-  if (file.steel) {
-    inputs.steel_area_input = file.steel->steel_area_input;
-    inputs.slab_length_input = file.steel->slab_length_input;
-    inputs.steel_working_stress = file.steel->steel_working_stress;
-  }
-  return inputs;
-}
-
 chart_file::ChartTable rigid_chart_table(const Catalogue& catalogue, const RigidChartFile& file) {
   chart_file::ChartTable table{kInputs, kResults, file.request, {}};
   const chart_file::ChartRequest& request = file.request;
@@ -208,10 +158,10 @@ chart_file::ChartTable rigid_chart_table(const Catalogue& catalogue, const Rigid
       row.x = x;
       row.series = series;
       row.inputs = input_columns(point, catalogue);
-      bool frost_found = true;
-      const RigidInputs inputs = rigid_inputs_of(point, catalogue, &frost_found);
-      const RigidDesign result = design(catalogue, inputs);
-      if (!frost_found) {
+      // The inputs exactly as a design run of the same file holds them.
+      const RigidRunInputs run = rigid_run_inputs(point);
+      const RigidDesign result = design(catalogue, run.inputs);
+      if (run.frost_lookup_failed) {
         row.reason =
             "frost penetration lookup failed: degree days or dry density beyond the "
             "frost depth table";

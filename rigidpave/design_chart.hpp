@@ -35,12 +35,6 @@ design_file::DesignFileResult<RigidChartFile> read_rigid_chart_file(
 design_file::DesignFileResult<RigidChartFile> read_rigid_chart_text(
     std::string_view text, const design_file::AircraftCatalogue& catalogue);
 
-// The design inputs of a design file: the frost penetration looked up when frost
-// is considered (`frost_found` false: the lookup failed), the frost index of
-// reaction derived for a frost group.
-RigidInputs rigid_inputs_of(const RigidDesignFile& file, const Catalogue& catalogue,
-                            bool* frost_found = nullptr);
-
 // Every point of the chart, series by series.
 chart_file::ChartTable rigid_chart_table(const Catalogue& catalogue, const RigidChartFile& file);
 

@@ -11,6 +11,7 @@
 #include "common/line_chart.hpp"
 #include "common/svg_reading.hpp"
 #include "flexpave/aircraft_file.hpp"
+#include "flexpave/design_run.hpp"
 #include "flexpave/flex_design.hpp"
 #include "support/scratch_directory.hpp"
 
@@ -79,9 +80,9 @@ TEST(FlexChart, PointsAreTheDesignsOfTheSameInputs) {
             p.departures + "\n",
         flex_catalogue(shipped_catalogue()));
     ASSERT_TRUE(single.inputs);
-    EXPECT_EQ(*row.y,
-              design(shipped_catalogue(), flex_inputs_of(*single.inputs, shipped_catalogue()))
-                  .above_subgrade.thickness);
+    EXPECT_EQ(*row.y, design(shipped_catalogue(),
+                             flex_run_inputs(shipped_catalogue(), *single.inputs).inputs)
+                          .above_subgrade.thickness);
   }
 }
 

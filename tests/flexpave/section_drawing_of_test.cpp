@@ -10,8 +10,8 @@
 
 #include "common/svg_reading.hpp"
 #include "flexpave/aircraft_file.hpp"
-#include "flexpave/design_chart.hpp"
 #include "flexpave/design_file.hpp"
+#include "flexpave/design_run.hpp"
 #include "support/scratch_directory.hpp"
 
 namespace pave::flex {
@@ -33,7 +33,7 @@ Designed design_of(const std::string& example, const SectionAnswers& answers = {
   const auto file =
       read_flex_design_file(kSource + "/examples/flexpave/" + example, flex_catalogue(d.catalogue));
   EXPECT_TRUE(file.inputs);
-  d.inputs = flex_inputs_of(file.inputs.value(), d.catalogue);
+  d.inputs = flex_run_inputs(d.catalogue, file.inputs.value()).inputs;
   d.design = design(d.catalogue, d.inputs, answers);
   return d;
 }

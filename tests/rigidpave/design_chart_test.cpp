@@ -11,6 +11,7 @@
 #include "common/line_chart.hpp"
 #include "common/svg_reading.hpp"
 #include "rigidpave/aircraft_file.hpp"
+#include "rigidpave/design_run.hpp"
 #include "rigidpave/rigid_design.hpp"
 #include "support/scratch_directory.hpp"
 
@@ -78,8 +79,7 @@ TEST(RigidChart, PointsAreTheDesignsOfTheSameInputs) {
         names);
     ASSERT_TRUE(single.inputs);
     EXPECT_EQ(*row.y,
-              design(shipped_catalogue(), rigid_inputs_of(*single.inputs, shipped_catalogue()))
-                  .slab.thickness);
+              design(shipped_catalogue(), rigid_run_inputs(*single.inputs).inputs).slab.thickness);
   }
 }
 

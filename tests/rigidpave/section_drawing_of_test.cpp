@@ -9,8 +9,8 @@
 
 #include "common/svg_reading.hpp"
 #include "rigidpave/aircraft_file.hpp"
-#include "rigidpave/design_chart.hpp"
 #include "rigidpave/design_file.hpp"
+#include "rigidpave/design_run.hpp"
 #include "support/scratch_directory.hpp"
 
 namespace pave::rigid {
@@ -32,7 +32,7 @@ Designed design_of(const std::string& example) {
   const auto file = read_rigid_design_file(kSource + "/examples/rigidpave/" + example,
                                            rigid_catalogue(d.catalogue));
   EXPECT_TRUE(file.inputs);
-  d.inputs = rigid_inputs_of(file.inputs.value(), d.catalogue);
+  d.inputs = rigid_run_inputs(file.inputs.value()).inputs;
   d.design = design(d.catalogue, d.inputs);
   return d;
 }

@@ -51,6 +51,8 @@ inline void check_shipped_examples(const std::string& program, const std::string
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator(examples)) {
     if (entry.path().extension() != ".toml") continue;
+    // Chart files (a design file and a [chart] table) are drawn by --chart.
+    if (entry.path().filename().string().starts_with("chart_")) continue;
     ++count;
     SCOPED_TRACE(entry.path().string());
     const ProgramRun run = run_program(
