@@ -1,10 +1,8 @@
 #include "common/chart_run.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <ostream>
 
+#include "common/design_run.hpp"
 #include "common/line_chart.hpp"
 
 namespace pave::chart_file {
@@ -31,24 +29,12 @@ int report_problems(std::string_view program, std::string_view file,
   return kExitBadUsage;
 }
 
-std::optional<std::string> write_text_file(const std::string& path, const std::string& text) {
-  errno = 0;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << text;
-  if (out) out.close();
-  if (!out) return errno != 0 ? std::strerror(errno) : "write error";
-  return std::nullopt;
-}
-
 int write_chart(std::string_view program, const CommandLine& line, const ChartTable& table,
                 std::vector<std::string> title_lines, std::ostream& errors) {
   const std::string svg = chart::line_chart_svg(line_chart_of(table, std::move(title_lines)));
   int status = 0;
   const auto write = [&](const std::string& path, const std::string& text) {
-    if (const std::optional<std::string> reason = write_text_file(path, text)) {
-      errors << program << ": cannot write " << path << ": " << *reason << '\n';
-      status = kExitOutputLost;
-    }
+    if (!write_file(program, path, text, errors)) status = kExitOutputLost;
   };
   write(line.value("svg"), svg);
   if (line.has("csv")) write(line.value("csv"), chart_csv(table));

@@ -24,9 +24,6 @@ std::optional<std::string> chart_options_problem(const CommandLine& line);
 int report_problems(std::string_view program, std::string_view file,
                     const design_file::ProblemList& problems, std::ostream& errors);
 
-// Writes `text` to the file at `path`, replacing it; on failure the system's reason.
-std::optional<std::string> write_text_file(const std::string& path, const std::string& text);
-
 // Draws the table as SVG to the --svg file and, when --csv is given, writes its
 // rows there. Returns 0, or kExitOutputLost after a file that could not be written
 // (one line on `errors` per file: "PROGRAM: cannot write FILE: reason").

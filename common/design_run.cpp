@@ -10,7 +10,7 @@ namespace pave {
 DesignRunChoice design_run_choice(const CommandLine& line) {
   DesignRunChoice choice;
   if (!line.has(kDesignOption.name)) {
-    for (const OptionSpec& option : {kReportOption, kForceOption, kJsonOption}) {
+    for (const OptionSpec& option : {kReportOption, kForceOption, kJsonOption, kSectionSvgOption}) {
       if (line.has(option.name)) {
         choice.problem = "option '--" + std::string(option.name) + "' needs --design";
         return choice;
@@ -23,6 +23,7 @@ DesignRunChoice design_run_choice(const CommandLine& line) {
   options.report_file = line.value(kReportOption.name);
   options.force = line.has(kForceOption.name);
   options.json_file = line.value(kJsonOption.name);
+  options.section_svg = line.value(kSectionSvgOption.name);
   options.catalogue = line.value("catalogue");
   choice.options = options;
   return choice;
@@ -66,10 +67,6 @@ std::string DesignRunChannels::finish() {
   return printed_->str();
 }
 
-namespace {
-
-// Writes `text` to the file at `path`; false with the line on `errors` when it
-// cannot be written.
 bool write_file(std::string_view program, const std::string& path, const std::string& text,
                 std::ostream& errors) {
   errno = 0;
@@ -84,8 +81,6 @@ bool write_file(std::string_view program, const std::string& path, const std::st
   return false;
 }
 
-}  // namespace
-
 int deliver_design_run(std::string_view program, const DesignRunOptions& options,
                        const std::string& printed, const std::string& json,
                        const std::vector<std::string>& notes, bool output_lost, std::ostream& out,
@@ -99,8 +94,8 @@ int deliver_design_run(std::string_view program, const DesignRunOptions& options
   out << (options.json_to_standard_output() ? json : printed);
   out.flush();
   if (!out) {
-    errors << program << ": cannot write standard output: "
-           << std::strerror(errno != 0 ? errno : EIO) << '\n';
+    errors << program
+           << ": cannot write standard output: " << std::strerror(errno != 0 ? errno : EIO) << '\n';
     lost = true;
   }
   errors.flush();

@@ -31,6 +31,7 @@ struct DesignRunOptions {
   bool force = false;       // --force: an existing report file is replaced
   std::string json_file;    // --json, empty when not given; "-" for standard output
   std::string catalogue;    // --catalogue, empty when not given
+  std::string section_svg;  // --section-svg, empty when not given
 
   bool json_to_standard_output() const { return json_file == "-"; }
 };
@@ -46,6 +47,9 @@ inline constexpr OptionSpec kForceOption{"force", 0, "",
 inline constexpr OptionSpec kJsonOption{"json", 0, "FILE",
                                         "with --design: write the results as JSON to FILE\n"
                                         "(- for standard output, which then holds only them)"};
+
+inline constexpr OptionSpec kSectionSvgOption{
+    "section-svg", 0, "OUT", "with --design: draw the designed section to scale\nto OUT as SVG"};
 
 // The exit statuses --help lists for a program with design runs.
 inline constexpr std::string_view kDesignRunExitStatusHelp =
@@ -96,6 +100,11 @@ class DesignRunChannels {
   std::unique_ptr<std::ostringstream> printed_;
   std::unique_ptr<Console> console_;
 };
+
+// Writes `text` to the file at `path`, replacing it; false with the line
+// "PROGRAM: cannot write PATH: reason" on `errors` when it cannot be written.
+bool write_file(std::string_view program, const std::string& path, const std::string& text,
+                std::ostream& errors);
 
 // Delivers the outputs of a design run: the JSON file (when --json names one) and
 // standard output (the printed report, or the JSON for --json -). `notes` go to

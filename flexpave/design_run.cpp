@@ -12,6 +12,7 @@
 #include "flexpave/light_aircraft.hpp"
 #include "flexpave/optional_results.hpp"
 #include "flexpave/report_heading.hpp"
+#include "flexpave/section_drawing_of.hpp"
 #include "flexpave/stabilized_layers.hpp"
 #include "flexpave/swelling_subgrade.hpp"
 
@@ -337,9 +338,22 @@ int run_flex_design(const DesignRunOptions& options, std::ostream& out, std::ost
   }
   const FlexRunResults results = write_flex_report(catalogue, run, channels.console());
   const std::string printed = channels.finish();
+  std::vector<std::string> notes = flex_run_notes(run, results);
+  bool lost = channels.output_lost();
+  if (!options.section_svg.empty() && run.light) {
+    notes.push_back("no section is drawn for a light-aircraft design (--section-svg)");
+  } else if (!options.section_svg.empty()) {
+    const section::SectionDrawing drawing = flex_section_drawing(
+        run.inputs, results.design,
+        {"FLEXIBLE PAVEMENT SECTION, " + trimmed_right(run.inputs.design_aircraft_label),
+         trimmed_right(run.project_title), "Catalogue " + path},
+        &run.answers.stabilization);
+    lost =
+        !write_file(kProgram, options.section_svg, section::section_svg(drawing), errors) || lost;
+  }
   return deliver_design_run(kProgram, options, printed,
-                            json_text(flex_results_json(catalogue, path, run, results)),
-                            flex_run_notes(run, results), channels.output_lost(), out, errors);
+                            json_text(flex_results_json(catalogue, path, run, results)), notes,
+                            lost, out, errors);
 }
 
 }  // namespace pave::flex

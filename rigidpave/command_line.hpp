@@ -13,6 +13,7 @@ inline constexpr OptionSpec kOptions[] = {
     kReportOption,
     kForceOption,
     kJsonOption,
+    kSectionSvgOption,
     {"chart", 0, "FILE", "draw the design chart of the chart file FILE\n(needs --svg)"},
     {"svg", 0, "OUT", "write the chart to OUT as SVG"},
     {"csv", 0, "OUT", "write the points of the chart to OUT as CSV"},

@@ -10,6 +10,7 @@
 #include "rigidpave/foundation_modulus.hpp"
 #include "rigidpave/light_aircraft.hpp"
 #include "rigidpave/results_report.hpp"
+#include "rigidpave/section_drawing_of.hpp"
 
 namespace pave::rigid {
 
@@ -325,9 +326,21 @@ int run_rigid_design(const DesignRunOptions& options, std::ostream& out, std::os
   }
   const RigidDesign result = write_rigid_report(catalogue, run, channels.console());
   const std::string printed = channels.finish();
+  std::vector<std::string> notes = rigid_run_notes(run, result);
+  bool lost = channels.output_lost();
+  if (!options.section_svg.empty() && run.light) {
+    notes.push_back("no section is drawn for a light-aircraft design (--section-svg)");
+  } else if (!options.section_svg.empty()) {
+    const section::SectionDrawing drawing = rigid_section_drawing(
+        run.inputs, result,
+        {"RIGID PAVEMENT SECTION, " + trimmed_right(run.inputs.design_aircraft_label),
+         trimmed_right(run.project_title), "Catalogue " + path});
+    lost =
+        !write_file(kProgram, options.section_svg, section::section_svg(drawing), errors) || lost;
+  }
   return deliver_design_run(kProgram, options, printed,
-                            json_text(rigid_results_json(catalogue, path, run, result)),
-                            rigid_run_notes(run, result), channels.output_lost(), out, errors);
+                            json_text(rigid_results_json(catalogue, path, run, result)), notes,
+                            lost, out, errors);
 }
 
 }  // namespace pave::rigid

@@ -12,6 +12,11 @@ TEST_F(ChartCommand, CommittedExampleChartIsWhatTheProgramDraws) {
   expect_committed_chart_is_regenerated(kExample);
 }
 
+TEST_F(ChartCommand, DesignRunDrawsTheSectionOfEachTrafficArea) {
+  expect_section_drawn(kExample, "runway_mix_frost.toml",
+                       {"CRITICAL", "NONCRIT", "EDGE", "SUBGRADE CBR 6.0"});
+}
+
 TEST_F(ChartCommand, RefusalsEndWithTheirStatusAndWriteNothing) {
   expect_refusals(kExample,
                   "must be \"subgrade_cbr\", \"departures\" or \"load\", found \"nothing\"");

@@ -80,7 +80,7 @@ TEST(FlexSectionDrawing, AColumnPerTrafficAreaWithTheDesignedLayers) {
 TEST(FlexSectionDrawing, StabilizedSectionFollowsWithItsMaterials) {
   SectionAnswers answers;
   answers.stabilization_type = 4;
-  answers.stabilization.base_material = "P-304";
+  answers.stabilization.base_material = "P-304, CEMENT TREATED BASE";
   answers.stabilization.subbase_material = "P-301";
   answers.stabilization.base_equivalency_factor = 1.6f;
   answers.stabilization.subbase_equivalency_factor = 1.5f;
@@ -96,7 +96,7 @@ TEST(FlexSectionDrawing, StabilizedSectionFollowsWithItsMaterials) {
   EXPECT_EQ(column.layers[1].material, Material::stabilized);
   EXPECT_EQ(column.layers[1].thickness,
             d.design.sections.stabilized->table.areas[0].layer_thickness[1]);
-  EXPECT_EQ(column.layers[2].name, "STABILIZED SUBBASE P-301 1");
+  EXPECT_EQ(column.layers[2].name, "STABILIZED SUBBASE 1 P-301");
   EXPECT_FALSE(drawing.frost_depth);  // frost not considered
 }
 

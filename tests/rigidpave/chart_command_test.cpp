@@ -12,6 +12,11 @@ TEST_F(ChartCommand, CommittedExampleChartIsWhatTheProgramDraws) {
   expect_committed_chart_is_regenerated(kExample);
 }
 
+TEST_F(ChartCommand, DesignRunDrawsTheSectionOfEachOverlay) {
+  expect_section_drawn(kExample, "runway_overlay.toml",
+                       {"UNBONDED", "FLEXIBLE", "EXISTING SLAB 12.0 in"});
+}
+
 TEST_F(ChartCommand, RefusalsEndWithTheirStatusAndWriteNothing) {
   expect_refusals(kExample,
                   "must be \"flexural_strength\", \"subgrade_k\", \"departures\" or \"load\", "

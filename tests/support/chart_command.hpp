@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/svg_reading.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_directory.hpp"
 
@@ -53,6 +54,29 @@ class ChartCommandTest : public ScratchDirectoryTest {
     EXPECT_EQ(file_text("chart.svg"), whole_file(committed))
         << "regenerate it with: cmake --build build --target charts";
     EXPECT_NE(file_text("chart.csv").find("\r\n"), std::string::npos);
+  }
+
+  // --design with --section-svg draws the section of the design: a heading per
+  // column given, a well-formed SVG that renders.
+  void expect_section_drawn(const ChartExample& e, const std::string& design_file,
+                            const std::vector<std::string>& headings) {
+    copy_sources(e);
+    const ProgramRun r =
+        run({"--catalogue", "data/" + e.catalogue, "--design",
+             std::string(PAVE_SOURCE_DIR) + "/examples/" + e.program + "/" + design_file,
+             "--section-svg", "section.svg"});
+    EXPECT_EQ(r.exit_status, 0) << r.errors;
+    const std::string svg = file_text("section.svg");
+    const XmlNode root = XmlReader::read(svg);
+    std::vector<std::string> found;
+    for (const XmlNode* t : find_all(root, [](const XmlNode& n) { return n.name == "text"; })) {
+      found.push_back(t->text);
+    }
+    for (const std::string& heading : headings) {
+      EXPECT_NE(std::find(found.begin(), found.end(), heading), found.end()) << heading;
+    }
+    if (!missing_svg_tools().empty()) GTEST_SKIP() << missing_svg_tools();
+    expect_valid_and_renderable(svg, "section_check.svg");
   }
 
   void expect_refusals(const ChartExample& e, const std::string& bad_line) {
