@@ -84,13 +84,13 @@ CommandLine parse_command_line(int argc, char* argv[], const ProgramUsage& usage
   std::vector<struct option> long_options;
   std::string short_options = ":";  // ':' first: a missing value is reported as ':'
   for (std::size_t i = 0; i < options.size(); ++i) {
-    const OptionSpec& spec = options[i];
-    const bool takes_value = !spec.value_name.empty();
-    const int val = spec.short_name != 0 ? spec.short_name : kLongOnly + static_cast<int>(i);
+    const OptionSpec& entry = options[i];
+    const bool takes_value = !entry.value_name.empty();
+    const int val = entry.short_name != 0 ? entry.short_name : kLongOnly + static_cast<int>(i);
     long_options.push_back(
-        {spec.name.data(), takes_value ? required_argument : no_argument, nullptr, val});
-    if (spec.short_name != 0) {
-      short_options += spec.short_name;
+        {entry.name.data(), takes_value ? required_argument : no_argument, nullptr, val});
+    if (entry.short_name != 0) {
+      short_options += entry.short_name;
       if (takes_value) short_options += ':';
     }
   }
