@@ -1,11 +1,11 @@
 #include "common/aircraft_file_reader.hpp"
 
-#include <cstdio>
 #include <istream>
 #include <streambuf>
 #include <system_error>
 
 #include "common/answer_parsing.hpp"
+#include "common/printable_text.hpp"
 
 namespace pave {
 
@@ -15,25 +15,10 @@ bool is_separator(char c) {
   return c == ' ' || c == '\t' || c == ',';
 }
 
-// `text` with every control byte written as \xNN, so that bytes of the file or its
-// name cannot break the one-line message or act on the terminal.
-std::string escaped(std::string_view text) {
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) {
-      char code[5];
-      std::snprintf(code, sizeof code, "\\x%02x", byte);
-      shown += code;
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
-
 [[noreturn]] void raise(const std::string& message) {
-  throw AircraftFileError(escaped(message));
+  // Control bytes of the file or its name are shown escaped, so they cannot break
+  // the one-line message or act on the terminal.
+  throw AircraftFileError(printable(message));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "tools/command_line.hpp"
 #include "tools/csv_table.hpp"
 #include "tools/gear_model.hpp"
-#include "tools/printable_text.hpp"
+#include "common/printable_text.hpp"
 #include "tools/table_file.hpp"
 
 namespace pave::catalogue {

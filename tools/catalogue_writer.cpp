@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include "tools/printable_text.hpp"
+#include "common/printable_text.hpp"
 
 namespace pave::catalogue {
 namespace {

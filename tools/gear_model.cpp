@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "tools/input_ranges.hpp"
-#include "tools/printable_text.hpp"
+#include "common/printable_text.hpp"
 
 namespace pave::catalogue {
 namespace {

@@ -1,8 +1,8 @@
-#include "tools/printable_text.hpp"
+#include "common/printable_text.hpp"
 
 #include <cstdio>
 
-namespace pave::catalogue {
+namespace pave {
 namespace {
 
 bool is_control(char c) {
@@ -34,4 +34,4 @@ std::string printable(std::string_view text) {
   return out;
 }
 
-}  // namespace pave::catalogue
+}  // namespace pave
