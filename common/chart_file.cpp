@@ -175,4 +175,15 @@ std::optional<ChartRequest> read_chart_table(const Section& root,
   return request;
 }
 
+void check_chart_mix(const design_file::Section& root, bool light_aircraft_design,
+                     std::size_t mix_entries, design_file::ProblemList& problems) {
+  if (light_aircraft_design) {
+    problems.push_back({root.line_of("mix"), "mix",
+                        "a chart is drawn for a regular design, not for the light aircraft"});
+  } else if (mix_entries != 1) {
+    problems.push_back({root.line_of("mix"), "mix",
+                        "a chart is drawn for one aircraft, found " + std::to_string(mix_entries)});
+  }
+}
+
 }  // namespace pave::chart_file

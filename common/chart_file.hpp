@@ -83,4 +83,9 @@ std::optional<ChartRequest> read_chart_table(const design_file::Section& root,
                                              std::span<const ChartResult> results,
                                              const ChartDefaults& defaults);
 
+// Adds the problems of a chart file's traffic mix to `problems`: a chart is drawn
+// for one aircraft of a regular design, not for the light aircraft.
+void check_chart_mix(const design_file::Section& root, bool light_aircraft_design,
+                     std::size_t mix_entries, design_file::ProblemList& problems);
+
 }  // namespace pave::chart_file

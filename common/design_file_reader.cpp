@@ -490,10 +490,14 @@ bool Document::has_problems() const {
   return !data_->problems.empty();
 }
 
+void sort_by_line(ProblemList& problems) {
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const Problem& a, const Problem& b) { return a.line < b.line; });
+}
+
 ProblemList Document::problems() const {
   ProblemList sorted = data_->problems;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const Problem& a, const Problem& b) { return a.line < b.line; });
+  sort_by_line(sorted);
   return sorted;
 }
 

@@ -33,6 +33,9 @@ struct Problem {
 
 using ProblemList = std::vector<Problem>;
 
+// Sorts problems by line, keeping the order of the problems of one line.
+void sort_by_line(ProblemList& problems);
+
 // "FILE:LINE: key: problem", leaving out the line when it is 0 and the key when it
 // is empty.
 std::string format_problem(std::string_view file, const Problem& problem);

@@ -89,14 +89,8 @@ design_file::DesignFileResult<FlexChartFile> read_chart(Document& document,
   FlexDesignFileResult design = read_flex_design(document, catalogue, tables);
   ProblemList problems = design.problems;
   if (design.inputs) {
-    if (design.inputs->light_aircraft_design) {
-      problems.push_back({root.line_of("mix"), "mix",
-                          "a chart is drawn for a regular design, not for the light aircraft"});
-    } else if (design.inputs->mix.size() != 1) {
-      problems.push_back({root.line_of("mix"), "mix",
-                          "a chart is drawn for one aircraft, found " +
-                              std::to_string(design.inputs->mix.size())});
-    }
+    chart_file::check_chart_mix(root, design.inputs->light_aircraft_design,
+                                design.inputs->mix.size(), problems);
     if (request && frost_group(design.inputs->subgrade_frost_code) &&
         (request->x == kSubgradeCbr || request->series == kSubgradeCbr)) {
       problems.push_back({root.line_of("frost_code"), "frost_code",
@@ -106,8 +100,7 @@ design_file::DesignFileResult<FlexChartFile> read_chart(Document& document,
     }
   }
   if (!problems.empty() || !request || !design.inputs) {
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
+    design_file::sort_by_line(problems);
     return {std::nullopt, problems};
   }
   return {FlexChartFile{*design.inputs, *request}, {}};

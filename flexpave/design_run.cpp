@@ -318,8 +318,7 @@ int run_flex_design(const DesignRunOptions& options, std::ostream& out, std::ost
   std::string path;
   try {
     path = locate_catalogue(kProgram, options.catalogue, kAircraftFileName, errors);
-    RegularFileStream file = open_aircraft_file(kProgram, path, kSampleCatalogue);
-    load_aircraft_file(catalogue, file, path);
+    load_aircraft_file(catalogue, path);
   } catch (const AircraftFileError& error) {
     errors << error.what() << '\n';
     return kExitBadUsage;

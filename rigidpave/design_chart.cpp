@@ -89,14 +89,8 @@ design_file::DesignFileResult<RigidChartFile> read_chart(Document& document,
   RigidDesignFileResult design = read_rigid_design(document, catalogue, tables);
   ProblemList problems = design.problems;
   if (design.inputs) {
-    if (design.inputs->light_aircraft_design) {
-      problems.push_back({root.line_of("mix"), "mix",
-                          "a chart is drawn for a regular design, not for the light aircraft"});
-    } else if (design.inputs->mix.size() != 1) {
-      problems.push_back({root.line_of("mix"), "mix",
-                          "a chart is drawn for one aircraft, found " +
-                              std::to_string(design.inputs->mix.size())});
-    }
+    chart_file::check_chart_mix(root, design.inputs->light_aircraft_design,
+                                design.inputs->mix.size(), problems);
     if (design.inputs->overlay) {
       problems.push_back({root.line_of("overlay"), "overlay",
                           "not used in a chart file: a chart is drawn for a new pavement"});
@@ -110,8 +104,7 @@ design_file::DesignFileResult<RigidChartFile> read_chart(Document& document,
     }
   }
   if (!problems.empty() || !request || !design.inputs) {
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
+    design_file::sort_by_line(problems);
     return {std::nullopt, problems};
   }
   return {RigidChartFile{*design.inputs, *request}, {}};
