@@ -9,16 +9,16 @@
 #include <sstream>
 #include <string>
 
-#include "common/design_run.hpp"
-#include "common/line_chart.hpp"
-#include "flexpave/aircraft_file.hpp"
-#include "flexpave/design_chart.hpp"
-#include "flexpave/design_run.hpp"
-#include "flexpave/flex_design.hpp"
-#include "rigidpave/aircraft_file.hpp"
-#include "rigidpave/design_chart.hpp"
-#include "rigidpave/design_run.hpp"
-#include "rigidpave/rigid_design.hpp"
+#include "common/drawing/line_chart.hpp"
+#include "common/frame/design_run.hpp"
+#include "flexpave/core/flex_design.hpp"
+#include "flexpave/files/aircraft_file.hpp"
+#include "flexpave/program/design_chart.hpp"
+#include "flexpave/program/design_run.hpp"
+#include "rigidpave/core/rigid_design.hpp"
+#include "rigidpave/files/aircraft_file.hpp"
+#include "rigidpave/program/design_chart.hpp"
+#include "rigidpave/program/design_run.hpp"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <thread>
 #include <vector>
 
+#include "common/core/printable_text.hpp"
 #include "common/version.hpp"
 #include "tools/catalogue_files.hpp"
 #include "tools/catalogue_writer.hpp"
 #include "tools/command_line.hpp"
 #include "tools/csv_table.hpp"
 #include "tools/gear_model.hpp"
-#include "common/printable_text.hpp"
 #include "tools/table_file.hpp"
 
 namespace pave::catalogue {

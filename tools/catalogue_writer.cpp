@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include "common/printable_text.hpp"
+#include "common/core/printable_text.hpp"
 
 namespace pave::catalogue {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "common/core/printable_text.hpp"
 #include "tools/input_ranges.hpp"
-#include "common/printable_text.hpp"
 
 namespace pave::catalogue {
 namespace {

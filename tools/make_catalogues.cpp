@@ -2,7 +2,7 @@
 // RCRAFT.ZBX (rigidpave) from a table of aircraft gear data.
 #include <iostream>
 
-#include "common/installed_data.hpp"
+#include "common/files/installed_data.hpp"
 #include "tools/catalogue_tool.hpp"
 
 int main(int argc, char* argv[]) {

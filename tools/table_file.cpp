@@ -5,7 +5,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "common/regular_file_stream.hpp"
+#include "common/files/regular_file_stream.hpp"
 
 namespace pave::catalogue {
 namespace {

@@ -1,6 +1,6 @@
 // The line reading shared by both aircraft-file loaders: the longest line allowed,
 // and reading that stops at the limit.
-#include "common/aircraft_file_reader.hpp"
+#include "common/files/aircraft_file_reader.hpp"
 
 #include <gtest/gtest.h>
 

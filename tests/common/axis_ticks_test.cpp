@@ -1,8 +1,8 @@
-#include "common/axis_ticks.hpp"
+#include "common/drawing/axis_ticks.hpp"
 
 #include <gtest/gtest.h>
 
-#include "common/svg_document.hpp"
+#include "common/drawing/svg_document.hpp"
 
 namespace pave::chart {
 namespace {

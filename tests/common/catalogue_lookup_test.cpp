@@ -1,6 +1,6 @@
 // Which aircraft catalogue a program opens: the file named on the command line, the
 // program's file in the working directory, or the installed sample.
-#include "common/catalogue_lookup.hpp"
+#include "common/files/catalogue_lookup.hpp"
 
 #include <gtest/gtest.h>
 

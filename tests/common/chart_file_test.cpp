@@ -1,6 +1,6 @@
 // The [chart] table: swept values are the floats a design file gives for the same
 // numbers; defaults, lists, ranges and the problems of a bad table.
-#include "common/chart_file.hpp"
+#include "common/frame/chart_file.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Reading the command line against a program's option table, the --help text
 // written from the table, and what the program prints and returns for --help,
 // --version and a bad command line.
-#include "common/command_line.hpp"
+#include "common/frame/command_line.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/console.hpp"
+#include "common/console/console.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,4 +1,4 @@
-#include "common/controlling_aircraft.hpp"
+#include "common/core/controlling_aircraft.hpp"
 
 #include <gtest/gtest.h>
 

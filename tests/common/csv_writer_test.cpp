@@ -1,4 +1,4 @@
-#include "common/csv_writer.hpp"
+#include "common/files/csv_writer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/design_file_reader.hpp"
+#include "common/files/design_file_reader.hpp"
 
 #include <gtest/gtest.h>
 

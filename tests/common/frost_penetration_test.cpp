@@ -1,13 +1,13 @@
-#include "common/frost_penetration.hpp"
+#include "common/core/frost_penetration.hpp"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "common/computation_messages.hpp"
-#include "common/log_table_lookup.hpp"
-#include "common/record.hpp"
+#include "common/console/computation_messages.hpp"
+#include "common/console/record.hpp"
+#include "common/core/log_table_lookup.hpp"
 #include "support/string_console.hpp"
 
 namespace pave {

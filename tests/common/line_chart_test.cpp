@@ -1,4 +1,4 @@
-#include "common/line_chart.hpp"
+#include "common/drawing/line_chart.hpp"
 
 #include <gtest/gtest.h>
 

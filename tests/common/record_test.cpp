@@ -1,4 +1,4 @@
-#include "common/record.hpp"
+#include "common/console/record.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/section_drawing.hpp"
+#include "common/drawing/section_drawing.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/svg_document.hpp"
+#include "common/drawing/svg_document.hpp"
 
 #include <gtest/gtest.h>
 

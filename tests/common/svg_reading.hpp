@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "common/svg_document.hpp"
+#include "common/drawing/svg_document.hpp"
 
 namespace pave::testing_support {
 

@@ -1,4 +1,4 @@
-#include "flexpave/aircraft_file.hpp"
+#include "flexpave/files/aircraft_file.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "flexpave/dialogue_state.hpp"
-#include "flexpave/flex_inputs.hpp"
+#include "flexpave/core/flex_inputs.hpp"
+#include "flexpave/dialogue/dialogue_state.hpp"
 #include "support/scratch_directory.hpp"
 #include "support/unusable_files.hpp"
 

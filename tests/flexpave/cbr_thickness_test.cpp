@@ -1,12 +1,12 @@
-#include "flexpave/cbr_thickness.hpp"
+#include "flexpave/core/cbr_thickness.hpp"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "flexpave/flex_design.hpp"
-#include "flexpave/results_report.hpp"
+#include "flexpave/core/flex_design.hpp"
+#include "flexpave/dialogue/results_report.hpp"
 #include "support/string_console.hpp"
 namespace pave::flex {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <utility>
 
-#include "common/json_results.hpp"
+#include "common/files/json_results.hpp"
 
 namespace pave::flex {
 namespace {

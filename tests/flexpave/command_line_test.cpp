@@ -1,5 +1,5 @@
 // The options of flexpave agree with its --help text and its manual page.
-#include "flexpave/command_line.hpp"
+#include "flexpave/program/command_line.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "flexpave/compaction.hpp"
+#include "flexpave/dialogue/compaction.hpp"
 
 namespace pave::flex {
 namespace {

@@ -1,4 +1,4 @@
-#include "flexpave/compaction.hpp"
+#include "flexpave/dialogue/compaction.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
 // Flexible design charts: each point is exactly the design of its inputs, the
 // curves run the way the method does, and the SVG has a curve, markers and a
 // legend entry per series.
-#include "flexpave/design_chart.hpp"
+#include "flexpave/program/design_chart.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "common/line_chart.hpp"
+#include "common/drawing/line_chart.hpp"
 #include "common/svg_reading.hpp"
-#include "flexpave/aircraft_file.hpp"
-#include "flexpave/design_run.hpp"
-#include "flexpave/flex_design.hpp"
+#include "flexpave/core/flex_design.hpp"
+#include "flexpave/files/aircraft_file.hpp"
+#include "flexpave/program/design_run.hpp"
 #include "support/scratch_directory.hpp"
 
 namespace pave::flex {

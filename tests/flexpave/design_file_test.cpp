@@ -1,4 +1,4 @@
-#include "flexpave/design_file.hpp"
+#include "flexpave/files/design_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "flexpave/aircraft_file.hpp"
+#include "flexpave/files/aircraft_file.hpp"
 
 namespace pave::flex {
 namespace {

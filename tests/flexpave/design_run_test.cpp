@@ -1,12 +1,12 @@
 // flexpave --design: the program run on design files, and the JSON results read back
 // as the floats of the design core.
-#include "flexpave/design_run.hpp"
+#include "flexpave/program/design_run.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "flexpave/aircraft_file.hpp"
+#include "flexpave/files/aircraft_file.hpp"
 #include "support/design_run_check.hpp"
 
 namespace pave::flex {

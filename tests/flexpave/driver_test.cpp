@@ -1,7 +1,7 @@
 // The driver's handling of the optional results of the end-of-run menu: each runs
 // on the screen when chosen, is repeated at the end of later disk and printer
 // reports, and is dropped by any change on the design parameter review screen.
-#include "flexpave/driver.hpp"
+#include "flexpave/dialogue/driver.hpp"
 
 #include <gtest/gtest.h>
 

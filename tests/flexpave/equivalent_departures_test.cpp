@@ -1,10 +1,10 @@
-#include "flexpave/equivalent_departures.hpp"
+#include "flexpave/core/equivalent_departures.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "flexpave/flex_design.hpp"
+#include "flexpave/core/flex_design.hpp"
 
 namespace pave::flex {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "common/computation_messages.hpp"
-#include "common/record.hpp"
-#include "flexpave/flex_inputs.hpp"
+#include "common/console/computation_messages.hpp"
+#include "common/console/record.hpp"
+#include "flexpave/core/flex_inputs.hpp"
 #include "support/string_console.hpp"
 
 namespace pave::flex {

@@ -1,4 +1,4 @@
-#include "flexpave/layer_thickness.hpp"
+#include "flexpave/core/layer_thickness.hpp"
 
 #include <gtest/gtest.h>
 

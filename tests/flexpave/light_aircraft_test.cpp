@@ -1,8 +1,8 @@
-#include "flexpave/light_aircraft.hpp"
+#include "flexpave/dialogue/light_aircraft.hpp"
 
 #include <gtest/gtest.h>
 
-#include "common/record.hpp"
+#include "common/console/record.hpp"
 #include "optional_sections_fixture.hpp"
 
 namespace pave::flex {

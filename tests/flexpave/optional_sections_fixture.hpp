@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "common/console.hpp"
-#include "flexpave/flex_design.hpp"
-#include "flexpave/light_design.hpp"
-#include "flexpave/optional_results.hpp"
+#include "common/console/console.hpp"
+#include "flexpave/core/flex_design.hpp"
+#include "flexpave/core/light_design.hpp"
+#include "flexpave/dialogue/optional_results.hpp"
 #include "support/scratch_directory.hpp"
 #include "support/string_console.hpp"
 

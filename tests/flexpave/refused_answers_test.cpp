@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "flexpave/soil_inputs.hpp"
-#include "flexpave/stabilized_layers.hpp"
-#include "flexpave/traffic_mix_entry.hpp"
+#include "flexpave/dialogue/soil_inputs.hpp"
+#include "flexpave/dialogue/stabilized_layers.hpp"
+#include "flexpave/dialogue/traffic_mix_entry.hpp"
 #include "optional_sections_fixture.hpp"
 
 namespace pave::flex {

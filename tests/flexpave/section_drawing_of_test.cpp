@@ -1,7 +1,7 @@
 // The designed flexible section as drawn: a column per traffic area with the layer
 // thicknesses of the design in order from the surface down, the stabilized section
 // beside it, the subgrade and the frost line.
-#include "flexpave/section_drawing_of.hpp"
+#include "flexpave/program/section_drawing_of.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/svg_reading.hpp"
-#include "flexpave/aircraft_file.hpp"
-#include "flexpave/design_file.hpp"
-#include "flexpave/design_run.hpp"
+#include "flexpave/files/aircraft_file.hpp"
+#include "flexpave/files/design_file.hpp"
+#include "flexpave/program/design_run.hpp"
 #include "support/scratch_directory.hpp"
 
 namespace pave::flex {

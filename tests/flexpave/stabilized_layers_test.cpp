@@ -1,10 +1,10 @@
-#include "flexpave/stabilized_layers.hpp"
+#include "flexpave/dialogue/stabilized_layers.hpp"
 
 #include <gtest/gtest.h>
 
-#include "common/record.hpp"
-#include "flexpave/cbr_thickness.hpp"
-#include "flexpave/light_design.hpp"
+#include "common/console/record.hpp"
+#include "flexpave/core/cbr_thickness.hpp"
+#include "flexpave/core/light_design.hpp"
 #include "optional_sections_fixture.hpp"
 
 namespace pave::flex {

@@ -1,4 +1,4 @@
-#include "flexpave/swelling_subgrade.hpp"
+#include "flexpave/dialogue/swelling_subgrade.hpp"
 
 #include <gtest/gtest.h>
 

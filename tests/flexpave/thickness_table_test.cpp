@@ -1,6 +1,6 @@
 // The thickness table: the critical row with its sub-minimal values in parentheses,
 // the non-critical and edge rows derived from it.
-#include "flexpave/thickness_table.hpp"
+#include "flexpave/dialogue/thickness_table.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rigidpave/aircraft_file.hpp"
+#include "rigidpave/files/aircraft_file.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // The options of rigidpave agree with its --help text and its manual page.
-#include "rigidpave/command_line.hpp"
+#include "rigidpave/program/command_line.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
 // Rigid design charts: each point is exactly the design of its inputs, the curves
 // run the way the method does, and the SVG has a curve, markers and a legend entry
 // per series.
-#include "rigidpave/design_chart.hpp"
+#include "rigidpave/program/design_chart.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "common/line_chart.hpp"
+#include "common/drawing/line_chart.hpp"
 #include "common/svg_reading.hpp"
-#include "rigidpave/aircraft_file.hpp"
-#include "rigidpave/design_run.hpp"
-#include "rigidpave/rigid_design.hpp"
+#include "rigidpave/core/rigid_design.hpp"
+#include "rigidpave/files/aircraft_file.hpp"
+#include "rigidpave/program/design_run.hpp"
 #include "support/scratch_directory.hpp"
 
 namespace pave::rigid {

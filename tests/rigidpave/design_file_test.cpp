@@ -1,4 +1,4 @@
-#include "rigidpave/design_file.hpp"
+#include "rigidpave/files/design_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "rigid_test_support.hpp"
-#include "rigidpave/aircraft_file.hpp"
+#include "rigidpave/files/aircraft_file.hpp"
 
 namespace pave::rigid {
 namespace {

@@ -1,10 +1,10 @@
-#include "rigidpave/design_parameters.hpp"
+#include "rigidpave/dialogue/design_parameters.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "common/computation_messages.hpp"
+#include "common/console/computation_messages.hpp"
 #include "rigid_shell_support.hpp"
 
 namespace pave::rigid {

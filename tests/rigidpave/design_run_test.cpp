@@ -1,12 +1,12 @@
 // rigidpave --design: the program run on design files, and the JSON results read back
 // as the floats of the design core.
-#include "rigidpave/design_run.hpp"
+#include "rigidpave/program/design_run.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "rigidpave/aircraft_file.hpp"
+#include "rigidpave/files/aircraft_file.hpp"
 #include "support/design_run_check.hpp"
 
 namespace pave::rigid {

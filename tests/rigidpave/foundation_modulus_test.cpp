@@ -1,4 +1,4 @@
-#include "rigidpave/foundation_modulus.hpp"
+#include "rigidpave/core/foundation_modulus.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/record.hpp"
-#include "rigidpave/results_report.hpp"
+#include "common/console/record.hpp"
+#include "rigidpave/dialogue/results_report.hpp"
 #include "support/string_console.hpp"
 
 namespace pave::rigid {

@@ -1,4 +1,4 @@
-#include "rigidpave/light_aircraft.hpp"
+#include "rigidpave/dialogue/light_aircraft.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "rigidpave/dialogue_state.hpp"
-#include "rigidpave/rigid_inputs.hpp"
+#include "rigidpave/core/rigid_inputs.hpp"
+#include "rigidpave/dialogue/dialogue_state.hpp"
 #include "support/scratch_directory.hpp"
 #include "support/string_console.hpp"
 

@@ -1,12 +1,12 @@
-#include "rigidpave/overlay_design.hpp"
+#include "rigidpave/core/overlay_design.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "common/record.hpp"
+#include "common/console/record.hpp"
 #include "rigid_test_support.hpp"
-#include "rigidpave/slab_thickness.hpp"
+#include "rigidpave/core/slab_thickness.hpp"
 
 namespace pave::rigid {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "rigid_shell_support.hpp"
-#include "rigidpave/concrete_entry.hpp"
-#include "rigidpave/design_parameters.hpp"
-#include "rigidpave/traffic_mix_entry.hpp"
+#include "rigidpave/dialogue/concrete_entry.hpp"
+#include "rigidpave/dialogue/design_parameters.hpp"
+#include "rigidpave/dialogue/traffic_mix_entry.hpp"
 
 namespace pave::rigid {
 namespace {

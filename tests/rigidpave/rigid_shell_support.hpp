@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "rigid_test_support.hpp"
-#include "rigidpave/aircraft_file.hpp"
+#include "rigidpave/files/aircraft_file.hpp"
 
 namespace pave::rigid {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "rigidpave/aircraft_file.hpp"
+#include "rigidpave/files/aircraft_file.hpp"
 #include "support/string_console.hpp"
 
 namespace pave::rigid::testing {

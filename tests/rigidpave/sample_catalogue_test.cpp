@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "rigidpave/aircraft_file.hpp"
-#include "rigidpave/slab_thickness.hpp"
+#include "rigidpave/core/slab_thickness.hpp"
+#include "rigidpave/files/aircraft_file.hpp"
 
 namespace pave::rigid {
 namespace {

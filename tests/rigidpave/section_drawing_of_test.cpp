@@ -1,6 +1,6 @@
 // The designed rigid section as drawn: a column per traffic area (or per overlay)
 // with the slab over the bases, the subgrade with its k and the frost line.
-#include "rigidpave/section_drawing_of.hpp"
+#include "rigidpave/program/section_drawing_of.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/svg_reading.hpp"
-#include "rigidpave/aircraft_file.hpp"
-#include "rigidpave/design_file.hpp"
-#include "rigidpave/design_run.hpp"
+#include "rigidpave/files/aircraft_file.hpp"
+#include "rigidpave/files/design_file.hpp"
+#include "rigidpave/program/design_run.hpp"
 #include "support/scratch_directory.hpp"
 
 namespace pave::rigid {

@@ -1,12 +1,12 @@
-#include "rigidpave/slab_thickness.hpp"
+#include "rigidpave/core/slab_thickness.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "rigid_test_support.hpp"
-#include "rigidpave/results_report.hpp"
-#include "rigidpave/rigid_design.hpp"
+#include "rigidpave/core/rigid_design.hpp"
+#include "rigidpave/dialogue/results_report.hpp"
 
 namespace pave::rigid {
 namespace {

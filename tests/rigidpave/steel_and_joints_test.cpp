@@ -1,11 +1,11 @@
-#include "rigidpave/steel_and_joints.hpp"
+#include "rigidpave/core/steel_and_joints.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "common/record.hpp"
+#include "common/console/record.hpp"
 
 namespace pave::rigid {
 namespace {

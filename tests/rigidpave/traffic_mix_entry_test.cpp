@@ -1,4 +1,4 @@
-#include "rigidpave/traffic_mix_entry.hpp"
+#include "rigidpave/dialogue/traffic_mix_entry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "rigid_shell_support.hpp"
-#include "rigidpave/light_design.hpp"
+#include "rigidpave/core/light_design.hpp"
 
 namespace pave::rigid {
 namespace {

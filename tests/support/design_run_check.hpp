@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/json_results.hpp"
+#include "common/files/json_results.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_directory.hpp"
 

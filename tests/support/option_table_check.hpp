@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/command_line.hpp"
+#include "common/frame/command_line.hpp"
 
 namespace pave::testing_support {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "common/console.hpp"
+#include "common/console/console.hpp"
 
 namespace pave::testing_support {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <thread>
 
-#include "flexpave/aircraft_file.hpp"
-#include "flexpave/cbr_thickness.hpp"
-#include "rigidpave/aircraft_file.hpp"
-#include "rigidpave/slab_thickness.hpp"
+#include "flexpave/core/cbr_thickness.hpp"
+#include "flexpave/files/aircraft_file.hpp"
+#include "rigidpave/core/slab_thickness.hpp"
+#include "rigidpave/files/aircraft_file.hpp"
 #include "tools/catalogue_records.hpp"
 #include "tools/catalogue_writer.hpp"
 #include "tools/csv_table.hpp"

@@ -1,0 +1,353 @@
+// Layout and drawing of a pavement section.
+#include "common/drawing/section_drawing.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/drawing/axis_ticks.hpp"
+#include "common/drawing/svg_document.hpp"
+#include "common/drawing/title_block.hpp"
+
+namespace pave::section {
+
+namespace {
+
+// Sizes of the layout, in canvas units.
+constexpr double padding = 16;
+constexpr double line_spacing = 1.35;
+constexpr double heading_font = 13;
+constexpr double label_font = 12;
+constexpr double scale_font = 12;
+constexpr double axis_title_font = 13;
+constexpr double tick_length = 5;
+constexpr double drawing_height = 440;  // from the surface to the bottom of the subgrade
+constexpr double least_column_width = 150;
+constexpr double least_canvas_width = 520;  // to which the title lines are wrapped at least
+constexpr double column_gap = 28;           // between columns that have no labels beside
+constexpr double leader_length = 14;        // from a column to a label beside it
+constexpr double label_room_inside = 8;     // kept free at each side of a label in a band
+constexpr double beside_label_spacing = 1.3 * label_font;
+
+// Fills of the materials: a base colour and a hatching drawn in a tile of `tile`
+// canvas units, kept the same at every scale.
+struct MaterialFill {
+  const char* id;
+  const char* colour;
+  double tile;
+};
+
+enum class Hatching { none, dots, coarse_dots, diagonal, stipple, cross, earth };
+
+struct MaterialStyle {
+  MaterialFill fill;
+  Hatching hatching;
+};
+
+// Indexed by Material; the subgrade is the last entry.
+const std::array<MaterialStyle, 7> styles = {{
+    {{"fill-surface", "#8f8f8f", 8}, Hatching::none},
+    {{"fill-base", "#efe2c2", 8}, Hatching::dots},
+    {{"fill-subbase", "#f6efdf", 14}, Hatching::coarse_dots},
+    {{"fill-stabilized", "#e4e4e4", 8}, Hatching::diagonal},
+    {{"fill-concrete-slab", "#dadada", 16}, Hatching::stipple},
+    {{"fill-existing-slab", "#c4c4c4", 10}, Hatching::cross},
+    {{"fill-subgrade", "#eadfcf", 16}, Hatching::earth},
+}};
+constexpr std::size_t subgrade_style = 6;
+
+svg::Element pattern(const MaterialStyle& style) {
+  const MaterialFill& f = style.fill;
+  const double t = f.tile;
+  svg::Element p("pattern");
+  p.set("id", f.id).set("patternUnits", "userSpaceOnUse").set("width", t).set("height", t);
+  p.add(svg::rect(0, 0, t, t, f.colour));
+  const svg::Stroke ink{"#555555", 0.8, ""};
+  switch (style.hatching) {
+    case Hatching::none:
+      break;
+    case Hatching::dots:
+      p.add(svg::circle({t / 4, t / 4}, 0.9, "#6b5a3a"));
+      p.add(svg::circle({3 * t / 4, 3 * t / 4}, 0.9, "#6b5a3a"));
+      break;
+    case Hatching::coarse_dots:
+      p.add(svg::circle({t / 4, t / 4}, 1.8, "none")
+                .set("stroke", "#8a7650")
+                .set("stroke-width", 0.8));
+      p.add(svg::circle({3 * t / 4, 3 * t / 4}, 1.3, "none")
+                .set("stroke", "#8a7650")
+                .set("stroke-width", 0.8));
+      break;
+    case Hatching::diagonal:
+      p.add(svg::line({0, t}, {t, 0}, ink));
+      p.add(svg::line({-t / 2, t / 2}, {t / 2, -t / 2}, ink));
+      p.add(svg::line({t / 2, 3 * t / 2}, {3 * t / 2, t / 2}, ink));
+      break;
+    case Hatching::stipple:
+      p.add(svg::circle({3, 4}, 0.8, "#555555"));
+      p.add(svg::circle({11, 12}, 0.8, "#555555"));
+      p.add(svg::polygon({{9, 3}, {12.5, 5}, {9.5, 6.5}}, "none", {"#555555", 0.7, ""}));
+      p.add(svg::polygon({{2, 11}, {5, 10}, {4, 13.5}}, "none", {"#555555", 0.7, ""}));
+      break;
+    case Hatching::cross:
+      p.add(svg::line({0, t}, {t, 0}, ink));
+      p.add(svg::line({0, 0}, {t, t}, ink));
+      break;
+    case Hatching::earth:
+      p.add(svg::line({2, 6}, {6, 2}, ink));
+      p.add(svg::line({10, 14}, {14, 10}, ink));
+      p.add(svg::line({9, 5}, {12, 5}, ink));
+      p.add(svg::line({1, 13}, {4, 13}, ink));
+      break;
+  }
+  return p;
+}
+
+std::string fill_of(std::size_t style) {
+  return std::string("url(#") + styles[style].fill.id + ")";
+}
+
+// A label in a band or beside it, with a white halo so it reads on any fill and
+// over the frost line.
+svg::Element label(svg::Point at, const std::string& text, double font_size, svg::Anchor anchor,
+                   const char* css_class) {
+  svg::Element e = svg::text(at, text, font_size, anchor);
+  e.set("class", css_class)
+      .set("stroke", "white")
+      .set("stroke-width", 3)
+      .set("stroke-linejoin", "round")
+      .set("paint-order", "stroke");
+  return e;
+}
+
+double text_height(double font_size) {
+  return (svg::text_ascent + svg::text_descent) * font_size;
+}
+
+void check(const SectionDrawing& d) {
+  if (d.columns.empty()) throw SectionError("a section needs at least one column");
+  for (const Column& c : d.columns) {
+    for (const Layer& l : c.layers) {
+      if (!std::isfinite(l.thickness) || l.thickness < 0) {
+        throw SectionError("layer " + l.name + ": the thickness must be 0 or more");
+      }
+    }
+  }
+  if (d.frost_depth && (!std::isfinite(*d.frost_depth) || *d.frost_depth < 0)) {
+    throw SectionError("the frost penetration depth must be 0 or more");
+  }
+}
+
+// One band of a column (a layer or the subgrade below the layers), and where its
+// label goes.
+struct Band {
+  std::string label;
+  std::size_t style;
+  double top;  // canvas units below the surface line
+  double bottom;
+  bool inside = true;
+  double label_y = 0;  // baseline of a label beside the column, below the surface line
+};
+
+struct ColumnLayout {
+  std::string heading;
+  double x = 0;
+  double width = 0;
+  double gutter = 0;  // room for labels beside, right of the column
+  std::vector<Band> bands;
+};
+
+// Baselines of the labels beside a column: each as near its band's middle as it can
+// be, kept a line apart from the one above, and moved up together when the last
+// ones would run past the bottom of the drawing.
+void place_beside_labels(std::vector<Band*>& beside, double lowest_baseline) {
+  double previous = -1e9;
+  for (Band* b : beside) {
+    b->label_y =
+        std::max((b->top + b->bottom) / 2 + 0.35 * label_font, previous + beside_label_spacing);
+    previous = b->label_y;
+  }
+  double limit = lowest_baseline;
+  for (auto it = beside.rbegin(); it != beside.rend(); ++it) {
+    (*it)->label_y = std::min((*it)->label_y, limit);
+    limit = (*it)->label_y - beside_label_spacing;
+  }
+}
+
+}  // namespace
+
+std::string section_svg(const SectionDrawing& drawing) {
+  check(drawing);
+  const int decimals = drawing.thickness_decimals;
+  const auto inches = [&](double v) { return chart::tick_label(v, decimals) + " in"; };
+
+  // The depth range: the deepest column with room below it for the subgrade, and the
+  // frost depth.
+  double deepest = 0;
+  for (const Column& c : drawing.columns) {
+    double total = 0;
+    for (const Layer& l : c.layers) total += l.thickness;
+    deepest = std::max(deepest, total);
+  }
+  double depth = std::max({deepest * 1.25, deepest + 4.0});
+  if (drawing.frost_depth) depth = std::max(depth, *drawing.frost_depth * 1.1);
+  const chart::AxisTicks scale =
+      chart::axis_ticks(chart::AxisScale::linear, chart::AxisRange{0, depth}, std::nullopt,
+                        {drawing_height, scale_font, false});
+  const double scale_depth = scale.range.high;
+  // Heights below the surface line, in canvas units.
+  const auto below_surface = [&](double d) { return d / scale_depth * drawing_height; };
+
+  // Depth scale at the left.
+  double widest_scale_label = 0;
+  for (const chart::AxisTick& t : scale.ticks) {
+    widest_scale_label = std::max(widest_scale_label, svg::text_width(t.label, scale_font));
+  }
+  double scale_x =
+      padding + text_height(axis_title_font) + 10 + widest_scale_label + 4 + tick_length;
+  double x = scale_x + 14;
+
+  // Columns: their bands, a width that holds the labels of the bands tall enough for
+  // one, the other labels beside.
+  std::vector<ColumnLayout> columns;
+  for (const Column& c : drawing.columns) {
+    ColumnLayout col;
+    col.heading = c.heading;
+    double d = 0;
+    for (const Layer& l : c.layers) {
+      if (l.thickness <= 0) continue;
+      col.bands.push_back({l.name + " " + inches(l.thickness), std::size_t(l.material),
+                           below_surface(d), below_surface(d + l.thickness)});
+      d += l.thickness;
+    }
+    col.bands.push_back(
+        {drawing.subgrade_label, subgrade_style, below_surface(d), below_surface(scale_depth)});
+    col.width = std::max(least_column_width,
+                         svg::text_width(c.heading, heading_font, svg::Weight::bold) + 10);
+    for (Band& b : col.bands) {
+      b.inside = b.bottom - b.top >= 1.6 * label_font;
+      if (b.inside) {
+        col.width =
+            std::max(col.width, svg::text_width(b.label, label_font) + 2 * label_room_inside);
+      }
+    }
+    double beside_width = 0;
+    std::vector<Band*> beside;
+    for (Band& b : col.bands) {
+      if (b.inside || b.label.empty()) continue;
+      beside.push_back(&b);
+      beside_width = std::max(beside_width, svg::text_width(b.label, label_font));
+    }
+    place_beside_labels(beside, drawing_height);
+    col.gutter = beside.empty() ? column_gap : leader_length + 4 + beside_width + column_gap;
+    col.x = x;
+    x += col.width + col.gutter;
+    columns.push_back(std::move(col));
+  }
+  double right = x - column_gap;  // the last column keeps no gap after it
+
+  // Frost line across the columns, its label after them.
+  std::string frost_text;
+  if (drawing.frost_depth) {
+    frost_text = drawing.frost_label + " " + inches(*drawing.frost_depth);
+    right += 10 + svg::text_width(frost_text, label_font);
+  }
+
+  // Title, wrapped to the width of the drawing (or of a narrow drawing widened for
+  // it); a word wider than that widens the canvas.
+  const double title_room = std::max(right + padding, least_canvas_width) - 2 * padding;
+  const svg::TitleBlock title = svg::title_block(drawing.title_lines, title_room, padding);
+  const double canvas_width = std::max(right + padding, title.width + 2 * padding);
+  // A drawing narrower than its title stands in the middle under it.
+  const double shift = (canvas_width - (right + padding)) / 2;
+  scale_x += shift;
+  right += shift;
+  for (ColumnLayout& col : columns) col.x += shift;
+  const bool any_heading = std::any_of(drawing.columns.begin(), drawing.columns.end(),
+                                       [](const Column& c) { return !c.heading.empty(); });
+  const double heading_room = any_heading ? line_spacing * heading_font + 6 : 0;
+  const double top = padding + title.height + (title.lines.empty() ? 0 : 12) + heading_room;
+  const double canvas_height = top + drawing_height + padding;
+  const auto y_of = [&](double d) { return top + below_surface(d); };
+
+  svg::Document doc(canvas_width, canvas_height);
+  svg::Element defs("defs");
+  for (const MaterialStyle& s : styles) defs.add(pattern(s));
+  doc.add(std::move(defs));
+  doc.add(svg::title_group(title, canvas_width / 2));
+
+  // Depth scale.
+  const svg::Stroke ink{"black", 1, ""};
+  svg::Element depth_scale = svg::group("depth-scale");
+  depth_scale.add(svg::line({scale_x, y_of(0)}, {scale_x, y_of(scale_depth)}, ink));
+  for (const chart::AxisTick& t : scale.ticks) {
+    const double y = y_of(t.value);
+    const double length = t.label.empty() ? tick_length / 2 : tick_length;
+    depth_scale.add(svg::line({scale_x - length, y}, {scale_x, y}, ink).set("class", "tick"));
+    if (t.label.empty()) continue;
+    depth_scale.add(svg::text({scale_x - tick_length - 4, y + 0.35 * scale_font}, t.label,
+                              scale_font, svg::Anchor::end)
+                        .set("class", "tick-label"));
+  }
+  const double axis_x = shift + padding + svg::text_ascent * axis_title_font;
+  const double axis_y = top + drawing_height / 2;
+  depth_scale.add(
+      svg::text({axis_x, axis_y}, "Depth (in)", axis_title_font, svg::Anchor::middle)
+          .set("class", "axis-title")
+          .set("transform", "rotate(-90 " + svg::number(axis_x) + " " + svg::number(axis_y) + ")"));
+  doc.add(std::move(depth_scale));
+
+  // Columns, then the frost line over them, then the labels over both.
+  svg::Element labels = svg::group("labels");
+  for (const ColumnLayout& col : columns) {
+    svg::Element g = svg::group("column");
+    if (!col.heading.empty()) {
+      g.add(svg::text({col.x + col.width / 2, top - 6 - svg::text_descent * heading_font},
+                      col.heading, heading_font, svg::Anchor::middle, svg::Weight::bold)
+                .set("class", "column-heading"));
+    }
+    for (const Band& b : col.bands) {
+      const bool is_subgrade = b.style == subgrade_style;
+      svg::Element r = svg::rect(col.x, top + b.top, col.width, b.bottom - b.top, fill_of(b.style));
+      r.set("class", is_subgrade ? "subgrade" : "layer");
+      if (!is_subgrade) r.set("stroke", "black").set("stroke-width", 1);
+      g.add(std::move(r));
+      if (b.label.empty()) continue;
+      const double middle = top + (b.top + b.bottom) / 2;
+      if (b.inside) {
+        // The subgrade label stands near the top of its band, a layer's in its middle.
+        const double y = is_subgrade ? std::min(top + b.top + 2.2 * label_font, middle)
+                                     : middle + 0.35 * label_font;
+        labels.add(label({col.x + col.width / 2, y}, b.label, label_font, svg::Anchor::middle,
+                         "band-label"));
+      } else {
+        const double end_x = col.x + col.width + leader_length;
+        labels.add(svg::polyline({{col.x + col.width, middle},
+                                  {col.x + col.width + leader_length / 2, middle},
+                                  {end_x, top + b.label_y - 0.35 * label_font}},
+                                 {"black", 0.8, ""})
+                       .set("class", "leader"));
+        labels.add(label({end_x + 4, top + b.label_y}, b.label, label_font, svg::Anchor::start,
+                         "band-label"));
+      }
+    }
+    // The surface line closes the column at the top; the subgrade is open below.
+    g.add(svg::line({col.x, y_of(0)}, {col.x + col.width, y_of(0)}, ink));
+    doc.add(std::move(g));
+  }
+
+  if (drawing.frost_depth) {
+    const double y = y_of(*drawing.frost_depth);
+    svg::Element frost = svg::group("frost");
+    frost.add(svg::line({scale_x, y}, {right - svg::text_width(frost_text, label_font) - 4, y},
+                        {"#1f4e9c", 1.6, "8 5"})
+                  .set("class", "frost-line"));
+    frost.add(label({right, y + 0.35 * label_font}, frost_text, label_font, svg::Anchor::end,
+                    "frost-label"));
+    doc.add(std::move(frost));
+  }
+  doc.add(std::move(labels));
+  return doc.str();
+}
+
+}  // namespace pave::section

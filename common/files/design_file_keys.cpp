@@ -1,0 +1,127 @@
+#include "common/files/design_file_keys.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace pave::design_file {
+
+namespace {
+
+// "\"a\", \"b\" or \"c\"".
+std::string choice_list(std::span<const Choice> choices) {
+  std::string list;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (i > 0) list += (i + 1 == choices.size()) ? " or " : ", ";
+    list += "\"" + std::string(choices[i].text) + "\"";
+  }
+  return list;
+}
+
+bool bounded_below(const Range& r) {
+  return std::isfinite(r.lower);
+}
+bool bounded_above(const Range& r) {
+  return std::isfinite(r.upper);
+}
+
+}  // namespace
+
+std::string number_text(double number) {
+  char buffer[32];
+  if (number == std::trunc(number) && std::fabs(number) < 1e15) {
+    std::snprintf(buffer, sizeof buffer, "%.0f", number);
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%.9g", number);
+  }
+  return buffer;
+}
+
+std::string_view type_name(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::real:
+      return "number";
+    case ValueKind::integer:
+      return "integer";
+    case ValueKind::text:
+    case ValueKind::choice:
+      return "string";
+    case ValueKind::boolean:
+      return "boolean";
+  }
+  return "";
+}
+
+std::string accepted_text(const KeyDescription& key) {
+  switch (key.kind) {
+    case ValueKind::text:
+      return key.max_length > 0 ? "at most " + std::to_string(key.max_length) + " characters"
+                                : "any";
+    case ValueKind::choice:
+      return choice_list(key.choices);
+    case ValueKind::boolean:
+      return "true or false";
+    case ValueKind::real:
+    case ValueKind::integer:
+      break;
+  }
+  const Range& r = key.range;
+  if (bounded_below(r) && bounded_above(r)) {
+    if (!r.lower_open && !r.upper_open) {
+      return number_text(r.lower) + " to " + number_text(r.upper);
+    }
+    return (r.lower_open ? "> " : "≥ ") + number_text(r.lower) + ", " +
+           (r.upper_open ? "< " : "≤ ") + number_text(r.upper);
+  }
+  if (bounded_below(r)) return (r.lower_open ? "> " : "≥ ") + number_text(r.lower);
+  if (bounded_above(r)) return (r.upper_open ? "< " : "≤ ") + number_text(r.upper);
+  return "any";
+}
+
+std::string requirement_text(const KeyDescription& key) {
+  switch (key.kind) {
+    case ValueKind::text:
+      return "must be at most " + std::to_string(key.max_length) + " characters";
+    case ValueKind::choice:
+      return "must be " + choice_list(key.choices);
+    case ValueKind::boolean:
+      return "must be true or false";
+    case ValueKind::real:
+    case ValueKind::integer:
+      break;
+  }
+  const Range& r = key.range;
+  std::string lower, upper;
+  if (bounded_below(r)) {
+    lower = (r.lower_open ? "greater than " : "at least ") + number_text(r.lower);
+  }
+  if (bounded_above(r)) {
+    upper = (r.upper_open ? "less than " : "at most ") + number_text(r.upper);
+  }
+  if (!lower.empty() && !upper.empty()) {
+    if (!r.lower_open && !r.upper_open) {
+      return "must be from " + number_text(r.lower) + " to " + number_text(r.upper);
+    }
+    return "must be " + lower + " and " + upper;
+  }
+  if (!lower.empty()) return "must be " + lower;
+  if (!upper.empty()) return "must be " + upper;
+  return "must be a finite number";
+}
+
+std::string default_text(const KeyDescription& key) {
+  switch (key.missing.kind) {
+    case Default::Kind::required:
+      return "required";
+    case Default::Kind::rule:
+      return std::string(key.missing.text);
+    case Default::Kind::value:
+      break;
+  }
+  if (key.kind == ValueKind::real || key.kind == ValueKind::integer) {
+    return number_text(key.missing.number);
+  }
+  if (key.missing.text.empty()) return "empty";
+  return "\"" + std::string(key.missing.text) + "\"";
+}
+
+}  // namespace pave::design_file

@@ -1,0 +1,508 @@
+#include "common/files/design_file_reader.hpp"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace pave::design_file {
+
+// A string for a message: in quotes, control bytes and quotes escaped.
+std::string quote(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+      out += escape;
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+struct DocumentData {
+  std::vector<std::string> lines;  // the source, without line ends
+  toml::table table;
+  bool parsed = false;
+  ProblemList problems;
+  GivenKeys given;
+  std::vector<std::string> top_level_keys;  // known at the top level
+
+  void parse(std::string_view text) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string_view::npos) end = text.size();
+      std::string line(text.substr(start, end - start));
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(std::move(line));
+      start = end + 1;
+    }
+    try {
+      table = toml::parse(text);
+      parsed = true;
+    } catch (const toml::parse_error& e) {
+      problems.push_back({static_cast<int32_t>(e.source().begin.line), "",
+                          "syntax error: " + std::string(e.description())});
+    }
+  }
+
+  // The text of a value as it stands in the file ("1_000.5", "-3"), or "" when the
+  // parser gives no single-line position for it.
+  std::string source_text(const toml::node& node) const {
+    const toml::source_region& where = node.source();
+    if (where.begin.line == 0 || where.begin.line != where.end.line ||
+        where.begin.line > lines.size()) {
+      return "";
+    }
+    const std::string& line = lines[where.begin.line - 1];
+    const std::size_t begin = byte_offset(line, where.begin.column);
+    const std::size_t end = byte_offset(line, where.end.column);
+    return end > begin ? line.substr(begin, end - begin) : "";
+  }
+
+  // The parser counts columns in characters (UTF-8 code points) from 1.
+  static std::size_t byte_offset(const std::string& line, std::size_t column) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const bool starts_character = (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+      if (starts_character && ++characters == column) return i;
+    }
+    return line.size();
+  }
+};
+
+namespace {
+
+std::string_view expected_text(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::real:
+      return "expected a number";
+    case ValueKind::integer:
+      return "expected an integer";
+    case ValueKind::text:
+    case ValueKind::choice:
+      return "expected a string";
+    case ValueKind::boolean:
+      return "expected true or false";
+  }
+  return "";
+}
+
+int32_t line_of_node(const toml::node& node) {
+  return static_cast<int32_t>(node.source().begin.line);
+}
+
+// The edit distance of two names, letter case not counted.
+std::size_t edit_distance(std::string_view a, std::string_view b) {
+  const auto same = [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  };
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] =
+          std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same(a[i - 1], b[j - 1]) ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+}  // namespace
+
+std::string suggestion(std::string_view name, std::span<const std::string_view> candidates) {
+  std::string_view nearest;
+  std::size_t best = 3;  // at most two edits away
+  for (const std::string_view candidate : candidates) {
+    const std::size_t d = edit_distance(name, candidate);
+    if (d < best) {
+      best = d;
+      nearest = candidate;
+    }
+  }
+  if (nearest.empty()) return "";
+  return "; did you mean " + quote(nearest) + "?";
+}
+
+std::string format_problem(std::string_view file, const Problem& problem) {
+  std::string out(file);
+  out += ':';
+  if (problem.line > 0) out += std::to_string(problem.line) + ":";
+  out += ' ';
+  if (!problem.key.empty()) out += problem.key + ": ";
+  return out + problem.problem;
+}
+
+// ---- Section
+
+namespace {
+
+const toml::table& table_of(const void* table) {
+  return *static_cast<const toml::table*>(table);
+}
+
+// What a value is, for "expected ..., found ...".
+std::string found_text(const DocumentData& impl, const toml::node& node) {
+  switch (node.type()) {
+    case toml::node_type::string:
+      return quote(*node.value<std::string>());
+    case toml::node_type::integer:
+    case toml::node_type::floating_point: {
+      const std::string text = impl.source_text(node);
+      if (!text.empty()) return text;
+      return node.is_integer() ? std::to_string(*node.value<int64_t>())
+                               : number_text(*node.value<double>());
+    }
+    case toml::node_type::boolean:
+      return *node.value<bool>() ? "true" : "false";
+    case toml::node_type::date:
+      return "a date";
+    case toml::node_type::time:
+      return "a time";
+    case toml::node_type::date_time:
+      return "a date and time";
+    case toml::node_type::array:
+      return "an array";
+    case toml::node_type::table:
+      return "a table";
+    case toml::node_type::none:
+      break;
+  }
+  return "nothing";
+}
+
+// The nearest float to the number as written: strtof of its text (without the
+// underscores TOML allows between digits), so that no double rounding comes
+// between. The parser's double is the fallback when the text is not at hand.
+float float_of(const DocumentData& impl, const toml::node& node) {
+  if (const auto* integer = node.as_integer()) return static_cast<float>(integer->get());
+  std::string text = impl.source_text(node);
+  std::erase(text, '_');
+  if (!text.empty()) {
+    char* end = nullptr;
+    errno = 0;
+    const float value = std::strtof(text.c_str(), &end);
+    if (end == text.c_str() + text.size()) return value;
+  }
+  return static_cast<float>(node.as_floating_point()->get());
+}
+
+bool in_range(double x, const Range& r) {
+  if (r.lower_open ? !(x > r.lower) : !(x >= r.lower)) return false;
+  if (r.upper_open ? !(x < r.upper) : !(x <= r.upper)) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string Section::key_path(std::string_view key) const {
+  if (key.empty()) return path_;
+  if (path_.empty()) return std::string(key);
+  return path_ + "." + std::string(key);
+}
+
+bool Section::has(std::string_view key) const {
+  return table_of(table_).contains(key);
+}
+
+bool Section::empty_array(std::string_view key) const {
+  const toml::node* node = table_of(table_).get(key);
+  return node != nullptr && node->is_array() && node->as_array()->empty();
+}
+
+bool Section::has_problem(std::string_view key) const {
+  const std::string path = key_path(key);
+  for (const Problem& p : document_->problems) {
+    if (p.key == path) return true;
+  }
+  return false;
+}
+
+int32_t Section::line_of(std::string_view key) const {
+  const toml::node* node = table_of(table_).get(key);
+  return node ? line_of_node(*node) : line_;
+}
+
+void Section::add_problem(Problem problem) const {
+  document_->problems.push_back(std::move(problem));
+}
+
+void Section::problem(std::string_view key, std::string text) const {
+  problem_at(line_of(key), key, std::move(text));
+}
+
+void Section::problem_at(int32_t line, std::string_view key, std::string text) const {
+  add_problem({line, key_path(key), std::move(text)});
+}
+
+void Section::refuse(std::string_view key, std::string_view reason) const {
+  if (has(key)) problem(key, "not used " + std::string(reason));
+}
+
+void Section::require(std::string_view key, int32_t line, std::string_view reason) const {
+  if (!has(key)) problem_at(line, key, "missing: " + std::string(reason));
+}
+
+std::optional<Value> Section::read(const KeyDescription& key) const {
+  const toml::node* node = table_of(table_).get(key.name);
+  if (node == nullptr) {
+    switch (key.missing.kind) {
+      case Default::Kind::required:
+        problem_at(line_, key.name, "missing");
+        return std::nullopt;
+      case Default::Kind::rule:
+        return std::nullopt;
+      case Default::Kind::value:
+        break;
+    }
+    Value value;
+    value.real = static_cast<float>(key.missing.number);
+    value.integer = static_cast<int32_t>(key.missing.number);
+    value.text = std::string(key.missing.text);
+    for (const Choice& choice : key.choices) {
+      if (choice.text == key.missing.text) value.integer = choice.value;
+    }
+    return value;
+  }
+
+  document_->given.names.insert(key_path(key.name));
+  return read_node(node, key, key.name);
+}
+
+std::optional<std::vector<Value>> Section::read_list(const KeyDescription& key) const {
+  const toml::node* node = table_of(table_).get(key.name);
+  if (node == nullptr) return std::nullopt;
+  document_->given.names.insert(key_path(key.name));
+  const toml::array* array = node->as_array();
+  if (array == nullptr) {
+    problem(key.name, "expected an array of " + std::string(type_name(key.kind)) + "s, found " +
+                          found_text(*document_, *node));
+    return std::nullopt;
+  }
+  std::vector<Value> values;
+  bool good = true;
+  for (std::size_t i = 0; i < array->size(); ++i) {
+    const std::string name = std::string(key.name) + "[" + std::to_string(i + 1) + "]";
+    if (std::optional<Value> value = read_node(array->get(i), key, name)) {
+      values.push_back(std::move(*value));
+    } else {
+      good = false;
+    }
+  }
+  if (!good) return std::nullopt;
+  return values;
+}
+
+std::optional<Value> Section::read_node(const void* node_pointer, const KeyDescription& key,
+                                        std::string_view name) const {
+  const DocumentData& impl = *document_;
+  const toml::node* node = static_cast<const toml::node*>(node_pointer);
+  Value value;
+  value.line = line_of_node(*node);
+  const auto wrong_type = [&] {
+    problem_at(value.line, name,
+               std::string(expected_text(key.kind)) + ", found " + found_text(impl, *node));
+    return std::nullopt;
+  };
+  const auto refused = [&](const std::string& requirement) {
+    problem_at(value.line, name, requirement + ", found " + found_text(impl, *node));
+    return std::nullopt;
+  };
+  switch (key.kind) {
+    case ValueKind::real: {
+      if (!node->is_number()) return wrong_type();
+      value.real = float_of(impl, *node);
+      value.text = found_text(impl, *node);
+      if (std::isnan(value.real) || (std::isinf(value.real) && node->is_floating_point() &&
+                                     std::isinf(node->as_floating_point()->get()))) {
+        return refused("must be a finite number");
+      }
+      if (std::isinf(value.real)) return refused("is too large for a 32-bit real");
+      if (!in_range(value.real, key.range)) return refused(requirement_text(key));
+      return value;
+    }
+    case ValueKind::integer: {
+      if (!node->is_integer()) return wrong_type();
+      const int64_t number = node->as_integer()->get();
+      value.text = found_text(impl, *node);
+      if (number < std::numeric_limits<int32_t>::min() ||
+          number > std::numeric_limits<int32_t>::max()) {
+        return refused("is out of the 32-bit integer range");
+      }
+      if (!in_range(static_cast<double>(number), key.range)) {
+        return refused(requirement_text(key));
+      }
+      value.integer = static_cast<int32_t>(number);
+      return value;
+    }
+    case ValueKind::text: {
+      if (!node->is_string()) return wrong_type();
+      value.text = node->as_string()->get();
+      if (value.text.find_first_of("\r\n") != std::string::npos) {
+        return refused("must be one line");
+      }
+      if (key.max_length > 0 && value.text.size() > key.max_length) {
+        problem_at(value.line, name,
+                   requirement_text(key) + ", found " + std::to_string(value.text.size()));
+        return std::nullopt;
+      }
+      return value;
+    }
+    case ValueKind::choice: {
+      if (!node->is_string()) return wrong_type();
+      value.text = node->as_string()->get();
+      for (const Choice& choice : key.choices) {
+        if (choice.text == value.text) {
+          value.integer = choice.value;
+          return value;
+        }
+      }
+      return refused(requirement_text(key));
+    }
+    case ValueKind::boolean: {
+      if (!node->is_boolean()) return wrong_type();
+      value.boolean = node->as_boolean()->get();
+      return value;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Section> Section::table(std::string_view name) const {
+  const toml::node* node = table_of(table_).get(name);
+  if (node == nullptr) return std::nullopt;
+  if (!node->is_table()) {
+    problem(name,
+            "expected a table [" + key_path(name) + "], found " + found_text(*document_, *node));
+    return std::nullopt;
+  }
+  document_->given.names.insert(key_path(name));
+  return Section(document_, node->as_table(), key_path(name), line_of_node(*node));
+}
+
+std::vector<Section> Section::array(std::string_view name) const {
+  std::vector<Section> entries;
+  const toml::node* node = table_of(table_).get(name);
+  if (node == nullptr) return entries;
+  const toml::array* array = node->as_array();
+  if (array == nullptr) {
+    problem(name, "expected an array of tables [[" + key_path(name) + "]], found " +
+                      found_text(*document_, *node));
+    return entries;
+  }
+  document_->given.names.insert(key_path(name));
+  for (std::size_t i = 0; i < array->size(); ++i) {
+    const toml::node& element = *array->get(i);
+    const std::string path = key_path(name) + "[" + std::to_string(i + 1) + "]";
+    if (!element.is_table()) {
+      add_problem({line_of_node(element), path,
+                   "expected a table, found " + found_text(*document_, element)});
+      continue;
+    }
+    document_->given.names.insert(path);
+    entries.push_back(Section(document_, element.as_table(), path, line_of_node(element)));
+  }
+  return entries;
+}
+
+void Section::check_known(std::span<const std::string_view> known) const {
+  if (path_.empty()) document_->top_level_keys.assign(known.begin(), known.end());
+  for (const auto& [key, node] : table_of(table_)) {
+    const std::string_view name = key.str();
+    if (std::find(known.begin(), known.end(), name) != known.end()) continue;
+    std::string text = "unknown key" + suggestion(name, known);
+    const auto& top = document_->top_level_keys;
+    if (!path_.empty() && std::find(top.begin(), top.end(), name) != top.end()) {
+      text += " here: " + quote(name) + " is a top-level key, given before the first table";
+    }
+    problem_at(static_cast<int32_t>(key.source().begin.line), name, text);
+  }
+}
+
+// ---- Document
+
+Document::Document() : data_(std::make_unique<DocumentData>()) {}
+
+Document::Document(std::string_view text) : Document() {
+  data_->parse(text);
+}
+
+Document Document::from_file(const std::string& path) {
+  Document document;
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    document.add_problem({0, "", "cannot be read: not a regular file"});
+    return document;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    document.add_problem({0, "", "cannot be read: " + std::string(std::strerror(errno))});
+    return document;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    document.add_problem({0, "", "cannot be read: " + std::string(std::strerror(errno))});
+    return document;
+  }
+  document.data_->parse(text.str());
+  return document;
+}
+
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&&) noexcept = default;
+Document::~Document() = default;
+
+bool Document::parsed() const {
+  return data_->parsed;
+}
+
+Section Document::root() {
+  return Section(data_.get(), &data_->table, "", 1);
+}
+
+void Document::add_problem(Problem problem) {
+  data_->problems.push_back(std::move(problem));
+}
+
+bool Document::has_problems() const {
+  return !data_->problems.empty();
+}
+
+void sort_by_line(ProblemList& problems) {
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const Problem& a, const Problem& b) { return a.line < b.line; });
+}
+
+ProblemList Document::problems() const {
+  ProblemList sorted = data_->problems;
+  sort_by_line(sorted);
+  return sorted;
+}
+
+const GivenKeys& Document::given() const {
+  return data_->given;
+}
+
+}  // namespace pave::design_file

@@ -1,0 +1,196 @@
+// Reading of design files: TOML documents that give every input of a design by
+// name. A Document parses the file and collects its problems; a Section is one
+// table of it (the top level, a [table] or one entry of an [[array]]) from which
+// typed values are read and checked against their key tables (design_file_keys.hpp).
+// Every problem of a file is collected, each with its line and key, so that a bad
+// file is reported in one go as lines of the form
+//   designs/apron.toml:12: mix[2].departures: must be greater than 0, found 0
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/files/design_file_keys.hpp"
+
+namespace pave::design_file {
+
+// One problem of a design file. line is 0 for a file that cannot be read; key is
+// empty for a syntax error or a problem of the whole file.
+struct Problem {
+  int32_t line = 0;
+  std::string key;  // "subgrade_cbr", "mix[2].load", "steel.type"
+  std::string problem;
+
+  bool operator==(const Problem&) const = default;
+};
+
+using ProblemList = std::vector<Problem>;
+
+// Sorts problems by line, keeping the order of the problems of one line.
+void sort_by_line(ProblemList& problems);
+
+// "FILE:LINE: key: problem", leaving out the line when it is 0 and the key when it
+// is empty.
+std::string format_problem(std::string_view file, const Problem& problem);
+
+// The inputs read from a design file, or its problems (then inputs is empty).
+template <class Inputs>
+struct DesignFileResult {
+  std::optional<Inputs> inputs;
+  ProblemList problems;
+};
+
+// The full names of the keys a design file gives ("title", "mix[1].load",
+// "steel.type"), and of its tables ("steel", "mix[1]"), so that an echo of the
+// inputs can tell given values from defaults.
+struct GivenKeys {
+  std::set<std::string, std::less<>> names;
+  bool contains(std::string_view name) const { return names.find(name) != names.end(); }
+};
+
+// A value read and checked. Reals are the nearest float to the number as written
+// (what strtof gives for its text); choices are stored as their number in integer.
+struct Value {
+  int32_t line = 0;  // 0 for a default
+  float real = 0.0f;
+  int32_t integer = 0;
+  std::string text;  // text and choice keys: the string; numbers: the text as written
+  bool boolean = false;
+};
+
+struct DocumentData;  // the parsed file and what was found in it
+
+class Section {
+ public:
+  // "" for the top level, "steel", "mix[2]".
+  const std::string& path() const { return path_; }
+  // The line of the section's header (1 for the top level).
+  int32_t line() const { return line_; }
+  // The full name of one of its keys: "mix[2].load", or "load" at the top level;
+  // the section's own path for an empty key.
+  std::string key_path(std::string_view key) const;
+
+  bool has(std::string_view key) const;
+  // True when `key` is given as an array without elements.
+  bool empty_array(std::string_view key) const;
+  // True when a problem of `key` has been found (so that rules between keys can
+  // leave a bad value alone).
+  bool has_problem(std::string_view key) const;
+  // The line of the key, or the section's line when the key is not given.
+  int32_t line_of(std::string_view key) const;
+
+  // The value of `key`, checked for its type and accepted values. A key left out
+  // gives its default (Default::Kind::value), a "missing" problem (required) or
+  // nothing (rule). A value of the wrong type or outside the accepted values is a
+  // problem and gives nothing.
+  std::optional<Value> read(const KeyDescription& key) const;
+  // The elements of the array `key`, each checked as read() checks a value (problems
+  // name them "key[2]"); nothing when the key is not given, is not an array or has
+  // a bad element.
+  std::optional<std::vector<Value>> read_list(const KeyDescription& key) const;
+
+  // The table `name` of this section ([name]); nothing when it is not given, and a
+  // problem when `name` is given but is not a table.
+  std::optional<Section> table(std::string_view name) const;
+  // The entries of the array of tables `name` ([[name]]); none when it is not
+  // given, and a problem for a value that is not an array of tables.
+  std::vector<Section> array(std::string_view name) const;
+
+  // Every key of the section that is not one of `known` is a problem.
+  void check_known(std::span<const std::string_view> known) const;
+
+  // A problem of `key` at its line (the section's line when it is not given).
+  void problem(std::string_view key, std::string text) const;
+  void problem_at(int32_t line, std::string_view key, std::string text) const;
+  // A problem of `key` when it is given: "not used <reason>".
+  void refuse(std::string_view key, std::string_view reason) const;
+  // A problem when `key` is left out: "missing: <reason>", at `line`.
+  void require(std::string_view key, int32_t line, std::string_view reason) const;
+
+ private:
+  friend class Document;
+  Section(DocumentData* document, const void* table, std::string path, int32_t line)
+      : document_(document), table_(table), path_(std::move(path)), line_(line) {}
+
+  void add_problem(Problem problem) const;
+  // `node` (a toml::node) checked against `key`, its problems named `name`.
+  std::optional<Value> read_node(const void* node, const KeyDescription& key,
+                                 std::string_view name) const;
+
+  DocumentData* document_;
+  const void* table_;  // the toml::table of the section, owned by the document
+  std::string path_;
+  int32_t line_;
+};
+
+class Document {
+ public:
+  // Parses `text`; a syntax error is a problem with the line where the parser met
+  // it, and leaves the document without sections.
+  explicit Document(std::string_view text);
+  // Reads and parses the file at `path`; a file that cannot be read is a problem.
+  static Document from_file(const std::string& path);
+
+  Document(Document&&) noexcept;
+  Document& operator=(Document&&) noexcept;
+  ~Document();
+
+  // False after a syntax error or a file that cannot be read.
+  bool parsed() const;
+  // The top level. Only for a parsed document.
+  Section root();
+
+  void add_problem(Problem problem);
+  bool has_problems() const;
+  // The problems in the order of their lines (in the order found within a line).
+  ProblemList problems() const;
+
+  const GivenKeys& given() const;
+
+ private:
+  Document();
+  std::unique_ptr<DocumentData> data_;
+};
+
+// A string for a message: in double quotes, with control bytes written as \xNN and
+// quotes and backslashes escaped.
+std::string quote(std::string_view text);
+
+// "; did you mean \"departures\"?" when one of `candidates` is within two edits of
+// `name` (letter case not counted), otherwise "".
+std::string suggestion(std::string_view name, std::span<const std::string_view> candidates);
+
+// Reads every key of `fields` from `section` into `record` (defaults for those left
+// out), and reports the keys of the section that are neither in `fields` nor in
+// `tables` (the names of its sub-tables and arrays of tables).
+template <class R>
+void read_fields(const Section& section, std::span<const Field<R>> fields, R& record,
+                 std::span<const std::string_view> tables = {}) {
+  std::vector<std::string_view> known(tables.begin(), tables.end());
+  for (const Field<R>& field : fields) {
+    known.push_back(field.key.name);
+    const std::optional<Value> value = section.read(field.key);
+    if (!value) continue;
+    const Target<R>& t = field.target;
+    if (t.real) record.*t.real = value->real;
+    if (t.integer) record.*t.integer = value->integer;
+    if (t.text) record.*t.text = value->text;
+    if (t.boolean) record.*t.boolean = value->boolean;
+  }
+  section.check_known(known);
+}
+
+template <class R, std::size_t N>
+void read_fields(const Section& section, const std::array<Field<R>, N>& fields, R& record,
+                 std::span<const std::string_view> tables = {}) {
+  read_fields(section, std::span<const Field<R>>(fields), record, tables);
+}
+
+}  // namespace pave::design_file

@@ -1,0 +1,67 @@
+// The traffic mix of a design file, the same for both programs: an array of tables
+// [[mix]], one entry per aircraft, each with the aircraft's catalogue name, its
+// design load and its design annual departures:
+//
+//   [[mix]]
+//   aircraft = "B-727-200"
+//   load = 172000        # lb; left out: the catalogue gross load
+//   departures = 3000    # per year
+//
+// The light aircraft ("LIGHT AC") is designed alone, without departures.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/files/design_file_keys.hpp"
+#include "common/files/design_file_reader.hpp"
+
+namespace pave::design_file {
+
+// What a design file needs to know of a catalogue aircraft.
+struct CatalogueAircraft {
+  std::string name;         // as the catalogue stores it: 12 characters, blank-padded
+  float gross_load = 0.0f;  // lb
+  int32_t gear_type = 0;    // 1 single, 2 dual, 3 dual tandem
+};
+
+// The catalogue in file order: element 0 is aircraft type 1.
+using AircraftCatalogue = std::vector<CatalogueAircraft>;
+
+// The catalogue name of the light aircraft, without its padding.
+inline constexpr std::string_view kLightAircraft = "LIGHT AC";
+inline constexpr std::size_t kMaxMixEntries = 50;
+
+// The type number (1..size) of the first catalogue aircraft whose name, without its
+// trailing blanks, is `name` exactly (letter case included); 0 when there is none.
+int32_t find_aircraft(const AircraftCatalogue& catalogue, std::string_view name);
+
+// One entry of the traffic mix.
+struct MixInput {
+  std::string aircraft_name;  // as given in the file
+  int32_t aircraft = 0;       // catalogue type number, 1..catalogue size
+  float load = 0.0f;          // design load, lb (the gross load when not given, or given as 0)
+  float departures = 0.0f;    // design annual departures; 0 for the light aircraft
+};
+
+struct TrafficMix {
+  std::vector<MixInput> entries;  // in file order, at most 50
+  bool light_aircraft = false;    // the mix is the light aircraft alone
+};
+
+// The keys of one [[mix]] entry.
+std::span<const Field<MixInput>> traffic_mix_fields();
+
+// Reads the [[mix]] entries of the top level `root`. Problems: no entry, more than
+// 50 entries (reported once, at the 51st), an aircraft that is not in `catalogue`,
+// the light aircraft together with other aircraft, departures left out (or given
+// for the light aircraft), and the problems of the keys themselves. A light
+// aircraft whose design load (after the gross load default) exceeds
+// `light_load_limit` lb is a problem too; 0 sets no limit.
+TrafficMix read_traffic_mix(const Section& root, const AircraftCatalogue& catalogue,
+                            float light_load_limit = 0.0f);
+
+}  // namespace pave::design_file

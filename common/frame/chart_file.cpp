@@ -1,0 +1,189 @@
+#include "common/frame/chart_file.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace pave::chart_file {
+
+namespace {
+
+using namespace pave::design_file;
+
+KeyDescription choice_of(std::string_view name, std::span<const Choice> choices,
+                         std::string_view fallback) {
+  KeyDescription key;
+  key.name = name;
+  key.kind = ValueKind::choice;
+  key.choices = choices;
+  key.missing = value(fallback);
+  return key;
+}
+
+KeyDescription number_key(std::string_view name, Range range) {
+  KeyDescription key;
+  key.name = name;
+  key.kind = ValueKind::real;
+  key.range = range;
+  key.missing = rule("");
+  return key;
+}
+
+// The values of the swept input `input`: x_values, or x_from, x_to and x_step;
+// the defaults when `use_defaults` and none of them is given.
+std::optional<std::vector<float>> swept_values(const Section& chart, const ChartInput& input,
+                                               std::string_view prefix, bool use_defaults,
+                                               std::string_view from_text, std::string_view to_text,
+                                               std::string_view step_text) {
+  const std::string list = std::string(prefix) + "_values";
+  const std::string from = std::string(prefix) + "_from";
+  const std::string to = std::string(prefix) + "_to";
+  const std::string step = std::string(prefix) + "_step";
+  const bool range_given = chart.has(from) || chart.has(to) || chart.has(step);
+  if (chart.has(list)) {
+    for (const std::string& key : {from, to, step}) {
+      chart.refuse(key, "together with " + list);
+    }
+    const std::optional<std::vector<Value>> values = chart.read_list(number_key(list, input.range));
+    if (!values) return std::nullopt;
+    if (values->empty() || values->size() > kMaxPoints) {
+      chart.problem(list, "must hold 1 to " + std::to_string(kMaxPoints) + " values, found " +
+                              std::to_string(values->size()));
+      return std::nullopt;
+    }
+    std::vector<float> result;
+    for (const Value& v : *values) result.push_back(v.real);
+    return result;
+  }
+  if (!range_given) {
+    if (!use_defaults) {
+      chart.require(list, chart.line(),
+                    "the values of " + std::string(input.key) + ": " + list + ", or " + from +
+                        ", " + to + " and " + step);
+      return std::nullopt;
+    }
+    return range_values(std::strtod(std::string(from_text).c_str(), nullptr),
+                        std::strtod(std::string(to_text).c_str(), nullptr),
+                        std::strtod(std::string(step_text).c_str(), nullptr));
+  }
+  const std::optional<Value> low = chart.read(number_key(from, input.range));
+  const std::optional<Value> high = chart.read(number_key(to, input.range));
+  const std::optional<Value> size = chart.read(number_key(step, above(0)));
+  for (const std::string& key : {from, to, step}) {
+    chart.require(key, chart.line(), "a range needs " + from + ", " + to + " and " + step);
+  }
+  if (!low || !high || !size) return std::nullopt;
+  const double a = std::strtod(low->text.c_str(), nullptr);
+  const double b = std::strtod(high->text.c_str(), nullptr);
+  const double d = std::strtod(size->text.c_str(), nullptr);
+  if (b < a) {
+    chart.problem(to, "must not be below " + from + " (" + low->text + "), found " + high->text);
+    return std::nullopt;
+  }
+  if ((b - a) / d + 1 > static_cast<double>(kMaxPoints)) {
+    chart.problem(step,
+                  "gives more than " + std::to_string(kMaxPoints) + " points, found " + size->text);
+    return std::nullopt;
+  }
+  std::vector<float> result = range_values(a, b, d);
+  while (!result.empty() && result.back() > high->real) result.pop_back();  // never beyond
+  return result;
+}
+
+}  // namespace
+
+float decimal_value(std::string_view text) {
+  return std::strtof(std::string(text).c_str(), nullptr);
+}
+
+std::vector<float> range_values(double from, double to, double step) {
+  std::vector<float> values;
+  if (!(step > 0) || !(to >= from)) return values;
+  const double tolerance = step * 1e-6;
+  for (int64_t i = 0;; ++i) {
+    const double v = from + static_cast<double>(i) * step;
+    if (v > to + tolerance) break;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", v);
+    values.push_back(decimal_value(text));
+  }
+  return values;
+}
+
+std::optional<ChartRequest> read_chart_table(const Section& root,
+                                             std::span<const ChartInput> inputs,
+                                             std::span<const ChartResult> results,
+                                             const ChartDefaults& defaults) {
+  std::optional<Section> table = root.table("chart");
+  if (!table) {
+    if (root.has("chart")) return std::nullopt;  // not a table: reported
+    root.require("chart", root.line(), "a chart file has a [chart] table (it may be empty)");
+    return std::nullopt;
+  }
+  const Section& chart = *table;
+  std::vector<Choice> input_choices;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    input_choices.push_back({inputs[i].key, static_cast<int32_t>(i)});
+  }
+  std::vector<Choice> result_choices;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    result_choices.push_back({results[i].key, static_cast<int32_t>(i)});
+  }
+  const std::optional<Value> x = chart.read(choice_of("x", input_choices, defaults.x));
+  const std::optional<Value> series =
+      chart.read(choice_of("series", input_choices, defaults.series));
+  const std::optional<Value> y = chart.read(choice_of("y", result_choices, defaults.y));
+  const std::string_view known[] = {"x",      "x_values", "x_from",        "x_to",
+                                    "x_step", "series",   "series_values", "y"};
+  chart.check_known(known);
+  if (!x || !series || !y) return std::nullopt;
+  if (x->integer == series->integer) {
+    chart.problem("series", "must differ from x, found " + quote(series->text));
+    return std::nullopt;
+  }
+  ChartRequest request;
+  request.x = static_cast<std::size_t>(x->integer);
+  request.series = static_cast<std::size_t>(series->integer);
+  request.y = static_cast<std::size_t>(y->integer);
+
+  const std::optional<std::vector<float>> x_values =
+      swept_values(chart, inputs[request.x], "x", x->text == defaults.x, defaults.x_from,
+                   defaults.x_to, defaults.x_step);
+  std::optional<std::vector<float>> series_values;
+  if (chart.has("series_values")) {
+    const std::optional<std::vector<Value>> values =
+        chart.read_list(number_key("series_values", inputs[request.series].range));
+    if (values && (values->empty() || values->size() > kMaxSeries)) {
+      chart.problem("series_values", "must hold 1 to " + std::to_string(kMaxSeries) +
+                                         " values, found " + std::to_string(values->size()));
+    } else if (values) {
+      series_values.emplace();
+      for (const Value& v : *values) series_values->push_back(v.real);
+    }
+  } else if (series->text == defaults.series) {
+    series_values.emplace();
+    for (const std::string_view text : defaults.series_values) {
+      series_values->push_back(decimal_value(text));
+    }
+  } else {
+    chart.require("series_values", chart.line(),
+                  "the values of " + series->text + ", one curve per value");
+  }
+  if (!x_values || !series_values) return std::nullopt;
+  request.x_values = *x_values;
+  request.series_values = *series_values;
+  return request;
+}
+
+void check_chart_mix(const design_file::Section& root, bool light_aircraft_design,
+                     std::size_t mix_entries, design_file::ProblemList& problems) {
+  if (light_aircraft_design) {
+    problems.push_back({root.line_of("mix"), "mix",
+                        "a chart is drawn for a regular design, not for the light aircraft"});
+  } else if (mix_entries != 1) {
+    problems.push_back({root.line_of("mix"), "mix",
+                        "a chart is drawn for one aircraft, found " + std::to_string(mix_entries)});
+  }
+}
+
+}  // namespace pave::chart_file

@@ -1,0 +1,91 @@
+// The [chart] table of a chart file: a design file's inputs for one aircraft, and
+// which of them is swept along the x axis, which one makes the series and which
+// result goes on the y axis.
+//
+//   [chart]
+//   x = "subgrade_cbr"                  # the swept input
+//   x_from = 3                          # a range with a step ...
+//   x_to = 20
+//   x_step = 0.5
+//   # x_values = [3, 4, 6, 10, 15, 20]  # ... or a list
+//   series = "departures"               # one curve per value
+//   series_values = [1200, 3000, 6000, 15000, 25000]
+//   y = "total_thickness"
+//
+// Every swept value is the float that a design file giving the same number yields
+// (strtof of its decimal text), so a chart point is exactly that design.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/drawing/axis_ticks.hpp"
+#include "common/files/design_file_keys.hpp"
+#include "common/files/design_file_reader.hpp"
+
+namespace pave::chart_file {
+
+inline constexpr std::size_t kMaxPoints = 500;  // per series
+inline constexpr std::size_t kMaxSeries = 10;
+
+// An input a chart can sweep, named by its design-file key.
+struct ChartInput {
+  std::string_view key;                               // "subgrade_cbr"
+  std::string_view title;                             // "Subgrade CBR", for an axis or the legend
+  std::string_view unit;                              // "psi"; empty for none
+  chart::AxisScale scale = chart::AxisScale::linear;  // as the x axis
+  design_file::Range range;                           // accepted values
+};
+
+// A result a chart can draw on its y axis.
+struct ChartResult {
+  std::string_view key;    // "total_thickness"
+  std::string_view title;  // "Total pavement thickness"
+  std::string_view unit;   // "in"
+  std::string_view doc;
+};
+
+// The chart a file asks for when its [chart] table leaves keys out.
+struct ChartDefaults {
+  std::string_view x;
+  std::string_view x_from, x_to, x_step;  // decimal texts
+  std::string_view series;
+  std::vector<std::string_view> series_values;  // decimal texts
+  std::string_view y;
+};
+
+struct ChartRequest {
+  std::size_t x = 0;       // index into the inputs
+  std::size_t series = 0;  // index into the inputs
+  std::size_t y = 0;       // index into the results
+  std::vector<float> x_values;
+  std::vector<float> series_values;
+};
+
+// The values from..to in steps of `step`, each the float of its decimal text (to
+// nine significant digits, so the step's binary error does not show); to is
+// included when a step reaches it within a millionth of the step. Empty for a step
+// of 0 or less or a range that runs backwards.
+std::vector<float> range_values(double from, double to, double step);
+
+// The float of a decimal text, as a design file reads it.
+float decimal_value(std::string_view text);
+
+// Reads the [chart] table of `root` (an empty or missing table gives the defaults),
+// its problems collected by the document. Returns nothing after a problem.
+std::optional<ChartRequest> read_chart_table(const design_file::Section& root,
+                                             std::span<const ChartInput> inputs,
+                                             std::span<const ChartResult> results,
+                                             const ChartDefaults& defaults);
+
+// Adds the problems of a chart file's traffic mix to `problems`: a chart is drawn
+// for one aircraft of a regular design, not for the light aircraft.
+void check_chart_mix(const design_file::Section& root, bool light_aircraft_design,
+                     std::size_t mix_entries, design_file::ProblemList& problems);
+
+}  // namespace pave::chart_file

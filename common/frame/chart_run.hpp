@@ -1,0 +1,33 @@
+// The chart command of the programs: --chart FILE --svg OUT [--csv OUT]. The chart
+// is computed whole before anything is written, so a chart file with problems
+// writes nothing.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/files/design_file_reader.hpp"
+#include "common/frame/command_line.hpp"
+#include "common/frame/design_chart.hpp"
+
+namespace pave::chart_file {
+
+// The problem of a command line that names --svg or --csv without --chart, --chart
+// without --svg, or --chart with --design; nothing when the chart options go together.
+std::optional<std::string> chart_options_problem(const CommandLine& line);
+
+// Writes each problem as "PROGRAM: FILE:LINE: key: problem" and returns the status
+// of a chart file that cannot be used (kExitBadUsage).
+int report_problems(std::string_view program, std::string_view file,
+                    const design_file::ProblemList& problems, std::ostream& errors);
+
+// Draws the table as SVG to the --svg file and, when --csv is given, writes its
+// rows there. Returns 0, or kExitOutputLost after a file that could not be written
+// (one line on `errors` per file: "PROGRAM: cannot write FILE: reason").
+int write_chart(std::string_view program, const CommandLine& line, const ChartTable& table,
+                std::vector<std::string> title_lines, std::ostream& errors);
+
+}  // namespace pave::chart_file

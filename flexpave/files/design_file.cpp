@@ -1,0 +1,287 @@
+#include "flexpave/files/design_file.hpp"
+
+#include <array>
+
+#include "common/files/design_file_reference.hpp"
+
+namespace pave::flex {
+
+namespace {
+
+using namespace pave::design_file;
+
+constexpr std::size_t kMaxSubbaseEntries = 3;
+
+constexpr std::array<Choice, 2> kBaseCourses = {{{"P-209", 209}, {"P-208", 208}}};
+
+constexpr std::array<Field<FlexDesignFile>, 6> kRootFields = {{
+    text_key("title", &FlexDesignFile::project_title, 40, value(""),
+             "project title, printed in the report heading"),
+    integer_key("frost_code", &FlexDesignFile::subgrade_frost_code, from_to(-1, 4), required(),
+                "subgrade frost code: -1 frost not considered; 0 frost considered, the depth "
+                "of frost penetration is computed and the design uses the subgrade CBR; 1 to "
+                "4 frost group FG-1 to FG-4, the design uses the frost support index of the "
+                "group in place of the CBR"),
+    real_key("subgrade_cbr", &FlexDesignFile::subgrade_cbr, "CBR", above(0),
+             rule("required with frost code -1 or 0; not given with 1 to 4"),
+             "California Bearing Ratio of the subgrade"),
+    real_key("degree_days", &FlexDesignFile::degree_days, "degree days", any_number(),
+             rule("required with frost code 0; else 0"),
+             "air freezing index of the site, for the depth of frost penetration; given "
+             "together with dry_density"),
+    real_key("dry_density", &FlexDesignFile::dry_density, "lb/cu ft", any_number(),
+             rule("required with frost code 0; else 0"),
+             "dry density of the subgrade, for the depth of frost penetration; given "
+             "together with degree_days"),
+    choice_key("base_course", &FlexDesignFile::base_item, kBaseCourses,
+               rule("required; not given in a light-aircraft design"),
+               "base course material: P-209 crushed aggregate base or P-208 aggregate base"),
+}};
+
+constexpr std::array<std::string_view, 5> kRootTables = {"mix", "subbase", "stabilized",
+                                                         "compaction", "swelling"};
+
+constexpr std::array<Field<FlexSubbaseInput>, 2> kSubbaseFields = {{
+    integer_key("frost_code", &FlexSubbaseInput::frost_code, from_to(-1, 4),
+                rule("required while the subgrade frost code is 1 to 4; else 0, not given"),
+                "frost code of the subbase, as for the subgrade; asked only while the "
+                "subgrade is in a frost group"),
+    real_key("cbr", &FlexSubbaseInput::cbr, "CBR", above(0),
+             rule("required with subbase frost code -1 or 0; not given with 1 to 4"),
+             "California Bearing Ratio of the subbase"),
+}};
+
+constexpr std::array<Choice, 6> kStabilizedMaterials = {{
+    {"P-401", 1},  // bituminous surface course
+    {"P-215", 2},  // cold laid bituminous base course
+    {"P-216", 3},  // mixed in-place base course
+    {"P-304", 4},  // cement treated base course
+    {"P-301", 5},  // soil cement base course
+    {"P-209", 6},  // crushed aggregate base course
+}};
+
+constexpr std::array<Field<FlexStabilizedInput>, 4> kStabilizedFields = {{
+    choice_key("base_material", &FlexStabilizedInput::base_material, kStabilizedMaterials,
+               required(),
+               "stabilized base: P-401 bituminous surface course, P-215 cold laid bituminous "
+               "base, P-216 mixed in-place base, P-304 cement treated base, P-301 soil "
+               "cement base, P-209 crushed aggregate base"),
+    real_key("base_factor", &FlexStabilizedInput::base_equivalency_factor, "", above(0), required(),
+             "equivalency factor of the stabilized base"),
+    choice_key("subbase_material", &FlexStabilizedInput::subbase_material, kStabilizedMaterials,
+               rule("required with subbases; not given without"),
+               "stabilized material of the subbases, as for the base"),
+    real_key("subbase_factor", &FlexStabilizedInput::subbase_equivalency_factor, "", above(0),
+             rule("required with subbases; not given without"),
+             "equivalency factor of the stabilized subbases (one for all)"),
+}};
+
+constexpr std::array<Choice, 2> kSubgradeSoils = {{{"cohesionless", 1}, {"cohesive", 2}}};
+
+constexpr std::array<Field<FlexCompactionInput>, 1> kCompactionFields = {{
+    choice_key("subgrade_soil", &FlexCompactionInput::compaction_subgrade_type, kSubgradeSoils,
+               required(),
+               "subgrade soil for the compaction depths: cohesionless (P.I. below 6) or "
+               "cohesive"),
+}};
+
+constexpr std::array<Choice, 3> kSwellPotentials = {{{"low", 1}, {"medium", 2}, {"high", 3}}};
+constexpr std::array<Choice, 2> kMoisturePotentials = {{{"low", 1}, {"high", 2}}};
+
+constexpr std::array<Field<FlexSwellingInput>, 2> kSwellingFields = {{
+    choice_key("swell_potential", &FlexSwellingInput::swell_potential, kSwellPotentials, required(),
+               "swell potential of the subgrade: low (3 to 5 % swell by ASTM D-1883), "
+               "medium (6 to 10 %) or high (over 10 %)"),
+    choice_key("moisture_fluctuation", &FlexSwellingInput::moisture_potential, kMoisturePotentials,
+               required(), "potential for moisture fluctuation"),
+}};
+
+constexpr std::string_view kInLightDesign = "in a light-aircraft design";
+
+bool frost_group(int32_t code) {
+  return code >= 1 && code <= 4;
+}
+
+std::string frost_code_text(int32_t code) {
+  return "frost code " + std::to_string(code);
+}
+
+// Subgrade CBR and frost penetration data, by the subgrade frost code.
+void check_subgrade(const Section& root, FlexDesignFile& design) {
+  if (!root.has("frost_code") || root.has_problem("frost_code")) return;
+  const int32_t code = design.subgrade_frost_code;
+  const int32_t line = root.line_of("frost_code");
+  if (frost_group(code)) {
+    root.refuse("subgrade_cbr",
+                "with " + frost_code_text(code) + ": the frost support index takes its place");
+    design.subgrade_cbr = 0.0f;
+  } else {
+    root.require("subgrade_cbr", line,
+                 "the design with " + frost_code_text(code) + " uses the subgrade CBR");
+  }
+  if (code == 0) {
+    for (const std::string_view key : {"degree_days", "dry_density"}) {
+      root.require(key, line, "frost code 0 computes the depth of frost penetration");
+    }
+  } else if (root.has("degree_days") != root.has("dry_density")) {
+    const std::string_view given = root.has("degree_days") ? "degree_days" : "dry_density";
+    const std::string_view other = root.has("degree_days") ? "dry_density" : "degree_days";
+    root.require(other, root.line_of(given),
+                 "the depth of frost penetration needs it with " + std::string(given));
+  }
+}
+
+void read_subbases(const Section& root, FlexDesignFile& design) {
+  const std::vector<Section> entries = root.array("subbase");
+  if (design.light_aircraft_design) {
+    root.refuse("subbase", std::string(kInLightDesign) + ": its section has one 20-CBR subbase");
+    return;
+  }
+  const bool subgrade_known = root.has("frost_code") && !root.has_problem("frost_code");
+  for (std::size_t j = 0; j < entries.size(); ++j) {
+    const Section& entry = entries[j];
+    if (j == kMaxSubbaseEntries) {
+      entry.problem_at(entry.line(), "", "a design has at most 3 subbases; this is subbase 4");
+      return;
+    }
+    FlexSubbaseInput subbase;
+    read_fields(entry, kSubbaseFields, subbase);
+    std::optional<int32_t> code;  // the subbase's frost code, once known to be good
+    if (subgrade_known && frost_group(design.subgrade_frost_code)) {
+      entry.require("frost_code", entry.line(),
+                    "the subgrade is in a frost group, so each subbase has its frost code");
+      if (entry.has("frost_code") && !entry.has_problem("frost_code")) code = subbase.frost_code;
+    } else if (subgrade_known) {
+      entry.refuse("frost_code",
+                   "while the subgrade frost code is -1 or 0 (every subbase then has frost "
+                   "code 0)");
+      subbase.frost_code = 0;
+      code = 0;
+    }
+    if (code && frost_group(*code)) {
+      entry.refuse("cbr",
+                   "with " + frost_code_text(*code) + ": the frost support index takes its place");
+      subbase.cbr = 0.0f;
+    } else if (code) {
+      entry.require("cbr", entry.line(), "the CBR of the subbase");
+    }
+    design.subbases.push_back(subbase);
+  }
+}
+
+void read_optional_results(const Section& root, FlexDesignFile& design) {
+  const auto table = [&](std::string_view name) -> std::optional<Section> {
+    std::optional<Section> section = root.table(name);
+    if (section && design.light_aircraft_design) {
+      root.refuse(name, std::string(kInLightDesign) + ": its report has no such section");
+      return std::nullopt;
+    }
+    return section;
+  };
+  if (const std::optional<Section> section = table("stabilized")) {
+    FlexStabilizedInput stabilized;
+    read_fields(*section, kStabilizedFields, stabilized);
+    for (const std::string_view key : {"subbase_material", "subbase_factor"}) {
+      if (design.subbases.empty()) {
+        section->refuse(key, "without subbases");
+      } else {
+        section->require(key, section->line(), "the design has subbases");
+      }
+    }
+    if (design.subbases.empty()) {
+      stabilized.subbase_material = 0;
+      stabilized.subbase_equivalency_factor = 0.0f;
+    }
+    design.stabilized = stabilized;
+  }
+  if (const std::optional<Section> section = table("compaction")) {
+    FlexCompactionInput compaction;
+    read_fields(*section, kCompactionFields, compaction);
+    design.compaction = compaction;
+  }
+  if (const std::optional<Section> section = table("swelling")) {
+    FlexSwellingInput swelling;
+    read_fields(*section, kSwellingFields, swelling);
+    design.swelling = swelling;
+  }
+}
+
+}  // namespace
+
+FlexDesignFileResult read_flex_design(Document& document, const AircraftCatalogue& catalogue,
+                                      std::span<const std::string_view> extra_tables) {
+  if (!document.parsed()) return {std::nullopt, document.problems()};
+  const Section root = document.root();
+  FlexDesignFile design;
+  std::vector<std::string_view> tables(kRootTables.begin(), kRootTables.end());
+  tables.insert(tables.end(), extra_tables.begin(), extra_tables.end());
+  read_fields(root, kRootFields, design, tables);
+
+  const design_file::TrafficMix mix = read_traffic_mix(root, catalogue);
+  design.mix = mix.entries;
+  design.light_aircraft_design = mix.light_aircraft;
+
+  check_subgrade(root, design);
+  read_subbases(root, design);
+  if (design.light_aircraft_design) {
+    root.refuse("base_course", std::string(kInLightDesign) + ": its section is fixed");
+    design.base_item = 0;
+  } else {
+    root.require("base_course", root.line(), "the base course material, P-209 or P-208");
+  }
+  read_optional_results(root, design);
+
+  if (document.has_problems()) return {std::nullopt, document.problems()};
+  design.given = document.given();
+  return {design, {}};
+}
+
+design_file::AircraftCatalogue flex_catalogue(const Catalogue& loaded) {
+  design_file::AircraftCatalogue catalogue;
+  for (int32_t t = 1; t <= loaded.aircraft_type_count; ++t) {
+    const AircraftType& type = loaded.aircraft[t];
+    catalogue.push_back({type.aircraft_name, type.gross_load, type.gear_type});
+  }
+  return catalogue;
+}
+
+FlexDesignFileResult read_flex_design_file(const std::string& path,
+                                           const design_file::AircraftCatalogue& catalogue) {
+  Document document = Document::from_file(path);
+  return read_flex_design(document, catalogue);
+}
+
+FlexDesignFileResult read_flex_design_text(std::string_view text,
+                                           const design_file::AircraftCatalogue& catalogue) {
+  Document document(text);
+  return read_flex_design(document, catalogue);
+}
+
+std::string flex_design_file_reference() {
+  const std::array<SectionReference, 6> sections = {{
+      {"Top level",
+       "The project title and the subgrade. A traffic mix of the light aircraft alone is a "
+       "light-aircraft design: it takes the title, frost_code, subgrade_cbr, degree_days and "
+       "dry_density only.",
+       keys_of(kRootFields)},
+      {"[[mix]]",
+       "The traffic mix: one table per aircraft, 1 to 50 of them, in the order of the "
+       "equivalent departures table. The same aircraft may be given more than once.",
+       keys_of(traffic_mix_fields())},
+      {"[[subbase]]",
+       "Up to 3 subbases, the first on the subgrade, the last under the base; none for a "
+       "pavement without subbases.",
+       keys_of(kSubbaseFields)},
+      {"[stabilized]",
+       "Optional: the thicknesses of a stabilized base and subbase, added to the report.",
+       keys_of(kStabilizedFields)},
+      {"[compaction]",
+       "Optional: the compaction requirements of the subgrade, added to the report.",
+       keys_of(kCompactionFields)},
+      {"[swelling]", "Optional: the treatment of a swelling subgrade, added to the report.",
+       keys_of(kSwellingFields)},
+  }};
+  return reference_markdown(sections);
+}
+
+}  // namespace pave::flex

@@ -1,0 +1,358 @@
+#include "flexpave/program/design_run.hpp"
+
+#include <ostream>
+
+#include "common/console/record.hpp"
+#include "common/files/catalogue_lookup.hpp"
+#include "common/version.hpp"
+#include "flexpave/dialogue/compaction.hpp"
+#include "flexpave/dialogue/design_pass.hpp"
+#include "flexpave/dialogue/dialogue_state.hpp"
+#include "flexpave/dialogue/light_aircraft.hpp"
+#include "flexpave/dialogue/optional_results.hpp"
+#include "flexpave/dialogue/report_heading.hpp"
+#include "flexpave/dialogue/stabilized_layers.hpp"
+#include "flexpave/dialogue/swelling_subgrade.hpp"
+#include "flexpave/files/aircraft_file.hpp"
+#include "flexpave/program/section_drawing_of.hpp"
+
+namespace pave::flex {
+
+namespace {
+
+constexpr std::string_view kProgram = "flexpave";
+
+// The answers of the stabilization questions for the materials of the file: the
+// subbase is asked only when the design has subbases, and the last material
+// answered is the one that requests the section.
+void set_stabilization(const FlexStabilizedInput& file, int32_t subbase_count,
+                       SectionAnswers& answers) {
+  StabilizationAnswers& stabilization = answers.stabilization;
+  const StabilizationMaterial base = stabilization_material_of(file.base_material);
+  stabilization.base_material = base.material_text;
+  stabilization.base_factor_range = base.base_range;
+  stabilization.base_equivalency_factor = file.base_equivalency_factor;
+  answers.stabilization_type = file.base_material;
+  if (subbase_count == 0) return;
+  const StabilizationMaterial subbase = stabilization_material_of(file.subbase_material);
+  stabilization.subbase_material = subbase.material_text;
+  stabilization.subbase_factor_range = subbase.subbase_range;
+  stabilization.subbase_equivalency_factor = file.subbase_equivalency_factor;
+  answers.stabilization_type = file.subbase_material;
+}
+
+const char* const kAreaKeys[3] = {"critical", "noncritical", "edge"};
+
+Json cbr_thickness_json(const CbrThickness& thickness) {
+  return Json{{"thickness_in", thickness.thickness},
+              {"closed", thickness.closed},
+              {"equivalent_pressure_psi", thickness.equivalent_pressure}};
+}
+
+Json area_table_json(const AreaTable& table) {
+  Json areas = Json::object();
+  for (int32_t a = 0; a < table.area_count; ++a) {
+    const AreaThicknesses& area = table.areas[static_cast<std::size_t>(a)];
+    Json subbases = Json::array();
+    float total = area.surface_thickness + area.layer_thickness[1];
+    for (int32_t j = 1; j <= table.subbase_count; ++j) {
+      subbases.push_back(area.layer_thickness[static_cast<std::size_t>(j + 1)]);
+      total += area.layer_thickness[static_cast<std::size_t>(j + 1)];
+    }
+    areas[kAreaKeys[a]] = Json{{"label", trimmed(area.traffic_area_name)},
+                               {"total_in", total},
+                               {"surface_in", area.surface_thickness},
+                               {"base_in", area.layer_thickness[1]},
+                               {"subbases_in", subbases}};
+  }
+  return areas;
+}
+
+Json inputs_json(const Catalogue& catalogue, const FlexRunInputs& run) {
+  const FlexInputs& inputs = run.inputs;
+  Json mix = Json::array();
+  for (int32_t i = 1; i <= inputs.traffic.mix_count; ++i) {
+    const MixEntry& entry = inputs.traffic.mix[i];
+    Json item{{"aircraft", trimmed(catalogue.aircraft[entry.mix_type].aircraft_name)},
+              {"load_lb", entry.mix_design_load}};
+    if (!run.light) item["annual_departures"] = entry.mix_departures;
+    mix.push_back(item);
+  }
+  Json json{{"project_title", trimmed(run.project_title)},
+            {"light_aircraft_design", run.light},
+            {"mix", mix},
+            {"subgrade_frost_code", inputs.subgrade_frost_code},
+            {"subgrade_cbr", inputs.subgrade_cbr},
+            {"subgrade_design_strength", subgrade_strength(inputs)},
+            {"degree_days", inputs.degree_days},
+            {"dry_density_lb_per_cu_ft", inputs.dry_density}};
+  if (run.light) return json;
+  Json subbases = Json::array();
+  for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
+    subbases.push_back(Json{{"frost_code", inputs.subbase_frost_code[j]},
+                            {"cbr", inputs.subbase_cbr[j]},
+                            {"design_strength", subbase_strength(inputs, j)}});
+  }
+  json["subbases"] = subbases;
+  json["base_item"] = inputs.base_item == 208 ? "P-208" : "P-209";
+  const SectionAnswers& answers = run.answers;
+  if (answers.stabilization_type > 0) {
+    const StabilizationAnswers& s = answers.stabilization;
+    Json stabilized{{"base_material", trimmed(s.base_material)},
+                    {"base_equivalency_factor", s.base_equivalency_factor}};
+    if (inputs.subbase_count > 0) {
+      stabilized["subbase_material"] = trimmed(s.subbase_material);
+      stabilized["subbase_equivalency_factor"] = s.subbase_equivalency_factor;
+    }
+    json["stabilized"] = stabilized;
+  }
+  if (answers.compaction_subgrade_type > 0) {
+    json["compaction"] = Json{
+        {"subgrade_soil", answers.compaction_subgrade_type == 1 ? "cohesionless" : "cohesive"}};
+  }
+  if (answers.swelling_requested > 0) {
+    json["swelling"] = Json{{"swell_potential", answers.swelling.swell_potential},
+                            {"moisture_potential", answers.swelling.moisture_potential}};
+  }
+  return json;
+}
+
+Json layer_section_json(const LayerSection& section, int32_t subbase_count) {
+  Json subbases = Json::array();
+  for (int32_t j = 1; j <= subbase_count; ++j) subbases.push_back(section.subbase_thickness[j]);
+  return Json{{"surface_in", section.surface_thickness},
+              {"base_in", section.base_thickness},
+              {"minimum_base_in", section.minimum_base_thickness},
+              {"subbases_in", subbases}};
+}
+
+Json regular_results_json(const Catalogue& catalogue, const FlexRunInputs& run,
+                          const FlexDesign& design) {
+  const FlexInputs& inputs = run.inputs;
+  const FlexControlling& controlling = design.controlling;
+  Json entries = Json::array();
+  for (int32_t i = 1; i <= inputs.traffic.mix_count; ++i) {
+    Json entry{
+        {"aircraft", trimmed(catalogue.aircraft[inputs.traffic.mix[i].mix_type].aircraft_name)},
+        {"load_lb", inputs.traffic.mix[i].mix_design_load},
+        {"annual_departures", inputs.traffic.mix[i].mix_departures},
+        {"equivalent_annual_departures", entry_equivalent_departures(catalogue, controlling, i)}};
+    if (controlling.entries_sized) entry["thickness"] = cbr_thickness_json(controlling.sizing[i]);
+    entries.push_back(entry);
+  }
+  Json above_subbases = Json::array();
+  for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
+    above_subbases.push_back(cbr_thickness_json(design.above_subbase[j]));
+  }
+  const int32_t entry = controlling.controlling_entry;
+  Json results{
+      {"controlling_aircraft",
+       Json{{"entry", entry},
+            {"aircraft", trimmed(catalogue.aircraft[controlling.controlling_type].aircraft_name)},
+            {"load_lb", inputs.traffic.mix[entry].mix_design_load},
+            {"equivalent_annual_departures", design.equivalent_departures}}},
+      {"mix", entries},
+      {"total_above_subgrade", cbr_thickness_json(design.above_subgrade)},
+      {"total_above_subbases", above_subbases},
+      {"section", layer_section_json(design.section, inputs.subbase_count)},
+      {"traffic_areas", area_table_json(design.areas)},
+      {"subminimal_base_in", design.areas.subminimal_base}};
+  const OptionalSections& sections = design.sections;
+  if (sections.stabilized) {
+    results["stabilized"] =
+        Json{{"minimum_total", cbr_thickness_json(sections.stabilized->min_total_thickness)},
+             {"traffic_areas", area_table_json(sections.stabilized->table)}};
+  }
+  if (sections.compaction) {
+    results["compaction"] =
+        Json{{"group", sections.compaction->group}, {"depths_in", sections.compaction->depths}};
+  }
+  if (sections.swelling) {
+    Json lines = Json::array();
+    for (const std::string& line : sections.swelling->lines) lines.push_back(trimmed(line));
+    results["swelling"] = Json{{"swell", trimmed(sections.swelling->swell_text)},
+                               {"percent_swell", trimmed(sections.swelling->percent_swell_text)},
+                               {"moisture", trimmed(sections.swelling->moisture_text)},
+                               {"treatment_rating", sections.swelling->treatment_rating},
+                               {"treatment", lines}};
+  }
+  return results;
+}
+
+Json light_results_json(const LightDesign& light) {
+  const auto lookup = [](const LightLookup& l) {
+    return Json{{"thickness_in", l.thickness}, {"found", l.found}};
+  };
+  return Json{{"total_above_subgrade", lookup(light.above_subgrade)},
+              {"total_above_subbase", lookup(light.above_subbase)},
+              {"base_cbr", kLightBaseCbr},
+              {"subbase_cbr", kLightSubbaseCbr},
+              {"section", layer_section_json(light.section, kLightSubbaseCount)}};
+}
+
+std::string thickness_note(std::string_view what, const CbrThickness& thickness) {
+  return "the thickness iteration " + std::string(what) + " did not close; the last value, " +
+         std::to_string(thickness.thickness) + " in, is used";
+}
+
+}  // namespace
+
+FlexRunInputs flex_run_inputs(const Catalogue& catalogue, const FlexDesignFile& file) {
+  FlexRunInputs run;
+  FlexInputs& inputs = run.inputs;
+  run.light = file.light_aircraft_design;
+  run.project_title = padded(file.project_title, kProjectTitleWidth);
+  TrafficMix& traffic = inputs.traffic;
+  traffic.mix_count = static_cast<int32_t>(file.mix.size());
+  for (int32_t i = 1; i <= traffic.mix_count; ++i) {
+    const design_file::MixInput& entry = file.mix[static_cast<std::size_t>(i - 1)];
+    traffic.mix[i] = MixEntry{entry.aircraft, entry.load, entry.departures};
+  }
+  inputs.design_aircraft_label =
+      traffic.mix_count >= 2
+          ? padded("MIXED AIRCRAFT", kDesignAircraftLabelWidth)
+          : catalogue.aircraft[traffic.mix[1].mix_type].aircraft_name + std::string(18, ' ');
+  inputs.subgrade_frost_code = file.subgrade_frost_code;
+  inputs.subgrade_cbr = file.subgrade_cbr;
+  inputs.degree_days = file.degree_days;
+  inputs.dry_density = file.dry_density;
+  if (inputs.subgrade_frost_code == 0) {
+    run.frost_lookup_failed = !look_up_frost_penetration(inputs).found;
+  }
+  if (run.light) return run;
+  inputs.subbase_count = static_cast<int32_t>(file.subbases.size());
+  for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
+    inputs.subbase_frost_code[j] = file.subbases[static_cast<std::size_t>(j - 1)].frost_code;
+    inputs.subbase_cbr[j] = file.subbases[static_cast<std::size_t>(j - 1)].cbr;
+  }
+  inputs.base_item = file.base_item;
+  if (file.stabilized) set_stabilization(*file.stabilized, inputs.subbase_count, run.answers);
+  if (file.compaction)
+    run.answers.compaction_subgrade_type = file.compaction->compaction_subgrade_type;
+  if (file.swelling) {
+    run.answers.swelling_requested = 1;
+    run.answers.swelling.swell_potential = file.swelling->swell_potential;
+    run.answers.swelling.moisture_potential = file.swelling->moisture_potential;
+  }
+  return run;
+}
+
+FlexRunResults write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
+                                 Console& console) {
+  FlexRunResults results;
+  const OutputRange range = kDiskAndPrinterPass;
+  const OutputPass pass(console);
+  if (run.light) {
+    results.light = light_design(run.inputs, LightDesign{});
+    light_report_header(run.inputs, run.project_title, range, console);
+    light_design_results(run.inputs, results.light, range, console);
+    return results;
+  }
+  OptionalResults optional;
+  optional.stabilized_layers = stabilized_layers;
+  optional.compaction_requirements = compaction_requirements;
+  optional.swelling_subgrade_treatment = swelling_subgrade_treatment;
+  SectionAnswers answers = run.answers;
+  results.design = design(catalogue, run.inputs, answers);
+  write_report_heading(run.inputs, run.project_title, range, console);
+  const SectionContext context{catalogue, run.inputs, &results.design, nullptr};
+  write_design_pass(context, answers, range, optional, console);
+  return results;
+}
+
+std::vector<std::string> flex_run_notes(const FlexRunInputs& run, const FlexRunResults& results) {
+  std::vector<std::string> notes;
+  if (run.frost_lookup_failed) {
+    notes.push_back(
+        "the depth of frost penetration is outside its table (interpolation "
+        "failure); the report shows 0");
+  }
+  if (run.light) {
+    if (!results.light.above_subgrade.found || !results.light.above_subbase.found) {
+      notes.push_back("a light-aircraft thickness is outside its table (interpolation failure)");
+    }
+    return notes;
+  }
+  const FlexDesign& design = results.design;
+  if (design.controlling.entries_sized) {
+    for (int32_t i = 1; i <= run.inputs.traffic.mix_count; ++i) {
+      if (!design.controlling.sizing[i].closed) {
+        notes.push_back(
+            thickness_note("of mix entry " + std::to_string(i), design.controlling.sizing[i]));
+      }
+    }
+  }
+  if (!design.above_subgrade.closed) {
+    notes.push_back(thickness_note("above the subgrade", design.above_subgrade));
+  }
+  for (int32_t j = 1; j <= run.inputs.subbase_count; ++j) {
+    if (!design.above_subbase[j].closed) {
+      notes.push_back(
+          thickness_note("above subbase " + std::to_string(j), design.above_subbase[j]));
+    }
+  }
+  if (design.sections.stabilized && !design.sections.stabilized->min_total_thickness.closed) {
+    notes.push_back(thickness_note("of the minimum total for stabilization",
+                                   design.sections.stabilized->min_total_thickness));
+  }
+  return notes;
+}
+
+Json flex_results_json(const Catalogue& catalogue, const std::string& catalogue_path,
+                       const FlexRunInputs& run, const FlexRunResults& results) {
+  Json json{{"program", kProgram},
+            {"version", kVersion},
+            {"catalogue", catalogue_path},
+            {"inputs", inputs_json(catalogue, run)}};
+  Json derived{{"frost_penetration_in", run.inputs.frost_penetration},
+               {"frost_lookup_failed", run.frost_lookup_failed}};
+  json["inputs"]["derived"] = derived;
+  json["results"] = run.light ? light_results_json(results.light)
+                              : regular_results_json(catalogue, run, results.design);
+  json["notes"] = flex_run_notes(run, results);
+  return json;
+}
+
+int run_flex_design(const DesignRunOptions& options, std::ostream& out, std::ostream& errors) {
+  Catalogue catalogue;
+  std::string path;
+  try {
+    path = locate_catalogue(kProgram, options.catalogue, kAircraftFileName, errors);
+    load_aircraft_file(catalogue, path);
+  } catch (const AircraftFileError& error) {
+    errors << error.what() << '\n';
+    return kExitBadUsage;
+  }
+  const FlexDesignFileResult read =
+      read_flex_design_file(options.design_file, flex_catalogue(catalogue));
+  if (!read.inputs) {
+    write_design_file_problems(options.design_file, read.problems, errors);
+    return kExitBadUsage;
+  }
+  const FlexRunInputs run = flex_run_inputs(catalogue, *read.inputs);
+  DesignRunChannels channels(kProgram, errors);
+  if (!options.report_file.empty() &&
+      !channels.open_report_file(options.report_file, options.force)) {
+    return kExitOutputLost;
+  }
+  const FlexRunResults results = write_flex_report(catalogue, run, channels.console());
+  const std::string printed = channels.finish();
+  std::vector<std::string> notes = flex_run_notes(run, results);
+  bool lost = channels.output_lost();
+  if (!options.section_svg.empty() && run.light) {
+    notes.push_back("no section is drawn for a light-aircraft design (--section-svg)");
+  } else if (!options.section_svg.empty()) {
+    const section::SectionDrawing drawing = flex_section_drawing(
+        run.inputs, results.design,
+        {"FLEXIBLE PAVEMENT SECTION, " + trimmed_right(run.inputs.design_aircraft_label),
+         trimmed_right(run.project_title), "Catalogue " + path},
+        &run.answers.stabilization);
+    lost =
+        !write_file(kProgram, options.section_svg, section::section_svg(drawing), errors) || lost;
+  }
+  return deliver_design_run(kProgram, options, printed,
+                            json_text(flex_results_json(catalogue, path, run, results)), notes,
+                            lost, out, errors);
+}
+
+}  // namespace pave::flex

@@ -1,0 +1,54 @@
+// A flexible design from a design file: its inputs as the dialogue would hold them
+// after the same answers, the report pass of the end-of-run choice "disk and
+// printer" on the design run's channels, and the results as JSON.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "common/console/console.hpp"
+#include "common/files/json_results.hpp"
+#include "common/frame/design_run.hpp"
+#include "flexpave/core/flex_catalogue.hpp"
+#include "flexpave/core/flex_design.hpp"
+#include "flexpave/core/flex_inputs.hpp"
+#include "flexpave/core/light_design.hpp"
+#include "flexpave/core/section_answers.hpp"
+#include "flexpave/files/design_file.hpp"
+
+namespace pave::flex {
+
+// The inputs of a design file, mapped onto the inputs of the design core.
+struct FlexRunInputs {
+  FlexInputs inputs;
+  SectionAnswers answers;            // the optional sections the file asks for
+  std::string project_title;         // 40 characters, blank-padded
+  bool light = false;                // a light-aircraft design
+  bool frost_lookup_failed = false;  // the depth of frost penetration is outside its table
+};
+
+FlexRunInputs flex_run_inputs(const Catalogue& catalogue, const FlexDesignFile& file);
+
+// Everything the report of the run shows.
+struct FlexRunResults {
+  FlexDesign design;  // a regular design
+  LightDesign light;  // a light-aircraft design
+};
+
+// Computes the design and writes its report on the disk and printer channels of
+// `console`, as the dialogue's report pass for "disk and printer" writes it.
+FlexRunResults write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
+                                 Console& console);
+
+// The conditions the report states in words, one line each (none for a clean design).
+std::vector<std::string> flex_run_notes(const FlexRunInputs& run, const FlexRunResults& results);
+
+// The program, the catalogue, every input used and every result the report shows.
+Json flex_results_json(const Catalogue& catalogue, const std::string& catalogue_path,
+                       const FlexRunInputs& run, const FlexRunResults& results);
+
+// The whole design run of --design; returns the exit status.
+int run_flex_design(const DesignRunOptions& options, std::ostream& out, std::ostream& errors);
+
+}  // namespace pave::flex

@@ -1,0 +1,85 @@
+#include "flexpave/program/section_drawing_of.hpp"
+
+#include <cstdio>
+
+#include "common/console/record.hpp"
+
+namespace pave::flex {
+
+namespace {
+
+using section::Column;
+using section::Layer;
+using section::Material;
+
+std::string one_decimal(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+  return text;
+}
+
+// The layers of one traffic area from the surface down: surface, base, then the
+// subbases from the top one (subbase_count) to subbase 1 on the subgrade.
+Column area_column(const AreaThicknesses& area, int32_t subbase_count, const std::string& base,
+                   const std::string& subbase, const std::string& subbase_item,
+                   Material base_material, Material subbase_material, const std::string& suffix) {
+  Column column;
+  column.heading = trimmed_right(area.traffic_area_name) + suffix;
+  column.layers.push_back({"SURFACE", area.surface_thickness, Material::surface});
+  column.layers.push_back({base, area.layer_thickness[1], base_material});
+  for (int32_t j = subbase_count; j >= 1; --j) {
+    column.layers.push_back({subbase + " " + std::to_string(j) + subbase_item,
+                             area.layer_thickness[static_cast<std::size_t>(j) + 1],
+                             subbase_material});
+  }
+  return column;
+}
+
+// The item of a stabilized material ("P-304" of "P-304, CEMENT TREATED BASE").
+std::string item_of(const std::string& material) {
+  return trimmed_right(material.substr(0, material.find(',')));
+}
+
+std::string subgrade_label(const FlexInputs& inputs) {
+  const int32_t code = inputs.subgrade_frost_code;
+  if (code >= 1 && code <= 4) {
+    return "SUBGRADE FG-" + std::to_string(code) + ", FROST SUPPORT INDEX " +
+           one_decimal(subgrade_strength(inputs));
+  }
+  return "SUBGRADE CBR " + one_decimal(inputs.subgrade_cbr);
+}
+
+}  // namespace
+
+section::SectionDrawing flex_section_drawing(const FlexInputs& inputs, const FlexDesign& design,
+                                             std::vector<std::string> title_lines,
+                                             const StabilizationAnswers* stabilization) {
+  section::SectionDrawing drawing;
+  drawing.title_lines = std::move(title_lines);
+  const std::string base = "BASE P-" + std::to_string(inputs.base_item);
+  const AreaTable& areas = design.areas;
+  for (int32_t a = 0; a < areas.area_count; ++a) {
+    drawing.columns.push_back(area_column(areas.areas[static_cast<std::size_t>(a)],
+                                          areas.subbase_count, base, "SUBBASE", "", Material::base,
+                                          Material::subbase, ""));
+  }
+  if (design.sections.stabilized) {
+    const AreaTable& stabilized = design.sections.stabilized->table;
+    const std::string base_name = stabilization ? item_of(stabilization->base_material) : "";
+    const std::string subbase_name = stabilization ? item_of(stabilization->subbase_material) : "";
+    for (int32_t a = 0; a < stabilized.area_count; ++a) {
+      drawing.columns.push_back(
+          area_column(stabilized.areas[static_cast<std::size_t>(a)], stabilized.subbase_count,
+                      base_name.empty() ? "STABILIZED BASE" : "STABILIZED BASE " + base_name,
+                      "STABILIZED SUBBASE", subbase_name.empty() ? "" : " " + subbase_name,
+                      Material::stabilized, Material::stabilized, ", STABILIZED"));
+    }
+  }
+  drawing.subgrade_label = subgrade_label(inputs);
+  if (inputs.subgrade_frost_code >= 0 && inputs.frost_penetration > 0.0f) {
+    drawing.frost_depth = inputs.frost_penetration;
+  }
+  return drawing;
+}
+
+}  // namespace pave::flex

@@ -1,0 +1,32 @@
+// What the rigidpave dialogue remembers between its screens besides the design
+// inputs: where the reports go, and what the review screen has seen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/console/channels.hpp"
+
+namespace pave::rigid {
+
+inline constexpr int kProjectTitleWidth = 40;
+inline constexpr int kFileNameWidth = 8;
+
+// The destination of the reports, chosen at the end-of-run menu.
+struct ReportDestination {
+  OutputRange range = kScreenPass;  // the channels of the next design pass
+  std::string project_title = std::string(kProjectTitleWidth, ' ');
+  std::string disk_file_name = std::string(kFileNameWidth, ' ');
+  // Shown as the last file name; "RADOUT" once the end-of-run menu is reached while
+  // no report file has been opened.
+  std::string last_disk_file_name = std::string(kFileNameWidth - 1, ' ') + "X";
+  bool disk_file_open = false;  // a disk report file has been opened
+};
+
+// The review screen's memory, which decides what the frost screens ask after it.
+struct ReviewMemory {
+  bool review_done = false;       // the review screen has been left once
+  int32_t review_frost_code = 0;  // -1: frost not considered, review not yet left
+};
+
+}  // namespace pave::rigid

@@ -1,0 +1,213 @@
+// Review screen of rigidpave.
+#include "rigidpave/dialogue/review_screen.hpp"
+
+#include "rigidpave/dialogue/concrete_entry.hpp"
+#include "rigidpave/dialogue/design_parameters.hpp"
+#include "rigidpave/dialogue/steel_screen.hpp"
+#include "rigidpave/dialogue/traffic_mix_entry.hpp"
+
+namespace pave::rigid {
+
+namespace {
+
+// A line of the list: 16 blanks and the item text.
+Record item(std::string_view text) {
+  return record().blanks(16).text(text);
+}
+
+std::string_view granular_type_text(const RigidInputs& inputs) {
+  if (inputs.granular_base_thickness <= 0.0f) return "--------- ";
+  return inputs.granular_base_type == 1 ? " CRUSHED  " : "UNCRUSHED ";
+}
+
+// Performs the change of item `number` (not 2, 22 or 23).
+void change_item(const Catalogue& catalogue, RigidInputs& inputs, ReviewMemory& review,
+                 Console& console, int32_t number) {
+  switch (number) {
+    case 1:
+      enter_traffic_mix(catalogue, inputs, console, false);
+      break;
+    case 3:
+      ask_frost_code(inputs, review, console);
+      review.review_frost_code = inputs.frost_code;
+      nonfrost_base(inputs, console, false);
+      break;
+    case 4:
+      ask_subgrade_modulus(inputs, console);
+      break;
+    case 5:
+      if (!review.review_done || inputs.nonfrost_base_thickness == 0.0f ||
+          review.review_frost_code == -1) {
+        nonfrost_base(inputs, console, true);
+      }
+      break;
+    case 6:
+    case 7:
+      ask_granular_base(inputs, console);
+      break;
+    case 8:
+      ask_stabilized_subbase(inputs, console);
+      break;
+    case 9:
+      ask_gear_orientation(catalogue, inputs, console);
+      break;
+    case 10:
+      ask_flexural_strength(console, kNewConcreteLabel, inputs.new_concrete_strength);
+      break;
+    case 11:
+      ask_steel(inputs, console);
+      break;
+    case 12:
+      ask_elastic_modulus(inputs, console);
+      break;
+    case 13:
+      ask_poissons_ratio(inputs, console);
+      break;
+    case 14:
+    case 15:
+      ask_existing_slab_thickness(inputs, console);
+      break;
+    case 16:
+      ask_flexural_strength(console, kBaseSlabLabel, inputs.base_slab_strength);
+      break;
+    case 18:
+    case 19:
+      ask_condition_indexes(inputs, console);
+      break;
+    case 20:
+      ask_frost_depth_data(inputs, console, FrostDepthData::degree_days);
+      break;
+    case 21:
+      ask_frost_depth_data(inputs, console, FrostDepthData::dry_density);
+      break;
+    default:  // 17: nothing changes
+      break;
+  }
+}
+
+}  // namespace
+
+void clear_bases_for_frost_code(RigidInputs& inputs) {
+  if (inputs.frost_code > 0) {
+    inputs.granular_base_type = 0;
+    inputs.granular_base_thickness = 0.0f;
+  } else {
+    inputs.nonfrost_base_thickness = 0.0f;
+  }
+}
+
+Lines review_screen(const Catalogue& catalogue, const RigidInputs& inputs) {
+  Lines screen;
+  screen.empty(10).line(item("************** DESIGN PARAMETERS **************"));
+  screen.empty().line(
+      item("<  1 >   AIRCRAFT").blanks(7).text("DESIGN LOAD").blanks(3).text("DESIGN DEPARTURES"));
+  const TrafficMix& traffic = inputs.traffic;
+  for (int32_t i = 1; i <= traffic.mix_count; ++i) {
+    const MixEntry& entry = traffic.mix[i];
+    const AircraftType& type = catalogue.aircraft[entry.mix_type];
+    screen.line(record()
+                    .blanks(25)
+                    .text(type.aircraft_name, kAircraftNameWidth)
+                    .text(type.aircraft_code, kAircraftCodeWidth)
+                    .blanks(3)
+                    .real(entry.mix_design_load, 8, 0)
+                    .blanks(9)
+                    .real(entry.mix_departures, 8, 0));
+  }
+  screen.line(item("<  2 >   PAVEMENT TYPE            = ")
+                  .text(inputs.pavement_type == 1 ? "  NEW   " : "OVERLAY ", 10));
+  screen.line(item("<  3 >   FROST CODE               =")
+                  .blanks(5)
+                  .text("FG - ")
+                  .integer(inputs.frost_code, 1));
+  screen.line(item(inputs.frost_code == 0 ? "<  4 >   SUBGRADE K               ="
+                                          : "<  4 >   FROST INDEX OF REACTION  =")
+                  .blanks(5)
+                  .real(design_subgrade_modulus(inputs), 6, 2));
+  screen.line(item("<  5 >   NONFROST BASE THICKNESS  =")
+                  .blanks(6)
+                  .real(inputs.nonfrost_base_thickness, 5, 2));
+  screen.line(item("<  6 >   GRANULAR BASE THICKNESS  =")
+                  .blanks(6)
+                  .real(inputs.granular_base_thickness, 5, 2));
+  screen.line(item("<  7 >   TYPE OF GRANULAR BASE    = ").text(granular_type_text(inputs), 10));
+  screen.line(item("<  8 >   STABILIZED BASE THICKNESS=")
+                  .blanks(6)
+                  .real(inputs.stabilized_base_thickness, 5, 2));
+  screen.line(item("<  9 >   TYPE OF DESIGN           =")
+                  .blanks(3)
+                  .text(design_type_text(inputs), kDesignTypeTextWidth));
+  screen.line(
+      item("< 10 >   NEW CONCRETE STRENGTH    = ").real(inputs.new_concrete_strength, 10, 2));
+  if (inputs.slab_length_input > 0.0f) {
+    screen.line(
+        item("< 11 >   SLAB LENGTH              =").blanks(6).real(inputs.slab_length_input, 5, 1));
+  } else {
+    screen.line(
+        item("< 11 >   AREA(INS.) NEW STEEL     =").blanks(7).real(inputs.steel_area_input, 4, 2));
+  }
+  if (inputs.slab_length_input > 0.0f || inputs.steel_area_input > 0.0f) {
+    screen.line(
+        item("< 11A>   STEEL WORKING STRESS(PSI)= ").real(inputs.steel_working_stress, 10, 2));
+  }
+  screen.line(item("< 12 >   MODULUS OF ELASTICITY    = ").real(inputs.elastic_modulus, 10, 2));
+  screen.line(item("< 13 >   POISSON'S RATIO")
+                  .blanks(10)
+                  .text("=")
+                  .blanks(6)
+                  .real(inputs.poissons_ratio, 5, 2));
+  if (inputs.pavement_type == 2) {
+    screen.line(item("< 14 >   BASE SLAB THICKNESS      =")
+                    .blanks(6)
+                    .real(inputs.base_slab_thickness, 5, 2));
+    screen.line(
+        item("< 16 >   SLAB CONCRETE STRENGTH   = ").real(inputs.base_slab_strength, 10, 2));
+    screen.line(
+        item("< 18 >   CONDITION INDEX RIGID    =").blanks(7).real(inputs.cond_index_rigid, 4, 2));
+    screen.line(item("< 19 >   CONDITION INDEX FLEXIBLE =")
+                    .blanks(7)
+                    .real(inputs.cond_index_flexible, 4, 2));
+  }
+  screen.line(item("< 20 >   DEGREE DAYS              = ").real(inputs.degree_days, 10, 2));
+  screen.line(item("< 21 >   DRY DENSITY              = ").real(inputs.dry_density, 10, 2));
+  screen.line(item("         FROST PENETRATION        = ").real(inputs.frost_penetration, 10, 2));
+  if (inputs.frost_code == 0) {
+    screen.line(
+        item("         65% OF FROST PENETRATION = ").real(0.65f * inputs.frost_penetration, 10, 2));
+  }
+  screen.line(item("< 22 >   ********     STOP PROGRAM     ********"));
+  screen.line(item("< 23 >   *******  CONTINUE CALCULATIONS  ******"));
+  if (inputs.pavement_type == 1) screen.empty();
+  screen.line(" SELECT NUMBER TO CHANGE. < 1 - 23 > ====> ");
+  return screen;
+}
+
+ReviewChoice review_design_parameters(const Catalogue& catalogue, RigidInputs& inputs,
+                                      ReviewMemory& review, Console& console) {
+  if (inputs.frost_considered == 2) {
+    if (!review.review_done) review.review_frost_code = -1;
+  } else {
+    review.review_frost_code = inputs.frost_code;
+  }
+  ReviewChoice choice = ReviewChoice::continue_design;
+  for (;;) {
+    clear_bases_for_frost_code(inputs);
+    console.write_prompt(review_screen(catalogue, inputs));
+    int32_t number = 0;
+    if (console.read_int(number) != Answer::value || number < 1 || number > 23) continue;
+    if (number == kReviewStop) {
+      choice = ReviewChoice::stop;
+      break;
+    }
+    if (number == kReviewContinue) break;
+    if (number == kReviewRestart) {
+      choice = ReviewChoice::restart;
+      break;
+    }
+    change_item(catalogue, inputs, review, console, number);
+  }
+  review.review_done = true;
+  return choice;
+}
+
+}  // namespace pave::rigid

@@ -1,0 +1,299 @@
+#include "rigidpave/files/design_file.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "common/files/design_file_reference.hpp"
+#include "rigidpave/core/steel_and_joints.hpp"
+
+namespace pave::rigid {
+
+namespace {
+
+using namespace pave::design_file;
+
+constexpr float kLightAircraftMaxLoad = 30000.0f;  // lb
+
+constexpr std::array<Choice, 2> kGearOrientations = {{{"parallel", 1}, {"angled", 2}}};
+constexpr std::array<Choice, 2> kGranularBaseTypes = {{{"crushed", 1}, {"uncrushed", 2}}};
+
+constexpr std::array<Field<RigidDesignFile>, 13> kRootFields = {{
+    text_key("title", &RigidDesignFile::project_title, 40, value(""),
+             "project title, printed in the report heading"),
+    choice_key("gear_orientation", &RigidDesignFile::design_option, kGearOrientations,
+               value("parallel"),
+               "gear of the controlling aircraft to the joints: parallel (standard design) "
+               "or angled (optional design, for a mix with a dual-tandem aircraft)"),
+    integer_key("frost_code", &RigidDesignFile::frost_code, from_to(0, 4), value(0),
+                "0: the design uses the modulus of subgrade reaction; 1 to 4: frost group "
+                "FG-1 to FG-4, the design uses the frost index of reaction of the non-frost "
+                "base (reduced subgrade strength)"),
+    real_key("degree_days", &RigidDesignFile::degree_days, "degree days", from_to(200, 4500),
+             rule("required with frost codes 1 to 4; else 0"),
+             "air freezing index, for the depth of frost penetration; given together with "
+             "dry_density, which means frost is considered"),
+    real_key("dry_density", &RigidDesignFile::dry_density, "lb/cu ft", from_to(100, 150),
+             rule("required with frost codes 1 to 4; else 0"),
+             "dry density of the subgrade, for the depth of frost penetration; given "
+             "together with degree_days"),
+    real_key("subgrade_k", &RigidDesignFile::subgrade_k, "pci", above_up_to(0, 500),
+             rule("required with frost code 0; not given with 1 to 4"),
+             "modulus of subgrade reaction"),
+    real_key("nonfrost_base_thickness", &RigidDesignFile::nonfrost_base_thickness, "in",
+             any_number(), value(0),
+             "non-frost base under the slab, for the frost index of reaction (less than 4 "
+             "in counts as 4); frost codes 1 to 4 only"),
+    real_key("granular_base_thickness", &RigidDesignFile::granular_base_thickness, "in",
+             any_number(), value(0), "granular base, 0 for none; frost code 0 only"),
+    choice_key("granular_base_type", &RigidDesignFile::granular_base_type, kGranularBaseTypes,
+               rule("required with a granular base; not given without"),
+               "granular base material: crushed or uncrushed"),
+    real_key("stabilized_base_thickness", &RigidDesignFile::stabilized_base_thickness, "in",
+             any_number(), value(0),
+             "stabilized subbase (cement stabilized P-304, bituminous stabilized P-201), 0 "
+             "for none; counted as crushed base of twice its thickness when over 1 in"),
+    real_key("flexural_strength", &RigidDesignFile::new_concrete_strength, "psi", any_number(),
+             rule("required; not given in a light-aircraft design"),
+             "flexural strength of the new concrete (of the overlay in an overlay design)"),
+    real_key("elastic_modulus", &RigidDesignFile::elastic_modulus, "psi", any_number(),
+             value(4000000), "modulus of elasticity of the concrete"),
+    real_key("poissons_ratio", &RigidDesignFile::poissons_ratio, "", any_number(), value(0.15),
+             "Poisson's ratio of the concrete"),
+}};
+
+constexpr std::array<std::string_view, 4> kRootTables = {"mix", "steel", "overlay",
+                                                         "light_aircraft"};
+
+constexpr std::array<Field<RigidOverlayInput>, 4> kOverlayFields = {{
+    real_key("existing_slab_thickness", &RigidOverlayInput::base_slab_thickness, "in", any_number(),
+             required(), "thickness of the existing slab"),
+    real_key("existing_flexural_strength", &RigidOverlayInput::base_slab_strength, "psi",
+             any_number(), required(), "flexural strength of the existing slab"),
+    real_key("condition_index_rigid", &RigidOverlayInput::cond_index_rigid, "", from_to(0, 1),
+             required(),
+             "condition of the existing slab for a rigid overlay: 1.00 little or no "
+             "structural cracking, 0.75 initial cracking, 0.35 progressive cracking"),
+    real_key("condition_index_flexible", &RigidOverlayInput::cond_index_flexible, "", from_to(0, 1),
+             required(),
+             "condition of the existing slab for a flexible overlay: 1.00 some closely "
+             "spaced cracking, 0.75 numerous cracks and severe spalling"),
+}};
+
+// The rows 1..6 of the steel table: type and yield strength (psi).
+constexpr std::array<Choice, 6> kSteelChoices = {{
+    {"A-615 40000", 1},
+    {"A-616 50000", 2},
+    {"A-616 60000", 3},
+    {"A-615 60000", 4},
+    {"A-185 65000", 5},
+    {"A-497 70000", 6},
+}};
+
+constexpr std::array<Field<RigidSteelInput>, 3> kSteelFields = {{
+    real_key("area", &RigidSteelInput::steel_area_input, "sq in per ft", above_up_to(0, 2),
+             rule("area or slab_length"), "amount of steel per foot of slab"),
+    real_key("slab_length", &RigidSteelInput::slab_length_input, "ft", above(2),
+             rule("area or slab_length"),
+             "desired slab length between transverse joints (75 ft at most are used)"),
+    choice_key("type", &RigidSteelInput::steel_type, kSteelChoices, required(),
+               "type of steel and its yield strength in psi, which fix the working stress"),
+}};
+
+constexpr std::array<Choice, 9> kSoilClassifications = {{
+    {"GW", 1},
+    {"GP", 2},
+    {"GM", 3},
+    {"GC", 3},
+    {"SW", 3},
+    {"CH", 4},
+    {"MH", 4},
+    {"OH", 4},
+    {"OL", 4},
+}};
+constexpr std::array<Choice, 2> kDrainages = {{{"good", 1}, {"poor", 2}}};
+
+constexpr std::array<Field<RigidLightAircraftInput>, 3> kLightAircraftFields = {{
+    choice_key("soil_classification", &RigidLightAircraftInput::soil_group, kSoilClassifications,
+               required(), "subgrade soil classification"),
+    choice_key("drainage", &RigidLightAircraftInput::drainage, kDrainages, required(),
+               "drainage of the subgrade"),
+    boolean_key("frost", &RigidLightAircraftInput::frost, required(),
+                "true when the subgrade is subject to frost"),
+}};
+
+constexpr std::string_view kInLightDesign = "in a light-aircraft design";
+
+std::string frost_code_text(int32_t code) {
+  return "frost code " + std::to_string(code);
+}
+
+bool has_dual_tandem(const RigidDesignFile& design, const AircraftCatalogue& catalogue) {
+  return std::any_of(design.mix.begin(), design.mix.end(), [&](const MixInput& entry) {
+    return entry.aircraft > 0 && catalogue[entry.aircraft - 1].gear_type == 3;
+  });
+}
+
+// Frost data, subgrade reaction and bases, by the frost code.
+void check_foundation(const Section& root, RigidDesignFile& design) {
+  const bool frost_data = root.has("degree_days") || root.has("dry_density");
+  design.frost_considered = frost_data ? 1 : 2;
+  if (root.has_problem("frost_code")) return;
+  const int32_t code = design.frost_code;
+  const int32_t line = root.line_of("frost_code");
+  if (code > 0) {
+    for (const std::string_view key : {"degree_days", "dry_density"}) {
+      root.require(key, line, frost_code_text(code) + " computes the depth of frost penetration");
+    }
+    root.refuse("subgrade_k", "with " + frost_code_text(code) +
+                                  ": the frost index of reaction of the non-frost base "
+                                  "takes its place");
+    design.subgrade_k = 0.0f;
+    for (const std::string_view key : {"granular_base_thickness", "granular_base_type"}) {
+      root.refuse(key, "with " + frost_code_text(code) + ": a frost design has a non-frost base");
+    }
+    design.granular_base_thickness = 0.0f;
+    design.granular_base_type = 0;
+    return;
+  }
+  root.require("subgrade_k", line,
+               "the design with frost code 0 uses the modulus of "
+               "subgrade reaction");
+  root.refuse("nonfrost_base_thickness", "with frost code 0: it serves the frost groups");
+  design.nonfrost_base_thickness = 0.0f;
+  if (root.has("degree_days") != root.has("dry_density")) {
+    const std::string_view given = root.has("degree_days") ? "degree_days" : "dry_density";
+    const std::string_view other = root.has("degree_days") ? "dry_density" : "degree_days";
+    root.require(other, root.line_of(given),
+                 "the depth of frost penetration needs it with " + std::string(given));
+  }
+  if (!root.has_problem("granular_base_thickness")) {
+    if (design.granular_base_thickness > 0.0f) {
+      root.require("granular_base_type", root.line_of("granular_base_thickness"),
+                   "the type of the granular base");
+    } else {
+      root.refuse("granular_base_type", "without a granular base");
+      design.granular_base_type = 0;
+    }
+  }
+}
+
+void read_steel(const Section& steel, RigidDesignFile& design) {
+  RigidSteelInput input;
+  read_fields(steel, kSteelFields, input);
+  if (steel.has("area") && steel.has("slab_length")) {
+    steel.problem("slab_length", "not used with an area: give the area or the slab length");
+  } else if (!steel.has("area") && !steel.has("slab_length")) {
+    steel.problem_at(steel.line(), "area",
+                     "missing: the steel is given by its area or by the slab length");
+  }
+  if (input.steel_type > 0) {
+    input.steel_working_stress =
+        kSteelTypes[static_cast<std::size_t>(input.steel_type)].working_stress;
+  }
+  design.steel = input;
+}
+
+void read_light_aircraft(const Section& root, RigidDesignFile& design) {
+  for (const Field<RigidDesignFile>& field : kRootFields) {
+    if (field.key.name != "title") root.refuse(field.key.name, kInLightDesign);
+  }
+  for (const std::string_view table : {"steel", "overlay"}) root.refuse(table, kInLightDesign);
+  design.design_option = 1;
+  root.require("light_aircraft", root.line(), "the soil conditions of the light-aircraft design");
+  const std::optional<Section> section = root.table("light_aircraft");
+  if (!section) return;
+  RigidLightAircraftInput input;
+  read_fields(*section, kLightAircraftFields, input);
+  if (input.soil_group > 0 && input.drainage > 0) {
+    input.light_soil_condition =
+        (input.soil_group - 1) * 4 + (input.drainage - 1) * 2 + (input.frost ? 2 : 1);
+  }
+  design.light_aircraft = input;
+}
+
+}  // namespace
+
+RigidDesignFileResult read_rigid_design(Document& document, const AircraftCatalogue& catalogue,
+                                        std::span<const std::string_view> extra_tables) {
+  if (!document.parsed()) return {std::nullopt, document.problems()};
+  const Section root = document.root();
+  RigidDesignFile design;
+  std::vector<std::string_view> tables(kRootTables.begin(), kRootTables.end());
+  tables.insert(tables.end(), extra_tables.begin(), extra_tables.end());
+  read_fields(root, kRootFields, design, tables);
+
+  const design_file::TrafficMix mix = read_traffic_mix(root, catalogue, kLightAircraftMaxLoad);
+  design.mix = mix.entries;
+  design.light_aircraft_design = mix.light_aircraft;
+
+  if (design.light_aircraft_design) {
+    read_light_aircraft(root, design);
+  } else {
+    root.refuse("light_aircraft", "without the light aircraft in the mix");
+    if (design.design_option == 2 && !has_dual_tandem(design, catalogue)) {
+      root.problem("gear_orientation", "\"angled\" needs a dual-tandem aircraft in the mix");
+    }
+    check_foundation(root, design);
+    root.require("flexural_strength", root.line(), "the flexural strength of the new concrete");
+    if (const std::optional<Section> overlay = root.table("overlay")) {
+      RigidOverlayInput input;
+      read_fields(*overlay, kOverlayFields, input);
+      design.overlay = input;
+      design.pavement_type = 2;
+    }
+    if (const std::optional<Section> steel = root.table("steel")) read_steel(*steel, design);
+  }
+
+  if (document.has_problems()) return {std::nullopt, document.problems()};
+  design.given = document.given();
+  return {design, {}};
+}
+
+design_file::AircraftCatalogue rigid_catalogue(const Catalogue& loaded) {
+  design_file::AircraftCatalogue catalogue;
+  for (int32_t t = 1; t <= loaded.aircraft_type_count; ++t) {
+    const AircraftType& type = loaded.aircraft[t];
+    catalogue.push_back({type.aircraft_name, type.gross_load, type.gear_type});
+  }
+  return catalogue;
+}
+
+RigidDesignFileResult read_rigid_design_file(const std::string& path,
+                                             const design_file::AircraftCatalogue& catalogue) {
+  Document document = Document::from_file(path);
+  return read_rigid_design(document, catalogue);
+}
+
+RigidDesignFileResult read_rigid_design_text(std::string_view text,
+                                             const design_file::AircraftCatalogue& catalogue) {
+  Document document(text);
+  return read_rigid_design(document, catalogue);
+}
+
+std::string rigid_design_file_reference() {
+  const std::array<SectionReference, 5> sections = {{
+      {"Top level",
+       "The project title, the foundation and the concrete. Frost is considered when "
+       "degree_days and dry_density are given. A traffic mix of the light aircraft alone is "
+       "a light-aircraft design: it takes the title and the [light_aircraft] table only.",
+       keys_of(kRootFields)},
+      {"[[mix]]",
+       "The traffic mix: one table per aircraft, 1 to 50 of them, in the order of the "
+       "equivalent departures table. The same aircraft may be given more than once. The load "
+       "of the light aircraft is at most 30000 lb.",
+       keys_of(traffic_mix_fields())},
+      {"[steel]",
+       "Optional: steel reinforcement, given by its area or by the desired slab length; "
+       "without it the slabs have no steel.",
+       keys_of(kSteelFields)},
+      {"[overlay]", "Optional: the existing slab; with it the design is an overlay design.",
+       keys_of(kOverlayFields)},
+      {"[light_aircraft]",
+       "The soil conditions of a light-aircraft design (required there, not given "
+       "otherwise).",
+       keys_of(kLightAircraftFields)},
+  }};
+  return reference_markdown(sections);
+}
+
+}  // namespace pave::rigid

@@ -1,0 +1,345 @@
+#include "rigidpave/program/design_run.hpp"
+
+#include <ostream>
+
+#include "common/console/record.hpp"
+#include "common/files/catalogue_lookup.hpp"
+#include "common/version.hpp"
+#include "rigidpave/core/foundation_modulus.hpp"
+#include "rigidpave/dialogue/dialogue_state.hpp"
+#include "rigidpave/dialogue/light_aircraft.hpp"
+#include "rigidpave/dialogue/results_report.hpp"
+#include "rigidpave/files/aircraft_file.hpp"
+#include "rigidpave/program/section_drawing_of.hpp"
+
+namespace pave::rigid {
+
+namespace {
+
+constexpr std::string_view kProgram = "rigidpave";
+const char* const kAreaKeys[3] = {"critical", "noncritical", "edge"};
+
+Json slab_json(const SlabIteration& slab) {
+  return Json{{"thickness_in", slab.thickness},
+              {"closed", slab.closed},
+              {"last_iterate_in", slab.last_iterate}};
+}
+
+Json shown_json(const ShownThickness& thickness) {
+  return Json{{"computed_in", thickness.computed},
+              {"shown_in", thickness.shown},
+              {"raised_to_minimum", thickness.raised}};
+}
+
+Json dowels_json(const DowelsAndJoints& dowels) {
+  return Json{{"joint_spacing", trimmed(dowels.joint_spacing_text)},
+              {"dowel_diameter", trimmed(dowels.dowel_diameter_text)},
+              {"min_dowel_length_in", dowels.min_dowel_length},
+              {"max_dowel_spacing_in", dowels.max_dowel_spacing}};
+}
+
+Json steel_json(float steel_area, float slab_length) {
+  return Json{{"steel_area_sq_in_per_ft", steel_area}, {"slab_length_ft", slab_length}};
+}
+
+Json inputs_json(const Catalogue& catalogue, const RigidRunInputs& run) {
+  const RigidInputs& inputs = run.inputs;
+  Json mix = Json::array();
+  for (int32_t i = 1; i <= inputs.traffic.mix_count; ++i) {
+    const MixEntry& entry = inputs.traffic.mix[i];
+    Json item{{"aircraft", trimmed(catalogue.aircraft[entry.mix_type].aircraft_name)},
+              {"load_lb", entry.mix_design_load}};
+    if (!run.light) item["annual_departures"] = entry.mix_departures;
+    mix.push_back(item);
+  }
+  Json json{{"project_title", trimmed(run.project_title)},
+            {"light_aircraft_design", run.light},
+            {"mix", mix}};
+  if (run.light) {
+    const LightSoil soil = light_soil(run.light_inputs.light_soil_condition);
+    json["light_aircraft"] =
+        Json{{"soil_condition", run.light_inputs.light_soil_condition},
+             {"soil_classification", trimmed(soil.soil_class)},
+             {"drainage", soil.drainage},
+             {"frost", trimmed(soil.frost.substr(soil.frost.find_first_not_of(' ')))}};
+    return json;
+  }
+  json["design_option"] = inputs.design_option == 2 ? "optional" : "standard";
+  json["pavement_type"] = inputs.pavement_type == 2 ? "overlay" : "new";
+  json["frost_considered"] = inputs.frost_considered == 1;
+  json["frost_code"] = inputs.frost_code;
+  json["degree_days"] = inputs.degree_days;
+  json["dry_density_lb_per_cu_ft"] = inputs.dry_density;
+  json["subgrade_k_pci"] = inputs.subgrade_k;
+  json["nonfrost_base_thickness_in"] = inputs.nonfrost_base_thickness;
+  json["granular_base_thickness_in"] = inputs.granular_base_thickness;
+  json["granular_base_type"] = inputs.granular_base_thickness > 0.0f
+                                   ? Json(inputs.granular_base_type == 1 ? "crushed" : "uncrushed")
+                                   : Json(nullptr);
+  json["stabilized_base_thickness_in"] = inputs.stabilized_base_thickness;
+  json["flexural_strength_psi"] = inputs.new_concrete_strength;
+  json["elastic_modulus_psi"] = inputs.elastic_modulus;
+  json["poissons_ratio"] = inputs.poissons_ratio;
+  if (inputs.pavement_type == 2) {
+    json["overlay"] = Json{{"existing_slab_thickness_in", inputs.base_slab_thickness},
+                           {"existing_flexural_strength_psi", inputs.base_slab_strength},
+                           {"condition_index_rigid", inputs.cond_index_rigid},
+                           {"condition_index_flexible", inputs.cond_index_flexible}};
+  }
+  if (run.steel_type > 0) {
+    const SteelType& steel = kSteelTypes[static_cast<std::size_t>(run.steel_type)];
+    json["steel"] = Json{{"steel_area_sq_in_per_ft", inputs.steel_area_input},
+                         {"slab_length_ft", inputs.slab_length_input},
+                         {"type", std::string(steel.name)},
+                         {"yield_strength_psi", steel.yield_strength},
+                         {"working_stress_psi", inputs.steel_working_stress}};
+  }
+  return json;
+}
+
+Json regular_results_json(const Catalogue& catalogue, const RigidRunInputs& run,
+                          const RigidDesign& design) {
+  const RigidInputs& inputs = run.inputs;
+  const RigidControlling& controlling = design.controlling;
+  Json entries = Json::array();
+  for (int32_t i = 1; i <= inputs.traffic.mix_count; ++i) {
+    Json entry{
+        {"aircraft", trimmed(catalogue.aircraft[inputs.traffic.mix[i].mix_type].aircraft_name)},
+        {"load_lb", inputs.traffic.mix[i].mix_design_load},
+        {"annual_departures", inputs.traffic.mix[i].mix_departures},
+        {"coverages", controlling.entry[i].mix_coverages},
+        {"equivalent_coverages", controlling.entry[i].mix_equivalent_coverages},
+        {"equivalent_annual_departures", entry_equivalent_departures(catalogue, controlling, i)}};
+    if (controlling.entries_sized) entry["slab"] = slab_json(controlling.sizing[i]);
+    entries.push_back(entry);
+  }
+  Json layers = Json::array();
+  for (int32_t l = 0; l < design.foundation.layer_count; ++l) {
+    layers.push_back(design.foundation.k_on_layer[static_cast<std::size_t>(l)]);
+  }
+  const int32_t entry = controlling.controlling_entry;
+  Json results{
+      {"design_subgrade_k_pci", design_subgrade_modulus(inputs)},
+      {"k_on_base_layers_pci", layers},
+      {"k_top_of_base_pci", design.foundation.k_top_of_base},
+      {"stiffness_factor_in", design.stiffness_factor},
+      {"controlling_aircraft",
+       Json{{"entry", entry},
+            {"aircraft", trimmed(catalogue.aircraft[controlling.controlling_type].aircraft_name)},
+            {"load_lb", inputs.traffic.mix[entry].mix_design_load},
+            {"equivalent_coverages", controlling.equivalent_coverages},
+            {"equivalent_annual_departures", design.equivalent_departures}}},
+      {"mix", entries},
+      {"slab", slab_json(design.slab)}};
+  if (design.new_pavement) {
+    Json areas = Json::object();
+    for (std::size_t a = 0; a < 3; ++a) {
+      const NewPavementRow& row = (*design.new_pavement)[a];
+      Json area{{"label", trimmed(row.area_label)},
+                {"thickness_in", row.thickness},
+                {"rounded_thickness_in", row.rounded_thickness},
+                {"shown_thickness_in", row.shown_thickness},
+                {"subminimal", row.subminimal}};
+      area["steel"] = steel_json(row.steel_area, row.slab_length);
+      area["dowels_and_joints"] = dowels_json(row.dowels);
+      areas[kAreaKeys[a]] = area;
+    }
+    results["new_pavement"] = areas;
+  }
+  if (design.overlay) {
+    const OverlayDesign& overlay = *design.overlay;
+    Json areas = Json::object();
+    const auto rigid_overlay = [](const RigidOverlay& o) {
+      Json j = shown_json(o.thickness);
+      j["steel"] = steel_json(o.steel_area, o.slab_length);
+      j["dowels_and_joints"] = dowels_json(o.dowels);
+      return j;
+    };
+    for (std::size_t a = 0; a < 3; ++a) {
+      const OverlayArea& area = overlay.areas[a];
+      Json item{{"label", trimmed(area.area_label)},
+                {"required", shown_json(area.required)},
+                {"existing_concrete_thickness_in", area.existing_concrete_thickness},
+                {"effective_existing_thickness_in", area.effective_existing_thickness}};
+      item["partially_bonded"] =
+          area.partially_bonded_shown ? rigid_overlay(area.partially_bonded) : Json(nullptr);
+      item["unbonded"] = rigid_overlay(area.unbonded);
+      item["flexible_factor"] = area.flexible_factor;
+      item["flexible"] = shown_json(area.flexible);
+      areas[kAreaKeys[a]] = item;
+    }
+    Json json_overlay = Json::object();
+    if (overlay.existing_slab_sized)
+      json_overlay["existing_slab"] = slab_json(overlay.existing_slab);
+    json_overlay["areas"] = areas;
+    results["overlay"] = json_overlay;
+  }
+  return results;
+}
+
+std::string slab_note(const std::string& what, const SlabIteration& slab) {
+  return "the slab thickness iteration " + what + " did not close; the last value, " +
+         std::to_string(slab.thickness) + " in, is used";
+}
+
+}  // namespace
+
+RigidRunInputs rigid_run_inputs(const RigidDesignFile& file) {
+  RigidRunInputs run;
+  RigidInputs& inputs = run.inputs;
+  run.light = file.light_aircraft_design;
+  run.project_title = padded(file.project_title, kProjectTitleWidth);
+  TrafficMix& traffic = inputs.traffic;
+  traffic.mix_count = static_cast<int32_t>(file.mix.size());
+  for (int32_t i = 1; i <= traffic.mix_count; ++i) {
+    const design_file::MixInput& entry = file.mix[static_cast<std::size_t>(i - 1)];
+    traffic.mix[i] = MixEntry{entry.aircraft, entry.load, entry.departures};
+  }
+  inputs.design_aircraft_label = padded("SELECTED AIRCRAFT", kDesignAircraftLabelWidth);
+  if (run.light) {
+    run.light_inputs.light_soil_condition = file.light_aircraft->light_soil_condition;
+    run.light_inputs.light_subbase_required =
+        light_subbase_needed(run.light_inputs.light_soil_condition, traffic.mix[1].mix_design_load);
+    return run;
+  }
+  inputs.design_option = file.design_option;
+  inputs.pavement_type = file.pavement_type;
+  inputs.frost_considered = file.frost_considered;
+  inputs.frost_code = file.frost_code;
+  inputs.degree_days = file.degree_days;
+  inputs.dry_density = file.dry_density;
+  if (inputs.frost_considered == 1) {
+    run.frost_lookup_failed = !look_up_frost_penetration(inputs).found;
+  }
+  inputs.subgrade_k = file.subgrade_k;
+  inputs.nonfrost_base_thickness = file.nonfrost_base_thickness;
+  if (inputs.frost_code >= 1 && inputs.frost_code <= 4) {
+    inputs.frost_index_of_reaction = frost_index_of_reaction(
+        inputs.frost_code, inputs.nonfrost_base_thickness, inputs.subgrade_k);
+    inputs.frost_index_in_force = true;
+  }
+  inputs.granular_base_thickness = file.granular_base_thickness;
+  inputs.granular_base_type = file.granular_base_type;
+  inputs.stabilized_base_thickness = file.stabilized_base_thickness;
+  inputs.new_concrete_strength = file.new_concrete_strength;
+  inputs.elastic_modulus = file.elastic_modulus;
+  inputs.poissons_ratio = file.poissons_ratio;
+  if (file.overlay) {
+    inputs.base_slab_thickness = file.overlay->base_slab_thickness;
+    inputs.base_slab_strength = file.overlay->base_slab_strength;
+    inputs.cond_index_rigid = file.overlay->cond_index_rigid;
+    inputs.cond_index_flexible = file.overlay->cond_index_flexible;
+  }
+  if (file.steel) {
+    inputs.steel_area_input = file.steel->steel_area_input;
+    inputs.slab_length_input = file.steel->slab_length_input;
+    inputs.steel_working_stress = file.steel->steel_working_stress;
+    run.steel_type = file.steel->steel_type;
+  }
+  return run;
+}
+
+RigidDesign write_rigid_report(const Catalogue& catalogue, const RigidRunInputs& run,
+                               Console& console) {
+  if (run.light) {
+    write_light_report(run.inputs, run.light_inputs, run.project_title, kDisk, console);
+    write_light_report(run.inputs, run.light_inputs, run.project_title, kPrinter, console);
+    return RigidDesign{};
+  }
+  const OutputPass pass(console);
+  const RigidDesign result = design(catalogue, run.inputs);
+  write_design_report(catalogue, run.inputs, result, run.project_title, kDiskAndPrinterPass,
+                      console);
+  return result;
+}
+
+std::vector<std::string> rigid_run_notes(const RigidRunInputs& run, const RigidDesign& design) {
+  std::vector<std::string> notes;
+  if (run.frost_lookup_failed) {
+    notes.push_back(
+        "the depth of frost penetration is outside its table (interpolation "
+        "failure); the report shows 0");
+  }
+  if (run.light) return notes;
+  if (design.controlling.entries_sized) {
+    for (int32_t i = 1; i <= run.inputs.traffic.mix_count; ++i) {
+      if (!design.controlling.sizing[i].closed) {
+        notes.push_back(
+            slab_note("of mix entry " + std::to_string(i), design.controlling.sizing[i]));
+      }
+    }
+  }
+  if (!design.slab.closed) notes.push_back(slab_note("of the controlling aircraft", design.slab));
+  if (design.overlay && design.overlay->existing_slab_sized &&
+      !design.overlay->existing_slab.closed) {
+    notes.push_back(slab_note("of the existing slab", design.overlay->existing_slab));
+  }
+  return notes;
+}
+
+Json rigid_results_json(const Catalogue& catalogue, const std::string& catalogue_path,
+                        const RigidRunInputs& run, const RigidDesign& design) {
+  Json json{{"program", kProgram},
+            {"version", kVersion},
+            {"catalogue", catalogue_path},
+            {"inputs", inputs_json(catalogue, run)}};
+  if (run.light) {
+    const float load = run.inputs.traffic.mix[1].mix_design_load;
+    json["results"] = Json{
+        {"concrete_thickness_in", light_slab_thickness_for_load(load)},
+        {"subbase_required", run.light_inputs.light_subbase_required},
+        {"minimum_subbase_thickness_in", run.light_inputs.light_subbase_required ? 4.0f : 0.0f}};
+  } else {
+    json["inputs"]["derived"] =
+        Json{{"frost_penetration_in", run.inputs.frost_penetration},
+             {"frost_lookup_failed", run.frost_lookup_failed},
+             {"frost_index_of_reaction_pci", run.inputs.frost_index_of_reaction},
+             {"frost_index_in_force", run.inputs.frost_index_in_force}};
+    json["results"] = regular_results_json(catalogue, run, design);
+  }
+  json["notes"] = rigid_run_notes(run, design);
+  return json;
+}
+
+int run_rigid_design(const DesignRunOptions& options, std::ostream& out, std::ostream& errors) {
+  Catalogue catalogue;
+  std::string path;
+  try {
+    path = locate_catalogue(kProgram, options.catalogue, kAircraftFileName, errors);
+    load_aircraft_file(catalogue, path);
+  } catch (const AircraftFileError& error) {
+    errors << error.what() << '\n';
+    return kExitBadUsage;
+  }
+  const RigidDesignFileResult read =
+      read_rigid_design_file(options.design_file, rigid_catalogue(catalogue));
+  if (!read.inputs) {
+    write_design_file_problems(options.design_file, read.problems, errors);
+    return kExitBadUsage;
+  }
+  const RigidRunInputs run = rigid_run_inputs(*read.inputs);
+  DesignRunChannels channels(kProgram, errors);
+  if (!options.report_file.empty() &&
+      !channels.open_report_file(options.report_file, options.force)) {
+    return kExitOutputLost;
+  }
+  const RigidDesign result = write_rigid_report(catalogue, run, channels.console());
+  const std::string printed = channels.finish();
+  std::vector<std::string> notes = rigid_run_notes(run, result);
+  bool lost = channels.output_lost();
+  if (!options.section_svg.empty() && run.light) {
+    notes.push_back("no section is drawn for a light-aircraft design (--section-svg)");
+  } else if (!options.section_svg.empty()) {
+    const section::SectionDrawing drawing = rigid_section_drawing(
+        run.inputs, result,
+        {"RIGID PAVEMENT SECTION, " + trimmed_right(run.inputs.design_aircraft_label),
+         trimmed_right(run.project_title), "Catalogue " + path});
+    lost =
+        !write_file(kProgram, options.section_svg, section::section_svg(drawing), errors) || lost;
+  }
+  return deliver_design_run(kProgram, options, printed,
+                            json_text(rigid_results_json(catalogue, path, run, result)), notes,
+                            lost, out, errors);
+}
+
+}  // namespace pave::rigid

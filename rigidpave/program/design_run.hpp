@@ -1,0 +1,49 @@
+// A rigid design from a design file: its inputs as the dialogue would hold them
+// after the same answers, the report pass of the end-of-run choice "disk and
+// printer" on the design run's channels, and the results as JSON.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "common/console/console.hpp"
+#include "common/files/json_results.hpp"
+#include "common/frame/design_run.hpp"
+#include "rigidpave/core/light_design.hpp"
+#include "rigidpave/core/rigid_catalogue.hpp"
+#include "rigidpave/core/rigid_design.hpp"
+#include "rigidpave/core/rigid_inputs.hpp"
+#include "rigidpave/files/design_file.hpp"
+
+namespace pave::rigid {
+
+// The inputs of a design file, mapped onto the inputs of the design core.
+struct RigidRunInputs {
+  RigidInputs inputs;
+  LightInputs light_inputs;   // a light-aircraft design
+  std::string project_title;  // 40 characters, blank-padded
+  bool light = false;
+  int32_t steel_type = 0;            // 1..6, 0 without steel
+  bool frost_lookup_failed = false;  // the depth of frost penetration is outside its table
+};
+
+RigidRunInputs rigid_run_inputs(const RigidDesignFile& file);
+
+// Computes the design and writes its report on the disk and printer channels of
+// `console`, as the dialogue's report for "disk and printer" writes it. Nothing is
+// computed for a light-aircraft design, whose thickness follows from its load.
+RigidDesign write_rigid_report(const Catalogue& catalogue, const RigidRunInputs& run,
+                               Console& console);
+
+// The conditions the report states in words, one line each (none for a clean design).
+std::vector<std::string> rigid_run_notes(const RigidRunInputs& run, const RigidDesign& design);
+
+// The program, the catalogue, every input used and every result the report shows.
+Json rigid_results_json(const Catalogue& catalogue, const std::string& catalogue_path,
+                        const RigidRunInputs& run, const RigidDesign& design);
+
+// The whole design run of --design; returns the exit status.
+int run_rigid_design(const DesignRunOptions& options, std::ostream& out, std::ostream& errors);
+
+}  // namespace pave::rigid

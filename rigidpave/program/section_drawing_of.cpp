@@ -1,0 +1,93 @@
+#include "rigidpave/program/section_drawing_of.hpp"
+
+#include <cstdio>
+
+#include "common/console/record.hpp"
+#include "rigidpave/core/foundation_modulus.hpp"
+
+namespace pave::rigid {
+
+namespace {
+
+using section::Column;
+using section::Layer;
+using section::Material;
+
+std::string whole(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
+  return text;
+}
+
+// The layers under the slab, from the top down.
+std::vector<Layer> bases(const RigidInputs& inputs) {
+  std::vector<Layer> layers;
+  if (inputs.granular_base_thickness > 0.0f) {
+    layers.push_back({inputs.granular_base_type == kCrushedBase ? "GRANULAR BASE, CRUSHED"
+                                                                : "GRANULAR BASE, UNCRUSHED",
+                      inputs.granular_base_thickness, Material::base});
+  }
+  if (inputs.stabilized_base_thickness > 0.0f) {
+    layers.push_back(
+        {"STABILIZED SUBBASE", inputs.stabilized_base_thickness, Material::stabilized});
+  }
+  if (inputs.frost_code >= 1 && inputs.frost_code <= 4 && inputs.nonfrost_base_thickness > 0.0f) {
+    layers.push_back({"NON-FROST BASE", inputs.nonfrost_base_thickness, Material::subbase});
+  }
+  return layers;
+}
+
+Column column(std::string heading, Layer top, const std::vector<Layer>& below) {
+  Column c;
+  c.heading = std::move(heading);
+  c.layers.push_back(std::move(top));
+  c.layers.insert(c.layers.end(), below.begin(), below.end());
+  return c;
+}
+
+std::string subgrade_label(const RigidInputs& inputs) {
+  if (inputs.frost_index_in_force) {
+    return "SUBGRADE FG-" + std::to_string(inputs.frost_code) +
+           ", FROST INDEX k = " + whole(inputs.frost_index_of_reaction) + " pci";
+  }
+  return "SUBGRADE k = " + whole(inputs.subgrade_k) + " pci";
+}
+
+}  // namespace
+
+section::SectionDrawing rigid_section_drawing(const RigidInputs& inputs, const RigidDesign& design,
+                                              std::vector<std::string> title_lines) {
+  section::SectionDrawing drawing;
+  drawing.title_lines = std::move(title_lines);
+  const std::vector<Layer> under_slab = bases(inputs);
+  if (design.new_pavement) {
+    for (const NewPavementRow& row : *design.new_pavement) {
+      drawing.columns.push_back(column(trimmed_right(row.area_label),
+                                       {"PCC SLAB", row.shown_thickness, Material::concrete_slab},
+                                       under_slab));
+    }
+  } else if (design.overlay) {
+    std::vector<Layer> below = under_slab;
+    below.insert(below.begin(),
+                 {"EXISTING SLAB", inputs.base_slab_thickness, Material::existing_slab});
+    const OverlayArea& critical = design.overlay->areas[0];
+    if (critical.partially_bonded_shown) {
+      drawing.columns.push_back(column(
+          "PARTIALLY BONDED",
+          {"PCC OVERLAY", critical.partially_bonded.thickness.shown, Material::concrete_slab},
+          below));
+    }
+    drawing.columns.push_back(
+        column("UNBONDED",
+               {"PCC OVERLAY", critical.unbonded.thickness.shown, Material::concrete_slab}, below));
+    drawing.columns.push_back(
+        column("FLEXIBLE", {"ASPHALT OVERLAY", critical.flexible.shown, Material::surface}, below));
+  }
+  drawing.subgrade_label = subgrade_label(inputs);
+  if (inputs.frost_considered == 1 && inputs.frost_penetration > 0.0f) {
+    drawing.frost_depth = inputs.frost_penetration;
+  }
+  return drawing;
+}
+
+}  // namespace pave::rigid

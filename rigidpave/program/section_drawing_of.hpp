@@ -1,0 +1,23 @@
+// The designed rigid section as a drawing to scale. A new pavement: one column per
+// traffic area (CRITICAL, NONCRIT, EDGE), each with its slab (the thickness shown
+// in the results, at least 6 in) over the bases: granular base, stabilized subbase
+// and, on a frost group, the non-frost base. An overlay: one column per overlay of
+// the critical area (partially bonded where designed, unbonded, flexible), each
+// over the existing slab and the bases. Below them the subgrade with its modulus k
+// (or frost group and frost index of reaction), and the depth of frost penetration,
+// dashed, where frost is considered.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/drawing/section_drawing.hpp"
+#include "rigidpave/core/rigid_design.hpp"
+#include "rigidpave/core/rigid_inputs.hpp"
+
+namespace pave::rigid {
+
+section::SectionDrawing rigid_section_drawing(const RigidInputs& inputs, const RigidDesign& design,
+                                              std::vector<std::string> title_lines);
+
+}  // namespace pave::rigid
