@@ -143,8 +143,8 @@ void BM_FlexibleDesignFileRun50(benchmark::State& state) {
     const flex::FlexDesignFileResult read = flex::read_flex_design_text(text, names);
     const flex::FlexRunInputs run = flex::flex_run_inputs(d.catalogue, *read.inputs);
     DesignRunChannels channels("flexpave", errors);
-    const flex::FlexRunResults results =
-        flex::write_flex_report(d.catalogue, run, channels.console());
+    const flex::FlexRunResults results = flex::flex_run_results(d.catalogue, run);
+    flex::write_flex_report(d.catalogue, run, results, channels.console());
     benchmark::DoNotOptimize(channels.finish());
     benchmark::DoNotOptimize(
         json_text(flex::flex_results_json(d.catalogue, "FCRAFT.ZBX", run, results)));
@@ -164,8 +164,8 @@ void BM_RigidDesignFileRun50(benchmark::State& state) {
     const rigid::RigidDesignFileResult read = rigid::read_rigid_design_text(text, names);
     const rigid::RigidRunInputs run = rigid::rigid_run_inputs(*read.inputs);
     DesignRunChannels channels("rigidpave", errors);
-    const rigid::RigidDesign result =
-        rigid::write_rigid_report(d.catalogue, run, channels.console());
+    const rigid::RigidRunResults result = rigid::rigid_run_results(d.catalogue, run);
+    rigid::write_rigid_report(d.catalogue, run, result, channels.console());
     benchmark::DoNotOptimize(channels.finish());
     benchmark::DoNotOptimize(
         json_text(rigid::rigid_results_json(d.catalogue, "RCRAFT.ZBX", run, result)));

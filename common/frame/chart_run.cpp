@@ -3,7 +3,10 @@
 #include <ostream>
 
 #include "common/drawing/line_chart.hpp"
+#include "common/files/aircraft_file_reader.hpp"
+#include "common/files/catalogue_lookup.hpp"
 #include "common/frame/design_run.hpp"
+#include "common/frame/program.hpp"
 
 namespace pave::chart_file {
 
@@ -40,6 +43,23 @@ int write_chart(std::string_view program, const CommandLine& line, const ChartTa
   if (line.has("csv")) write(line.value("csv"), chart_csv(table));
   errors.flush();
   return status;
+}
+
+int run_chart(const frame::Program& program, const CommandLine& line, std::ostream& errors) {
+  std::unique_ptr<frame::LoadedCatalogue> catalogue;
+  try {
+    const std::string path =
+        locate_catalogue(program.name, line.value("catalogue"), program.catalogue_file, errors);
+    catalogue = program.load_catalogue(path);
+  } catch (const AircraftFileError& error) {
+    errors << error.what() << '\n';
+    return kExitBadUsage;
+  }
+  const std::string chart_path = line.value("chart");
+  design_file::ProblemList problems;
+  std::optional<frame::Chart> chart = catalogue->chart(chart_path, problems);
+  if (!chart) return report_problems(program.name, chart_path, problems, errors);
+  return write_chart(program.name, line, chart->table, std::move(chart->title_lines), errors);
 }
 
 }  // namespace pave::chart_file

@@ -13,6 +13,10 @@
 #include "common/frame/command_line.hpp"
 #include "common/frame/design_chart.hpp"
 
+namespace pave::frame {
+struct Program;
+}
+
 namespace pave::chart_file {
 
 // The problem of a command line that names --svg or --csv without --chart, --chart
@@ -29,5 +33,11 @@ int report_problems(std::string_view program, std::string_view file,
 // (one line on `errors` per file: "PROGRAM: cannot write FILE: reason").
 int write_chart(std::string_view program, const CommandLine& line, const ChartTable& table,
                 std::vector<std::string> title_lines, std::ostream& errors);
+
+// The whole chart run of --chart for `program`: the catalogue loaded, the chart file
+// read and every point computed, the SVG and the CSV written. Returns 0; 2 for a
+// catalogue or chart file that cannot be used; 3 for an output that could not be
+// written.
+int run_chart(const frame::Program& program, const CommandLine& line, std::ostream& errors);
 
 }  // namespace pave::chart_file

@@ -5,6 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/files/aircraft_file_reader.hpp"
+#include "common/files/catalogue_lookup.hpp"
+#include "common/frame/program.hpp"
+
 namespace pave {
 
 DesignRunChoice design_run_choice(const CommandLine& line) {
@@ -100,6 +104,49 @@ int deliver_design_run(std::string_view program, const DesignRunOptions& options
   }
   errors.flush();
   return lost ? kExitOutputLost : 0;
+}
+
+int run_design(const frame::Program& program, const DesignRunOptions& options, std::ostream& out,
+               std::ostream& errors) {
+  std::unique_ptr<frame::LoadedCatalogue> catalogue;
+  try {
+    const std::string path =
+        locate_catalogue(program.name, options.catalogue, program.catalogue_file, errors);
+    catalogue = program.load_catalogue(path);
+  } catch (const AircraftFileError& error) {
+    errors << error.what() << '\n';
+    return kExitBadUsage;
+  }
+  design_file::ProblemList problems;
+  const std::unique_ptr<frame::Design> design = catalogue->design(options.design_file, problems);
+  if (!design) {
+    write_design_file_problems(options.design_file, problems, errors);
+    return kExitBadUsage;
+  }
+  DesignRunChannels channels(program.name, errors);
+  if (!options.report_file.empty() &&
+      !channels.open_report_file(options.report_file, options.force)) {
+    return kExitOutputLost;
+  }
+  {
+    const OutputPass pass(channels.console());
+    design->write_report(channels.console());
+  }
+  const std::string printed = channels.finish();
+  std::vector<std::string> notes = design->notes();
+  bool lost = channels.output_lost();
+  if (!options.section_svg.empty()) {
+    const std::optional<section::SectionDrawing> drawing = design->section_drawing();
+    if (!drawing) {
+      notes.push_back("no section is drawn for a light-aircraft design (--section-svg)");
+    } else {
+      lost =
+          !write_file(program.name, options.section_svg, section::section_svg(*drawing), errors) ||
+          lost;
+    }
+  }
+  return deliver_design_run(program.name, options, printed, json_text(design->results_json()),
+                            notes, lost, out, errors);
 }
 
 }  // namespace pave

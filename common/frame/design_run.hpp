@@ -24,6 +24,10 @@
 
 namespace pave {
 
+namespace frame {
+struct Program;
+}
+
 // The options of a design run, as given on the command line.
 struct DesignRunOptions {
   std::string design_file;  // --design
@@ -113,5 +117,11 @@ int deliver_design_run(std::string_view program, const DesignRunOptions& options
                        const std::string& printed, const std::string& json,
                        const std::vector<std::string>& notes, bool output_lost, std::ostream& out,
                        std::ostream& errors);
+
+// The whole design run of --design for `program`: the catalogue loaded, the design
+// file read and designed, the report written in one output pass, the section drawn
+// when --section-svg asks for it, and the outputs delivered. Returns the exit status.
+int run_design(const frame::Program& program, const DesignRunOptions& options, std::ostream& out,
+               std::ostream& errors);
 
 }  // namespace pave

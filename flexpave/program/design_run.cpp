@@ -237,27 +237,33 @@ FlexRunInputs flex_run_inputs(const Catalogue& catalogue, const FlexDesignFile& 
   return run;
 }
 
-FlexRunResults write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
-                                 Console& console) {
+FlexRunResults flex_run_results(const Catalogue& catalogue, const FlexRunInputs& run) {
   FlexRunResults results;
+  if (run.light) {
+    results.light = light_design(run.inputs, LightDesign{});
+  } else {
+    results.design = design(catalogue, run.inputs, run.answers);
+  }
+  return results;
+}
+
+void write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
+                       const FlexRunResults& results, Console& console) {
   const OutputRange range = kDiskAndPrinterPass;
   const OutputPass pass(console);
   if (run.light) {
-    results.light = light_design(run.inputs, LightDesign{});
     light_report_header(run.inputs, run.project_title, range, console);
     light_design_results(run.inputs, results.light, range, console);
-    return results;
+    return;
   }
   OptionalResults optional;
   optional.stabilized_layers = stabilized_layers;
   optional.compaction_requirements = compaction_requirements;
   optional.swelling_subgrade_treatment = swelling_subgrade_treatment;
   SectionAnswers answers = run.answers;
-  results.design = design(catalogue, run.inputs, answers);
   write_report_heading(run.inputs, run.project_title, range, console);
   const SectionContext context{catalogue, run.inputs, &results.design, nullptr};
   write_design_pass(context, answers, range, optional, console);
-  return results;
 }
 
 std::vector<std::string> flex_run_notes(const FlexRunInputs& run, const FlexRunResults& results) {
@@ -313,46 +319,15 @@ Json flex_results_json(const Catalogue& catalogue, const std::string& catalogue_
   return json;
 }
 
-int run_flex_design(const DesignRunOptions& options, std::ostream& out, std::ostream& errors) {
-  Catalogue catalogue;
-  std::string path;
-  try {
-    path = locate_catalogue(kProgram, options.catalogue, kAircraftFileName, errors);
-    load_aircraft_file(catalogue, path);
-  } catch (const AircraftFileError& error) {
-    errors << error.what() << '\n';
-    return kExitBadUsage;
-  }
-  const FlexDesignFileResult read =
-      read_flex_design_file(options.design_file, flex_catalogue(catalogue));
-  if (!read.inputs) {
-    write_design_file_problems(options.design_file, read.problems, errors);
-    return kExitBadUsage;
-  }
-  const FlexRunInputs run = flex_run_inputs(catalogue, *read.inputs);
-  DesignRunChannels channels(kProgram, errors);
-  if (!options.report_file.empty() &&
-      !channels.open_report_file(options.report_file, options.force)) {
-    return kExitOutputLost;
-  }
-  const FlexRunResults results = write_flex_report(catalogue, run, channels.console());
-  const std::string printed = channels.finish();
-  std::vector<std::string> notes = flex_run_notes(run, results);
-  bool lost = channels.output_lost();
-  if (!options.section_svg.empty() && run.light) {
-    notes.push_back("no section is drawn for a light-aircraft design (--section-svg)");
-  } else if (!options.section_svg.empty()) {
-    const section::SectionDrawing drawing = flex_section_drawing(
-        run.inputs, results.design,
-        {"FLEXIBLE PAVEMENT SECTION, " + trimmed_right(run.inputs.design_aircraft_label),
-         trimmed_right(run.project_title), "Catalogue " + path},
-        &run.answers.stabilization);
-    lost =
-        !write_file(kProgram, options.section_svg, section::section_svg(drawing), errors) || lost;
-  }
-  return deliver_design_run(kProgram, options, printed,
-                            json_text(flex_results_json(catalogue, path, run, results)), notes,
-                            lost, out, errors);
+std::optional<section::SectionDrawing> flex_run_drawing(const FlexRunInputs& run,
+                                                        const FlexRunResults& results,
+                                                        const std::string& catalogue_path) {
+  if (run.light) return std::nullopt;
+  return flex_section_drawing(
+      run.inputs, results.design,
+      {"FLEXIBLE PAVEMENT SECTION, " + trimmed_right(run.inputs.design_aircraft_label),
+       trimmed_right(run.project_title), "Catalogue " + catalogue_path},
+      &run.answers.stabilization);
 }
 
 }  // namespace pave::flex

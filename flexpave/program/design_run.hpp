@@ -4,10 +4,12 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/console/console.hpp"
+#include "common/drawing/section_drawing.hpp"
 #include "common/files/json_results.hpp"
 #include "common/frame/design_run.hpp"
 #include "flexpave/core/flex_catalogue.hpp"
@@ -36,10 +38,14 @@ struct FlexRunResults {
   LightDesign light;  // a light-aircraft design
 };
 
-// Computes the design and writes its report on the disk and printer channels of
-// `console`, as the dialogue's report pass for "disk and printer" writes it.
-FlexRunResults write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
-                                 Console& console);
+// Computes the design of the run: the regular design with its optional sections, or
+// the light-aircraft design.
+FlexRunResults flex_run_results(const Catalogue& catalogue, const FlexRunInputs& run);
+
+// Writes the report of the run on the disk and printer channels of `console`, as the
+// dialogue's report pass for "disk and printer" writes it.
+void write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
+                       const FlexRunResults& results, Console& console);
 
 // The conditions the report states in words, one line each (none for a clean design).
 std::vector<std::string> flex_run_notes(const FlexRunInputs& run, const FlexRunResults& results);
@@ -48,7 +54,9 @@ std::vector<std::string> flex_run_notes(const FlexRunInputs& run, const FlexRunR
 Json flex_results_json(const Catalogue& catalogue, const std::string& catalogue_path,
                        const FlexRunInputs& run, const FlexRunResults& results);
 
-// The whole design run of --design; returns the exit status.
-int run_flex_design(const DesignRunOptions& options, std::ostream& out, std::ostream& errors);
+// The section drawing of the run; nothing for a light-aircraft design.
+std::optional<section::SectionDrawing> flex_run_drawing(const FlexRunInputs& run,
+                                                        const FlexRunResults& results,
+                                                        const std::string& catalogue_path);
 
 }  // namespace pave::flex

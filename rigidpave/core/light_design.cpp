@@ -22,6 +22,14 @@ float light_slab_thickness_for_load(float load) {
   return load <= kFiveInchSlabMaxLoad ? 5.0f : 6.0f;
 }
 
+LightDesign light_design(float load, const LightInputs& light) {
+  LightDesign design;
+  design.concrete_thickness = light_slab_thickness_for_load(load);
+  design.subbase_required = light.light_subbase_required;
+  design.minimum_subbase_thickness = design.subbase_required ? kLightMinimumSubbase : 0.0f;
+  return design;
+}
+
 bool light_load_accepted(float load) {
   return load > 0.0f && load <= kLightAircraftMaxLoad;
 }

@@ -12,6 +12,7 @@ namespace pave::rigid {
 inline constexpr float kLightAircraftMaxLoad = 30000.0f;  // heaviest light aircraft, lb
 inline constexpr float kFiveInchSlabMaxLoad = 12500.0f;   // heaviest load on a 5-inch slab, lb
 inline constexpr int32_t kLightSoilConditions = 16;       // answers of the soil screen
+inline constexpr float kLightMinimumSubbase = 4.0f;       // subbase where one is needed, in
 
 // The inputs of the light-aircraft design besides its load (the load of mix entry 1).
 struct LightInputs {
@@ -20,6 +21,17 @@ struct LightInputs {
   // conditions were answered.
   bool light_subbase_required = false;
 };
+
+// The light-aircraft design: what its report and its results show.
+struct LightDesign {
+  float concrete_thickness = 0.0f;         // in
+  bool subbase_required = false;           // a subbase of at least 4 in is needed
+  float minimum_subbase_thickness = 0.0f;  // in: 4 when a subbase is needed, else 0
+};
+
+// The design for the light-aircraft `load` (lb): the concrete thickness of the load,
+// and the subbase rule as it was decided when the soil conditions were answered.
+LightDesign light_design(float load, const LightInputs& light);
 
 // The soil of a soil condition 1..16: classification by rows of four, frost for the
 // even answers, good drainage for the first two answers of each row.

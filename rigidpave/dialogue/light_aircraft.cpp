@@ -106,6 +106,7 @@ Lines jointing_advice() {
 
 Lines parameter_menu(const RigidInputs& inputs, const LightInputs& light) {
   const LightSoil soil = light_soil(light.light_soil_condition);
+  const LightDesign design = light_design(light_load(inputs), light);
   Lines lines;
   lines.empty(10)
       .line(record().blanks(17).text("****** LIGHT AC DESIGN PARAMETERS ******"))
@@ -120,8 +121,8 @@ Lines parameter_menu(const RigidInputs& inputs, const LightInputs& light) {
       .line(record()
                 .blanks(17)
                 .text("       CONCRETE THICKNESS  = ")
-                .real(light_slab_thickness_for_load(light_load(inputs)), 11, 1));
-  if (light.light_subbase_required) {
+                .real(design.concrete_thickness, 11, 1));
+  if (design.subbase_required) {
     lines.line(record().blanks(11).text("             SUBBASE THICKNESS   = 4.0 MINIMUM"));
   }
   lines.empty()
@@ -195,7 +196,7 @@ void open_light_report_file(ReportDestination& destination, Console& console,
   }
 }
 
-Lines report_lines(const RigidInputs& inputs, const LightInputs& light,
+Lines report_lines(const RigidInputs& inputs, const LightInputs& light, const LightDesign& design,
                    const std::string& project_title) {
   const LightSoil soil = light_soil(light.light_soil_condition);
   Lines lines;
@@ -223,8 +224,8 @@ Lines report_lines(const RigidInputs& inputs, const LightInputs& light,
       .line(record()
                 .blanks(17)
                 .text(" CONCRETE THICKNESS       =  ")
-                .real(light_slab_thickness_for_load(light_load(inputs)), 10, 1));
-  if (light.light_subbase_required) {
+                .real(design.concrete_thickness, 10, 1));
+  if (design.subbase_required) {
     lines.line(record().blanks(17).text(" SUBBASE THICKNESS        = 4.0 MINIMUM"));
   }
   lines.empty().line(record().blanks(14).text(std::string(52, '-')));
@@ -243,17 +244,19 @@ void write_light_aircraft_report(const RigidInputs& inputs, const LightInputs& l
                          kProjectTitleWidth);
   }
   if (channel == kDisk) open_light_report_file(destination, console, report_file);
-  write_light_report(inputs, light, destination.project_title, channel, console);
+  write_light_report(inputs, light, light_design(light_load(inputs), light),
+                     destination.project_title, channel, console);
   if (channel == kDisk) console.close_disk();
 }
 
 }  // namespace
 
 void write_light_report(const RigidInputs& inputs, const LightInputs& light,
-                        const std::string& project_title, int channel, Console& console) {
+                        const LightDesign& design, const std::string& project_title, int channel,
+                        Console& console) {
   const OutputPass pass(console);
   if (channel == kPrinter) console.page_eject();
-  console.write_lines(channel, report_lines(inputs, light, project_title));
+  console.write_lines(channel, report_lines(inputs, light, design, project_title));
   if (channel == kPrinter) console.page_eject();
 }
 

@@ -23,10 +23,12 @@ void check_light_subbase(const RigidInputs& inputs, LightInputs& light, Console&
 // The page of jointing advice for light-aircraft pavements, with its pause.
 void show_light_jointing_advice(Console& console);
 
-// The light-aircraft report on one channel (the disk file open on it), a printed
-// report on a page of its own; what it prints reaches the printer in one piece.
+// The report of the light-aircraft design `design` on one channel (the disk file
+// open on it), a printed report on a page of its own; what it prints reaches the
+// printer in one piece.
 void write_light_report(const RigidInputs& inputs, const LightInputs& light,
-                        const std::string& project_title, int channel, Console& console);
+                        const LightDesign& design, const std::string& project_title, int channel,
+                        Console& console);
 
 // The whole light-aircraft path: soil screen, subbase check, jointing advice, then
 // the parameter menu until its stop choice. Returns with the channel range of the

@@ -239,21 +239,33 @@ RigidRunInputs rigid_run_inputs(const RigidDesignFile& file) {
   return run;
 }
 
-RigidDesign write_rigid_report(const Catalogue& catalogue, const RigidRunInputs& run,
-                               Console& console) {
+RigidRunResults rigid_run_results(const Catalogue& catalogue, const RigidRunInputs& run) {
+  RigidRunResults results;
   if (run.light) {
-    write_light_report(run.inputs, run.light_inputs, run.project_title, kDisk, console);
-    write_light_report(run.inputs, run.light_inputs, run.project_title, kPrinter, console);
-    return RigidDesign{};
+    results.light = light_design(run.inputs.traffic.mix[1].mix_design_load, run.light_inputs);
+  } else {
+    results.design = design(catalogue, run.inputs);
   }
-  const OutputPass pass(console);
-  const RigidDesign result = design(catalogue, run.inputs);
-  write_design_report(catalogue, run.inputs, result, run.project_title, kDiskAndPrinterPass,
-                      console);
-  return result;
+  return results;
 }
 
-std::vector<std::string> rigid_run_notes(const RigidRunInputs& run, const RigidDesign& design) {
+void write_rigid_report(const Catalogue& catalogue, const RigidRunInputs& run,
+                        const RigidRunResults& results, Console& console) {
+  const OutputPass pass(console);
+  if (run.light) {
+    for (const int channel : {kDisk, kPrinter}) {
+      write_light_report(run.inputs, run.light_inputs, results.light, run.project_title, channel,
+                         console);
+    }
+    return;
+  }
+  write_design_report(catalogue, run.inputs, results.design, run.project_title, kDiskAndPrinterPass,
+                      console);
+}
+
+std::vector<std::string> rigid_run_notes(const RigidRunInputs& run,
+                                         const RigidRunResults& results) {
+  const RigidDesign& design = results.design;
   std::vector<std::string> notes;
   if (run.frost_lookup_failed) {
     notes.push_back(
@@ -278,68 +290,36 @@ std::vector<std::string> rigid_run_notes(const RigidRunInputs& run, const RigidD
 }
 
 Json rigid_results_json(const Catalogue& catalogue, const std::string& catalogue_path,
-                        const RigidRunInputs& run, const RigidDesign& design) {
+                        const RigidRunInputs& run, const RigidRunResults& results) {
   Json json{{"program", kProgram},
             {"version", kVersion},
             {"catalogue", catalogue_path},
             {"inputs", inputs_json(catalogue, run)}};
   if (run.light) {
-    const float load = run.inputs.traffic.mix[1].mix_design_load;
-    json["results"] = Json{
-        {"concrete_thickness_in", light_slab_thickness_for_load(load)},
-        {"subbase_required", run.light_inputs.light_subbase_required},
-        {"minimum_subbase_thickness_in", run.light_inputs.light_subbase_required ? 4.0f : 0.0f}};
+    json["results"] =
+        Json{{"concrete_thickness_in", results.light.concrete_thickness},
+             {"subbase_required", results.light.subbase_required},
+             {"minimum_subbase_thickness_in", results.light.minimum_subbase_thickness}};
   } else {
     json["inputs"]["derived"] =
         Json{{"frost_penetration_in", run.inputs.frost_penetration},
              {"frost_lookup_failed", run.frost_lookup_failed},
              {"frost_index_of_reaction_pci", run.inputs.frost_index_of_reaction},
              {"frost_index_in_force", run.inputs.frost_index_in_force}};
-    json["results"] = regular_results_json(catalogue, run, design);
+    json["results"] = regular_results_json(catalogue, run, results.design);
   }
-  json["notes"] = rigid_run_notes(run, design);
+  json["notes"] = rigid_run_notes(run, results);
   return json;
 }
 
-int run_rigid_design(const DesignRunOptions& options, std::ostream& out, std::ostream& errors) {
-  Catalogue catalogue;
-  std::string path;
-  try {
-    path = locate_catalogue(kProgram, options.catalogue, kAircraftFileName, errors);
-    load_aircraft_file(catalogue, path);
-  } catch (const AircraftFileError& error) {
-    errors << error.what() << '\n';
-    return kExitBadUsage;
-  }
-  const RigidDesignFileResult read =
-      read_rigid_design_file(options.design_file, rigid_catalogue(catalogue));
-  if (!read.inputs) {
-    write_design_file_problems(options.design_file, read.problems, errors);
-    return kExitBadUsage;
-  }
-  const RigidRunInputs run = rigid_run_inputs(*read.inputs);
-  DesignRunChannels channels(kProgram, errors);
-  if (!options.report_file.empty() &&
-      !channels.open_report_file(options.report_file, options.force)) {
-    return kExitOutputLost;
-  }
-  const RigidDesign result = write_rigid_report(catalogue, run, channels.console());
-  const std::string printed = channels.finish();
-  std::vector<std::string> notes = rigid_run_notes(run, result);
-  bool lost = channels.output_lost();
-  if (!options.section_svg.empty() && run.light) {
-    notes.push_back("no section is drawn for a light-aircraft design (--section-svg)");
-  } else if (!options.section_svg.empty()) {
-    const section::SectionDrawing drawing = rigid_section_drawing(
-        run.inputs, result,
-        {"RIGID PAVEMENT SECTION, " + trimmed_right(run.inputs.design_aircraft_label),
-         trimmed_right(run.project_title), "Catalogue " + path});
-    lost =
-        !write_file(kProgram, options.section_svg, section::section_svg(drawing), errors) || lost;
-  }
-  return deliver_design_run(kProgram, options, printed,
-                            json_text(rigid_results_json(catalogue, path, run, result)), notes,
-                            lost, out, errors);
+std::optional<section::SectionDrawing> rigid_run_drawing(const RigidRunInputs& run,
+                                                         const RigidRunResults& results,
+                                                         const std::string& catalogue_path) {
+  if (run.light) return std::nullopt;
+  return rigid_section_drawing(
+      run.inputs, results.design,
+      {"RIGID PAVEMENT SECTION, " + trimmed_right(run.inputs.design_aircraft_label),
+       trimmed_right(run.project_title), "Catalogue " + catalogue_path});
 }
 
 }  // namespace pave::rigid

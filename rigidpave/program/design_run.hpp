@@ -4,10 +4,12 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/console/console.hpp"
+#include "common/drawing/section_drawing.hpp"
 #include "common/files/json_results.hpp"
 #include "common/frame/design_run.hpp"
 #include "rigidpave/core/light_design.hpp"
@@ -30,20 +32,30 @@ struct RigidRunInputs {
 
 RigidRunInputs rigid_run_inputs(const RigidDesignFile& file);
 
-// Computes the design and writes its report on the disk and printer channels of
-// `console`, as the dialogue's report for "disk and printer" writes it. Nothing is
-// computed for a light-aircraft design, whose thickness follows from its load.
-RigidDesign write_rigid_report(const Catalogue& catalogue, const RigidRunInputs& run,
-                               Console& console);
+// Everything the report of the run shows.
+struct RigidRunResults {
+  RigidDesign design;  // a regular design
+  LightDesign light;   // a light-aircraft design
+};
+
+// Computes the design of the run: the regular design, or the light-aircraft design.
+RigidRunResults rigid_run_results(const Catalogue& catalogue, const RigidRunInputs& run);
+
+// Writes the report of the run on the disk and printer channels of `console`, as the
+// dialogue's report for "disk and printer" writes it.
+void write_rigid_report(const Catalogue& catalogue, const RigidRunInputs& run,
+                        const RigidRunResults& results, Console& console);
 
 // The conditions the report states in words, one line each (none for a clean design).
-std::vector<std::string> rigid_run_notes(const RigidRunInputs& run, const RigidDesign& design);
+std::vector<std::string> rigid_run_notes(const RigidRunInputs& run, const RigidRunResults& results);
 
 // The program, the catalogue, every input used and every result the report shows.
 Json rigid_results_json(const Catalogue& catalogue, const std::string& catalogue_path,
-                        const RigidRunInputs& run, const RigidDesign& design);
+                        const RigidRunInputs& run, const RigidRunResults& results);
 
-// The whole design run of --design; returns the exit status.
-int run_rigid_design(const DesignRunOptions& options, std::ostream& out, std::ostream& errors);
+// The section drawing of the run; nothing for a light-aircraft design.
+std::optional<section::SectionDrawing> rigid_run_drawing(const RigidRunInputs& run,
+                                                         const RigidRunResults& results,
+                                                         const std::string& catalogue_path);
 
 }  // namespace pave::rigid

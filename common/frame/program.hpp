@@ -1,0 +1,71 @@
+// A program as the frame runs it. Each program describes itself once, in a Program:
+// its name and aircraft catalogue, the texts of its --help, its dialogue, and the
+// loading of its catalogue, against which its design files and chart files are read.
+// The frame (program_main.hpp) holds the single command line, design run and chart
+// run over such a description.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/console/console.hpp"
+#include "common/drawing/section_drawing.hpp"
+#include "common/files/design_file_reader.hpp"
+#include "common/files/json_results.hpp"
+#include "common/frame/design_chart.hpp"
+
+namespace pave::frame {
+
+// One design read from a design file, with every result computed: what a design run
+// presents. The writers only print what was computed, so the report, the JSON and
+// the drawing cannot disagree.
+class Design {
+ public:
+  virtual ~Design() = default;
+  // Writes the report of the end-of-run choice "disk and printer" on the disk and
+  // printer channels of `console`; the frame calls it inside one output pass.
+  virtual void write_report(Console& console) const = 0;
+  // The conditions the report states in words, one line each (none for a clean design).
+  virtual std::vector<std::string> notes() const = 0;
+  // The program, its version, the catalogue, every input used and every result.
+  virtual Json results_json() const = 0;
+  // The designed section to scale; nothing for a design that has no section drawing.
+  virtual std::optional<section::SectionDrawing> section_drawing() const = 0;
+};
+
+// A design chart of a chart file: every point and the title lines.
+struct Chart {
+  chart_file::ChartTable table;
+  std::vector<std::string> title_lines;
+};
+
+// A program's aircraft catalogue, loaded from its file, against which design files
+// and chart files are read. It outlives the designs read against it.
+class LoadedCatalogue {
+ public:
+  virtual ~LoadedCatalogue() = default;
+  // The design of the design file at `path`, or nothing, with the file's problems.
+  virtual std::unique_ptr<Design> design(const std::string& path,
+                                         design_file::ProblemList& problems) const = 0;
+  // The chart of the chart file at `path`, or nothing, with the file's problems.
+  virtual std::optional<Chart> chart(const std::string& path,
+                                     design_file::ProblemList& problems) const = 0;
+};
+
+struct Program {
+  std::string_view name;            // "flexpave"
+  std::string_view catalogue_file;  // the catalogue's name in the working directory
+  std::string_view purpose;         // what --help says the program does, lines ending in '\n'
+  std::string_view report_files;    // what --help says of the dialogue's report files
+  // Loads the catalogue at `path` (throws AircraftFileError, whose text names the
+  // program, the file and the problem).
+  std::unique_ptr<LoadedCatalogue> (*load_catalogue)(const std::string& path);
+  // Runs the dialogue on the terminal (standard input and output) with the catalogue
+  // option of the command line (empty when not given); returns the exit status.
+  int (*dialogue)(const std::string& catalogue_option);
+};
+
+}  // namespace pave::frame
