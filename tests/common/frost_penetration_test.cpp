@@ -39,6 +39,31 @@ TEST(FrostDepth, WorkedValuesInsideAndBelowTheTable) {
   EXPECT_TRUE(frost_depth(3000.0f, 150.0f).found);  // a density of exactly 150 interpolates
 }
 
+// Every tabulated depth of frost penetration (in), by air freezing index (rows, degree
+// days) and subgrade dry density (columns, lb/cu ft), as published. At a tabulated
+// point the interpolation must return the table value itself, so a value mistyped
+// in the table shows here even where the worked values above pass.
+TEST(FrostDepth, EveryTabulatedPointGivesItsPublishedDepth) {
+  const float densities[4] = {100.0f, 115.0f, 135.0f, 150.0f};
+  const struct {
+    float degree_days;
+    float depth[4];
+  } rows[] = {
+      {200.0f, {20.5f, 21.5f, 23.8f, 25.5f}},      {400.0f, {27.5f, 30.5f, 35.0f, 38.5f}},
+      {600.0f, {34.0f, 38.0f, 44.5f, 49.0f}},      {800.0f, {40.0f, 44.5f, 54.0f, 59.0f}},
+      {1000.0f, {45.0f, 51.0f, 62.0f, 69.0f}},     {2000.0f, {69.5f, 79.0f, 102.0f, 113.0f}},
+      {3000.0f, {92.0f, 105.0f, 140.0f, 156.0f}},  {4000.0f, {115.0f, 130.0f, 177.0f, 205.0f}},
+      {4500.0f, {125.0f, 145.0f, 197.0f, 225.0f}},
+  };
+  for (const auto& row : rows) {
+    for (int j = 0; j < 4; ++j) {
+      const FrostDepth result = frost_depth(row.degree_days, densities[j]);
+      ASSERT_TRUE(result.found) << row.degree_days << " " << densities[j];
+      EXPECT_NEAR(result.depth, row.depth[j], 1e-4f) << row.degree_days << " " << densities[j];
+    }
+  }
+}
+
 TEST(FrostDepth, FailsBeyondTheTableAndWithoutDegreeDays) {
   const float failing[][2] = {
       {4501.0f, 115.0f},  // above the last row

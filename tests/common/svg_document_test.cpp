@@ -45,9 +45,10 @@ TEST(SvgText, EscapesMarkupAndReplacesWhatXmlCannotHold) {
       {std::string("nul\0end", 7), "nul" + fffd + "end"},
       {"bell\x07 esc\x1B del\x7F c1\xC2\x85",
        "bell" + fffd + " esc" + fffd + " del" + fffd + " c1" + fffd},
-      {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},             // well-formed UTF-8 is kept
-      {"latin-1 \xE9t\xE9", "latin-1 " + fffd + "t" + fffd},  // a stray byte
-      {"cut \xC3", "cut " + fffd},                            // a sequence cut short
+      {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},              // well-formed UTF-8 is kept
+      {"gothic \xF0\x90\x8D\x88", "gothic \xF0\x90\x8D\x88"},  // so is a four-byte one
+      {"latin-1 \xE9t\xE9", "latin-1 " + fffd + "t" + fffd},   // a stray byte
+      {"cut \xC3", "cut " + fffd},                             // a sequence cut short
       {"overlong \xC0\xAF", "overlong " + fffd + fffd},
       {"surrogate \xED\xA0\x80", "surrogate " + fffd},
       {"noncharacter \xEF\xBF\xBE", "noncharacter " + fffd},

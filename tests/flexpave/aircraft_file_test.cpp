@@ -183,6 +183,33 @@ TEST(AircraftFile, MalformedFilesAreReportedWithTheirLine) {
   for (const auto& c : cases) EXPECT_EQ(load_error(c.text), c.message) << c.text;
 }
 
+// A type whose group stops short, followed by the next type, is refused: the next
+// name line is read as the missing value, and the message names that line. The
+// group is cut after each of its values in turn.
+TEST(AircraftFile, AGroupCutShortBeforeTheNextTypeIsRefusedNamingTheLine) {
+  const char* values[21] = {"4",    "2",   "2",    "0.95", "2",    "180.0", "150000.",
+                            "3.5",  "3.6", "4",    "2",    "0.5",  "0.55",  "0.6",
+                            "0.65", "0.7", "0.75", "0.8",  "0.85", "0.9",   "0.95"};
+  // The kind each value is read as: i an integer, r a real.
+  const std::string kinds = "iiirirrrriirrrrrrrrrr";
+  for (int kept = 1; kept < 21; ++kept) {
+    std::string cut;
+    for (int k = 0; k < kept; ++k) cut += std::string(k ? " " : "") + values[k];
+    const std::string expected = kinds[kept] == 'i' ? "an integer" : "a number";
+    EXPECT_EQ(load_error(kHeader + "A\n" + cut + "\nB-737-200\n" + group()),
+              "flexpave: FCRAFT.ZBX line 5: expected " + expected + ", found \"B-737-200\"")
+        << kept << " values";
+  }
+}
+
+// Only a gross load of 0 or less is refused: a light load is loaded as it stands.
+TEST(AircraftFile, AGrossLoadOfAFractionOfAPoundIsAccepted) {
+  const Catalogue s = load(kHeader + "FEATHER\n4 2 2 0.95 2 180.0 0.05 3.5 3.6 4 2\n" +
+                           "0.5 0.55 0.6 0.65 0.7 0.75 0.8 0.85 0.9 0.95\n");
+  ASSERT_EQ(s.aircraft_type_count, 1);
+  EXPECT_EQ(s.aircraft[1].gross_load, 0.05f);
+}
+
 TEST(AircraftFile, MissingFileNamesTheReasonAndTheSampleCatalogue) {
   Catalogue state;
   const std::string path =

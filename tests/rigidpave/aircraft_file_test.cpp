@@ -201,6 +201,38 @@ TEST(AircraftFile, MalformedValuesNameTheLine) {
   }
 }
 
+// An aircraft whose numbers stop short, followed by the next aircraft, is refused:
+// the next name line is read as the missing value, and the message names that
+// line. A dual-tandem record (nine numbers, then the three of the angled gear on a
+// line of their own) is cut after each of its values in turn.
+TEST(AircraftFile, NumbersCutShortBeforeTheNextAircraftAreRefusedNamingTheLine) {
+  const char* values[12] = {"400000.", "2.",   "0.95", "3.68",  "3",   "8",
+                            "3.7",     "-2.5", "0.47", "-2.15", "0.8", "0.01"};
+  // The kind each value is read as: i an integer, r a real.
+  const std::string kinds = "rrrriirrrrrr";
+  for (int kept = 1; kept < 12; ++kept) {
+    // The first nine numbers on line 4, those of the angled gear on line 5.
+    std::string cut;
+    for (int k = 0; k < kept; ++k) {
+      cut += std::string(k == 0 ? "" : k == 9 ? "\n" : " ") + values[k];
+    }
+    const std::string next_line = kept > 9 ? "6" : "5";
+    const std::string expected = kinds[kept] == 'i' ? "an integer" : "a number";
+    EXPECT_EQ(load_error(std::string(kHeader) + "TANDEM\n" + cut + "\nB-737-200\n" + aircraft(1)),
+              "rigidpave: RCRAFT.ZBX line " + next_line + ": expected " + expected +
+                  ", found \"B-737-200\"")
+        << kept << " values";
+  }
+}
+
+// Only a gross load of 0 or less is refused: a light load is loaded as it stands.
+TEST(AircraftFile, AGrossLoadOfAFractionOfAPoundIsAccepted) {
+  const Catalogue s =
+      load(std::string(kHeader) + "FEATHER\n  0.05  2.  0.95  5.18  1  2  -1.3  0.9  0.0\n");
+  ASSERT_EQ(s.aircraft_type_count, 1);
+  EXPECT_EQ(s.aircraft[1].gross_load, 0.05f);
+}
+
 TEST(AircraftFile, FileThatCannotBeOpened) {
   Catalogue state;
   std::string missing =

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -55,6 +56,75 @@ std::string expected_flexible_file(const std::string& csv) {
   write_flexible_file(
       text, build_catalogues(read_aircraft_models(CsvTable::read(in, "t.csv")), "t.csv", 1));
   return text.str();
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> words_of(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The stress coefficients of every rigid record, one entry per orientation:
+// "NAME orientation: a b c". From the report: the rows of its fit table (a row
+// without a name continues the aircraft above).
+std::vector<std::string> report_fit_rows(const std::string& report) {
+  std::vector<std::string> rows;
+  const std::vector<std::string> lines = lines_of(report);
+  auto line = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind("NAME ", 0) == 0 && l.find(" OR. ") != std::string::npos;
+  });
+  if (line == lines.end()) return rows;
+  std::string name;
+  for (++line; line != lines.end() && !line->empty(); ++line) {
+    if (!trimmed(line->substr(0, 12)).empty()) name = trimmed(line->substr(0, 12));
+    const std::vector<std::string> w =
+        words_of(line->size() > 12 ? line->substr(12) : std::string());
+    if (w.size() < 4) {
+      rows.push_back("unreadable row: " + *line);
+      continue;
+    }
+    rows.push_back(name + " " + w[0] + ": " + w[1] + " " + w[2] + " " + w[3]);
+  }
+  return rows;
+}
+
+// The same from the rigid file: per aircraft a name line (name in columns 1-12),
+// nine numbers whose last three are orientation 1 and, for gear type 3, a line of
+// the three of orientation 2.
+std::vector<std::string> rigid_file_fit_rows(const std::string& file) {
+  std::vector<std::string> rows;
+  const std::vector<std::string> lines = lines_of(file);
+  for (std::size_t i = 2; i + 1 < lines.size();) {
+    const std::string name = trimmed(lines[i].substr(0, 12));
+    const std::vector<std::string> w = words_of(lines[i + 1]);
+    if (w.size() != 9) {
+      rows.push_back("unreadable record: " + lines[i + 1]);
+      break;
+    }
+    rows.push_back(name + " 1: " + w[6] + " " + w[7] + " " + w[8]);
+    i += 2;
+    if (w[4] == "3" && i < lines.size()) {
+      const std::vector<std::string> angled = words_of(lines[i++]);
+      rows.push_back(
+          name + " 2: " +
+          (angled.size() == 3 ? angled[0] + " " + angled[1] + " " + angled[2] : "unreadable"));
+    }
+  }
+  return rows;
 }
 
 TEST(CatalogueTool, VersionAndHelpGoToStandardOutput) {
@@ -135,6 +205,69 @@ TEST(CatalogueTool, WritesBothFilesAndReportsWhatItRead) {
       << run.out;
   EXPECT_EQ(run_tool({"--quiet", "--csv", folder.file("t.csv"), "--out-dir", folder.path()}).out,
             "");
+}
+
+// The report's fit table is what was written: for each aircraft its rows carry the
+// coefficients of RCRAFT.ZBX, orientation 1 (gear parallel to the edge) first and,
+// for the dual-tandem gear, orientation 2 (rotated) second.
+TEST(CatalogueTool, TheReportsFitRowsAreTheCoefficientLinesOfTheRigidFile) {
+  const ScratchFolder folder;
+  put(folder.file("t.csv"), kHeader +
+                                "B732,737,115500,30.5,,158,s,B-737-200,,1,2,2,91.03,,,\n"
+                                "B762,767,315000,45,56,190,s,B-767-200,W,0,2,4,92.3,,4,\n"
+                                "C212,C-212,17857,,,56,s,C-212,,1,2,1,90,,,\n");
+  const ToolRun run =
+      run_tool({"--csv", folder.file("t.csv"), "--out-dir", folder.path(), "--threads", "3"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::vector<std::string> written =
+      rigid_file_fit_rows(contents_of(folder.file("RCRAFT.ZBX")));
+  // LIGHT AC, B-737-200, both orientations of B-767-200, C-212.
+  ASSERT_EQ(written.size(), 5u);
+  EXPECT_EQ(written[2].rfind("B-767-200 1: ", 0), 0u) << written[2];
+  EXPECT_EQ(written[3].rfind("B-767-200 2: ", 0), 0u) << written[3];
+  EXPECT_NE(written[2].substr(13), written[3].substr(13));
+  EXPECT_EQ(report_fit_rows(run.out), written) << run.out;
+}
+
+// The second header line of both files names the table by its file name, the text
+// after the 13-column label cut at 60 characters, however long the name.
+TEST(CatalogueTool, BothHeadersCutTheTableNameAt60Characters) {
+  const ScratchFolder folder;
+  std::filesystem::create_directory(folder.file("a-folder-with-a-long-name-of-its-own"));
+  struct Case {
+    std::string name;
+    std::string second_header;
+  };
+  const Case cases[] = {
+      {"t.csv", "FROM         t.csv - PUBLIC FIGURES, NOT CERTIFIED DESIGN DATA"},
+      {"aircraft-gear-table-2024.csv",
+       "FROM         aircraft-gear-table-2024.csv - PUBLIC FIGURES, NOT CERTIFIED"},
+      {"gear_data_of_the_aircraft_using_the_airport_compiled_from_public_sources.csv",
+       "FROM         gear_data_of_the_aircraft_using_the_airport_compiled_from_pu"},
+  };
+  for (const Case& c : cases) {
+    const std::string csv = folder.file("a-folder-with-a-long-name-of-its-own/" + c.name);
+    put(csv, kSmallTable);
+    const ToolRun run = run_tool({"--quiet", "--csv", csv, "--out-dir", folder.path()});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    for (const char* file : {"FCRAFT.ZBX", "RCRAFT.ZBX"}) {
+      const std::vector<std::string> lines = lines_of(contents_of(folder.file(file)));
+      ASSERT_GE(lines.size(), 2u) << file;
+      EXPECT_EQ(lines[0], std::string(file) + "   ILLUSTRATIVE DATA");
+      EXPECT_EQ(lines[1], c.second_header) << file;
+    }
+  }
+}
+
+// The help is read on any terminal: printable ASCII and line ends only.
+TEST(CatalogueTool, HelpIsPrintableAscii) {
+  const ToolRun help = run_tool({"--help"});
+  ASSERT_EQ(help.status, 0);
+  for (std::size_t i = 0; i < help.out.size(); ++i) {
+    const unsigned char c = help.out[i];
+    EXPECT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E))
+        << "byte " << int(c) << " at " << i << ": " << help.out.substr(i > 20 ? i - 20 : 0, 40);
+  }
 }
 
 // A table that cannot be used ends with status 2 and one line naming the file (and
