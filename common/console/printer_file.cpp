@@ -15,21 +15,22 @@ namespace {
 // system that cannot lock still gets the bytes: printing unlocked beats not printing.
 class ExclusiveLock {
  public:
-  explicit ExclusiveLock(int fd) : fd_(fd) {
+  ExclusiveLock(int fd, PrinterFile::LockCall lock) : fd_(fd), lock_(lock) {
     int result;
     do {
-      result = ::flock(fd_, LOCK_EX);
+      result = lock_(fd_, LOCK_EX);
     } while (result != 0 && errno == EINTR);
     locked_ = result == 0;
   }
   ~ExclusiveLock() {
-    if (locked_) ::flock(fd_, LOCK_UN);
+    if (locked_) lock_(fd_, LOCK_UN);
   }
   ExclusiveLock(const ExclusiveLock&) = delete;
   ExclusiveLock& operator=(const ExclusiveLock&) = delete;
 
  private:
   int fd_;
+  PrinterFile::LockCall lock_;
   bool locked_ = false;
 };
 
@@ -41,6 +42,8 @@ off_t regular_file_size(int fd) {
 }
 
 }  // namespace
+
+PrinterFile::PrinterFile() : lock_(::flock) {}
 
 PrinterFile::~PrinterFile() {
   close();
@@ -54,7 +57,7 @@ int PrinterFile::open(const std::string& path) {
 
 int PrinterFile::append(std::string_view bytes) {
   if (fd_ < 0 || bytes.empty()) return 0;
-  const ExclusiveLock lock(fd_);
+  const ExclusiveLock lock(fd_, lock_);
   const off_t size_before = regular_file_size(fd_);
   std::size_t written = 0;
   while (written < bytes.size()) {

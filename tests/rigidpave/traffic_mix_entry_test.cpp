@@ -13,8 +13,6 @@ namespace {
 
 using testing::StringConsole;
 
-const Catalogue catalogue = shell_catalogue();
-
 // The IDs shown on each row of the catalogue list, read back from its records.
 std::vector<std::string> list_rows(const Catalogue& state) {
   std::vector<std::string> rows;
@@ -65,9 +63,18 @@ TEST(AircraftList, EntryLayout) {
   EXPECT_EQ(records.size(), 17u);  // one row, then 5 empty lines
 }
 
+// The traffic-mix tests choose from the small catalogue, read for each test so that a
+// reader that fails shows as failed tests rather than a test program that cannot start.
+class TrafficMix : public ::testing::Test {
+ protected:
+  void SetUp() override { catalogue = shell_catalogue(); }
+
+  Catalogue catalogue;
+};
+
 // Light aircraft chosen first: the load fixes the slab thickness, and more than
 // 30000 lb is refused with its message (0 takes the standard load again).
-TEST(TrafficMix, LightAircraftSlabThicknessFromTheLoad) {
+TEST_F(TrafficMix, LightAircraftSlabThicknessFromTheLoad) {
   struct Case {
     const char* answers;
     float load;
@@ -96,7 +103,7 @@ TEST(TrafficMix, LightAircraftSlabThicknessFromTheLoad) {
             std::string::npos);
 }
 
-TEST(TrafficMix, LightAircraftAfterAnotherEndsTheSelection) {
+TEST_F(TrafficMix, LightAircraftAfterAnotherEndsTheSelection) {
   RigidInputs state;
   StringConsole io("1\n0\n1000\n2\n\n");
   const bool light = enter_traffic_mix(catalogue, state, io.console, true);
@@ -109,7 +116,7 @@ TEST(TrafficMix, LightAircraftAfterAnotherEndsTheSelection) {
 
 // From the review screen the mix starts empty, and a refused light aircraft does not
 // leave it empty: the selection goes on.
-TEST(TrafficMix, ReviewEntryStartsEmptyAndRefusesTheLightAircraft) {
+TEST_F(TrafficMix, ReviewEntryStartsEmptyAndRefusesTheLightAircraft) {
   RigidInputs state;
   state.traffic.mix_count = 2;
   StringConsole io("2\n\n3\n500000\n700\n3\n0\n300\n0\n");
@@ -123,7 +130,7 @@ TEST(TrafficMix, ReviewEntryStartsEmptyAndRefusesTheLightAircraft) {
             std::string::npos);
 }
 
-TEST(TrafficMix, DeparturesOfZeroOrBelowAreAskedAgain) {
+TEST_F(TrafficMix, DeparturesOfZeroOrBelowAreAskedAgain) {
   RigidInputs state;
   StringConsole io("1\n0\n0\n-20\n,\n250\n0\n");
   enter_traffic_mix(catalogue, state, io.console, true);
@@ -145,7 +152,7 @@ TEST(TrafficMix, DeparturesOfZeroOrBelowAreAskedAgain) {
   EXPECT_EQ(prompts, 4u);
 }
 
-TEST(TrafficMix, HoldsAtMostFiftyEntries) {
+TEST_F(TrafficMix, HoldsAtMostFiftyEntries) {
   std::string answers;
   for (int i = 0; i < 50; ++i) answers += "1\n0\n100\n";
   answers += "3\n";
