@@ -1,4 +1,4 @@
-#include "common/printer_file.hpp"
+#include "common/console/printer_file.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
