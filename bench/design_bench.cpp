@@ -45,8 +45,8 @@ FlexDesignInputs flexible_design_with_mix() {
   d.inputs.subgrade_frost_code = -1;
   d.inputs.subgrade_cbr = 6.0f;
   d.inputs.subbase_count = 2;
-  d.inputs.subbase_cbr[1] = 12.0f;
-  d.inputs.subbase_cbr[2] = 20.0f;
+  d.inputs.subbase[1].cbr = 12.0f;
+  d.inputs.subbase[2].cbr = 20.0f;
   d.inputs.base_item = 209;
   return d;
 }
@@ -141,7 +141,7 @@ void BM_FlexibleDesignFileRun50(benchmark::State& state) {
   std::ostringstream errors;
   for (auto _ : state) {
     const flex::FlexDesignFileResult read = flex::read_flex_design_text(text, names);
-    const flex::FlexRunInputs run = flex::flex_run_inputs(d.catalogue, *read.inputs);
+    const flex::FlexRunInputs& run = *read.inputs;
     DesignRunChannels channels("flexpave", errors);
     const flex::FlexRunResults results = flex::flex_run_results(d.catalogue, run);
     flex::write_flex_report(d.catalogue, run, results, channels.console());
@@ -162,7 +162,7 @@ void BM_RigidDesignFileRun50(benchmark::State& state) {
   std::ostringstream errors;
   for (auto _ : state) {
     const rigid::RigidDesignFileResult read = rigid::read_rigid_design_text(text, names);
-    const rigid::RigidRunInputs run = rigid::rigid_run_inputs(*read.inputs);
+    const rigid::RigidRunInputs& run = *read.inputs;
     DesignRunChannels channels("rigidpave", errors);
     const rigid::RigidRunResults result = rigid::rigid_run_results(d.catalogue, run);
     rigid::write_rigid_report(d.catalogue, run, result, channels.console());

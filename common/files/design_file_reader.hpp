@@ -168,14 +168,10 @@ std::string quote(std::string_view text);
 std::string suggestion(std::string_view name, std::span<const std::string_view> candidates);
 
 // Reads every key of `fields` from `section` into `record` (defaults for those left
-// out), and reports the keys of the section that are neither in `fields` nor in
-// `tables` (the names of its sub-tables and arrays of tables).
+// out), without looking at the other keys of the section.
 template <class R>
-void read_fields(const Section& section, std::span<const Field<R>> fields, R& record,
-                 std::span<const std::string_view> tables = {}) {
-  std::vector<std::string_view> known(tables.begin(), tables.end());
+void read_values(const Section& section, std::span<const Field<R>> fields, R& record) {
   for (const Field<R>& field : fields) {
-    known.push_back(field.key.name);
     const std::optional<Value> value = section.read(field.key);
     if (!value) continue;
     const Target<R>& t = field.target;
@@ -184,6 +180,17 @@ void read_fields(const Section& section, std::span<const Field<R>> fields, R& re
     if (t.text) record.*t.text = value->text;
     if (t.boolean) record.*t.boolean = value->boolean;
   }
+}
+
+// Reads every key of `fields` from `section` into `record` (defaults for those left
+// out), and reports the keys of the section that are neither in `fields` nor in
+// `tables` (the names of its sub-tables and arrays of tables).
+template <class R>
+void read_fields(const Section& section, std::span<const Field<R>> fields, R& record,
+                 std::span<const std::string_view> tables = {}) {
+  std::vector<std::string_view> known(tables.begin(), tables.end());
+  for (const Field<R>& field : fields) known.push_back(field.key.name);
+  read_values(section, fields, record);
   section.check_known(known);
 }
 

@@ -6,13 +6,21 @@ namespace pave::design_file {
 
 namespace {
 
-constexpr std::array<Field<MixInput>, 3> kMixFields = {{
-    text_key("aircraft", &MixInput::aircraft_name, 12, required(),
-             "aircraft name as the catalogue lists it, without its trailing blanks; letter "
-             "case matters; \"LIGHT AC\" for the light-aircraft design, alone in the mix"),
-    real_key("load", &MixInput::load, "lb", at_least(0), rule("the catalogue gross load"),
+// The aircraft is named in the file and stored as its catalogue type number.
+KeyDescription aircraft_key() {
+  KeyDescription key = key_description(
+      "aircraft", ValueKind::text, required(),
+      "aircraft name as the catalogue lists it, without its trailing blanks; letter "
+      "case matters; \"LIGHT AC\" for the light-aircraft design, alone in the mix");
+  key.max_length = 12;
+  return key;
+}
+
+constexpr std::array<Field<MixEntry>, 2> kMixFields = {{
+    real_key("load", &MixEntry::mix_design_load, "lb", at_least(0),
+             rule("the catalogue gross load"),
              "design gross load; 0 also takes the catalogue gross load"),
-    real_key("departures", &MixInput::departures, "per year", above(0),
+    real_key("departures", &MixEntry::mix_departures, "per year", above(0),
              rule("required; not given for LIGHT AC"), "design annual departures"),
 }};
 
@@ -23,8 +31,10 @@ std::string_view without_trailing_blanks(std::string_view name) {
 
 }  // namespace
 
-std::span<const Field<MixInput>> traffic_mix_fields() {
-  return kMixFields;
+std::vector<KeyDescription> traffic_mix_keys() {
+  std::vector<KeyDescription> keys = {aircraft_key()};
+  for (const Field<MixEntry>& field : kMixFields) keys.push_back(field.key);
+  return keys;
 }
 
 int32_t find_aircraft(const AircraftCatalogue& catalogue, std::string_view name) {
@@ -34,9 +44,9 @@ int32_t find_aircraft(const AircraftCatalogue& catalogue, std::string_view name)
   return 0;
 }
 
-TrafficMix read_traffic_mix(const Section& root, const AircraftCatalogue& catalogue,
-                            float light_load_limit) {
-  TrafficMix mix;
+MixOfFile read_traffic_mix(const Section& root, const AircraftCatalogue& catalogue,
+                           float light_load_limit) {
+  MixOfFile mix;
   const std::vector<Section> entries = root.array("mix");
   if (!root.has("mix")) {
     root.problem_at(root.line(), "mix", "missing: the traffic mix needs at least one [[mix]]");
@@ -55,26 +65,31 @@ TrafficMix read_traffic_mix(const Section& root, const AircraftCatalogue& catalo
   std::vector<const Section*> light_entries;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Section& entry = entries[i];
-    if (i == kMaxMixEntries) {
+    if (i == static_cast<std::size_t>(kMaxMixEntries)) {
       entry.problem_at(entry.line(), "aircraft",
                        "the traffic mix holds at most 50 aircraft; this is entry 51");
       break;
     }
-    MixInput input;
-    read_fields(entry, traffic_mix_fields(), input);
+    MixEntry input;
+    const KeyDescription name_key = aircraft_key();
+    std::vector<std::string_view> known = {name_key.name};
+    for (const Field<MixEntry>& field : kMixFields) known.push_back(field.key.name);
+    const std::optional<Value> name = entry.read(name_key);
+    read_values(entry, std::span<const Field<MixEntry>>(kMixFields), input);
+    entry.check_known(known);
 
     const CatalogueAircraft* aircraft = nullptr;
-    if (entry.has("aircraft") && !entry.has_problem("aircraft")) {
-      input.aircraft = find_aircraft(catalogue, input.aircraft_name);
-      if (input.aircraft == 0) {
-        entry.problem("aircraft", "unknown aircraft " + quote(input.aircraft_name) +
-                                      suggestion(input.aircraft_name, names));
+    if (name) {
+      input.mix_type = find_aircraft(catalogue, name->text);
+      if (input.mix_type == 0) {
+        entry.problem("aircraft",
+                      "unknown aircraft " + quote(name->text) + suggestion(name->text, names));
       } else {
-        aircraft = &catalogue[input.aircraft - 1];
+        aircraft = &catalogue[static_cast<std::size_t>(input.mix_type - 1)];
       }
     }
 
-    const bool light = input.aircraft_name == kLightAircraft && aircraft != nullptr;
+    const bool light = aircraft != nullptr && name->text == kLightAircraft;
     if (light) {
       light_entries.push_back(&entry);
       entry.refuse("departures", "for the light aircraft: its design takes no departures");
@@ -82,19 +97,21 @@ TrafficMix read_traffic_mix(const Section& root, const AircraftCatalogue& catalo
       entry.require("departures", entry.line(), "the design annual departures of the aircraft");
     }
 
-    if (aircraft != nullptr && input.load == 0.0f) {
-      input.load = aircraft->gross_load;
-      if (light && light_load_limit > 0.0f && input.load > light_load_limit) {
+    float& load = input.mix_design_load;
+    if (aircraft != nullptr && load == 0.0f) {
+      load = aircraft->gross_load;
+      if (light && light_load_limit > 0.0f && load > light_load_limit) {
         entry.problem_at(entry.line(), "load",
                          "missing: the catalogue gross load of the light aircraft, " +
-                             number_text(input.load) + " lb, is above " +
-                             number_text(light_load_limit) + " lb");
+                             number_text(load) + " lb, is above " + number_text(light_load_limit) +
+                             " lb");
       }
-    } else if (light && light_load_limit > 0.0f && input.load > light_load_limit) {
+    } else if (light && light_load_limit > 0.0f && load > light_load_limit) {
       entry.problem("load", "must be at most " + number_text(light_load_limit) +
-                                " lb for the light aircraft, found " + number_text(input.load));
+                                " lb for the light aircraft, found " + number_text(load));
     }
-    mix.entries.push_back(input);
+    TrafficMix& traffic = mix.traffic;
+    traffic.mix[static_cast<std::size_t>(++traffic.mix_count)] = input;
   }
 
   if (!light_entries.empty() && entries.size() > 1) {

@@ -11,11 +11,11 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/core/traffic_mix.hpp"
 #include "common/files/design_file_keys.hpp"
 #include "common/files/design_file_reader.hpp"
 
@@ -33,27 +33,22 @@ using AircraftCatalogue = std::vector<CatalogueAircraft>;
 
 // The catalogue name of the light aircraft, without its padding.
 inline constexpr std::string_view kLightAircraft = "LIGHT AC";
-inline constexpr std::size_t kMaxMixEntries = 50;
 
 // The type number (1..size) of the first catalogue aircraft whose name, without its
 // trailing blanks, is `name` exactly (letter case included); 0 when there is none.
 int32_t find_aircraft(const AircraftCatalogue& catalogue, std::string_view name);
 
-// One entry of the traffic mix.
-struct MixInput {
-  std::string aircraft_name;  // as given in the file
-  int32_t aircraft = 0;       // catalogue type number, 1..catalogue size
-  float load = 0.0f;          // design load, lb (the gross load when not given, or given as 0)
-  float departures = 0.0f;    // design annual departures; 0 for the light aircraft
+// The traffic mix of a design file.
+struct MixOfFile {
+  // In file order, entry 1 first: the catalogue type number, the design load (lb; the
+  // gross load when not given, or given as 0) and the design annual departures (0 for
+  // the light aircraft).
+  TrafficMix traffic;
+  bool light_aircraft = false;  // the mix is the light aircraft alone
 };
 
-struct TrafficMix {
-  std::vector<MixInput> entries;  // in file order, at most 50
-  bool light_aircraft = false;    // the mix is the light aircraft alone
-};
-
-// The keys of one [[mix]] entry.
-std::span<const Field<MixInput>> traffic_mix_fields();
+// The keys of one [[mix]] entry, for the key reference.
+std::vector<KeyDescription> traffic_mix_keys();
 
 // Reads the [[mix]] entries of the top level `root`. Problems: no entry, more than
 // 50 entries (reported once, at the 51st), an aircraft that is not in `catalogue`,
@@ -61,7 +56,7 @@ std::span<const Field<MixInput>> traffic_mix_fields();
 // for the light aircraft), and the problems of the keys themselves. A light
 // aircraft whose design load (after the gross load default) exceeds
 // `light_load_limit` lb is a problem too; 0 sets no limit.
-TrafficMix read_traffic_mix(const Section& root, const AircraftCatalogue& catalogue,
-                            float light_load_limit = 0.0f);
+MixOfFile read_traffic_mix(const Section& root, const AircraftCatalogue& catalogue,
+                           float light_load_limit = 0.0f);
 
 }  // namespace pave::design_file

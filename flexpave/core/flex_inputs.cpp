@@ -34,8 +34,8 @@ float subgrade_strength(const FlexInputs& inputs) {
 }
 
 float subbase_strength(const FlexInputs& inputs, int32_t j) {
-  float strength = inputs.subbase_cbr[j];
-  frost_support_index(inputs.subbase_frost_code[j], strength);
+  float strength = inputs.subbase[j].cbr;
+  frost_support_index(inputs.subbase[j].frost_code, strength);
   return strength;
 }
 

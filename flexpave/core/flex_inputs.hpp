@@ -1,7 +1,7 @@
 // The inputs of a flexible design: the traffic mix and the subgrade, subbase, frost
 // and base parameters of the review screen, as entered, with the frost penetration
 // looked up when the frost data were entered. Tables are indexed from 1 as the user
-// sees them: subbase_cbr[j] is subbase j (1..3, subbase 1 on the subgrade).
+// sees them: subbase[j] is subbase j (1..3, subbase 1 on the subgrade).
 #pragma once
 
 #include <array>
@@ -19,6 +19,12 @@ inline constexpr int kDesignAircraftLabelWidth = 30;
 template <class T>
 using SubbaseTable = std::array<T, kMaxSubbases + 1>;  // [1..3]
 
+// One subbase as entered.
+struct FlexSubbase {
+  int32_t frost_code = 0;  // as the subgrade's; 0 while the subgrade frost code is -1 or 0
+  float cbr = 0.0f;        // as typed; 0 in a frost group, whose frost support index stands in
+};
+
 struct FlexInputs {
   TrafficMix traffic;  // in the order selected
   // "MIXED AIRCRAFT", or the name of the only aircraft, for the report heading.
@@ -29,8 +35,7 @@ struct FlexInputs {
   int32_t subgrade_frost_code = 0;
   float subgrade_cbr = 0.0f;   // as typed
   int32_t subbase_count = -1;  // -1 until the subbase screen is first reached
-  SubbaseTable<int32_t> subbase_frost_code{};
-  SubbaseTable<float> subbase_cbr{};  // as typed
+  SubbaseTable<FlexSubbase> subbase{};
   float degree_days = 0.0f;
   float dry_density = 0.0f;        // lb/cu ft
   float frost_penetration = 0.0f;  // in, looked up from the two above

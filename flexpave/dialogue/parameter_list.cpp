@@ -55,9 +55,9 @@ std::vector<DesignParameter> design_parameter_list(const FlexInputs& inputs) {
                   .report = {"      ", 1}});
   int32_t item = 5;
   for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
-    const bool subbase_frost_group = inputs.subbase_frost_code[j] > 0;
+    const bool subbase_frost_group = inputs.subbase[j].frost_code > 0;
     list.push_back({.label = subbase_label(j, "FROST CODE"),
-                    .integer = inputs.subbase_frost_code[j],
+                    .integer = inputs.subbase[j].frost_code,
                     .review_item = item,
                     .report_item = item - 1,
                     .review = {"     F - ", 1},

@@ -136,9 +136,9 @@ void ask_subbases(FlexInputs& inputs, Console& console, int32_t first, int32_t l
           Lines().empty(24).line(
               record().text(" ENTER CBR FOR SUBBASE (").integer(j, 1).text(") ====> ")),
           cbr, positive);
-      inputs.subbase_cbr[j] = cbr;
+      inputs.subbase[j].cbr = cbr;
     }
-    inputs.subbase_frost_code[j] = code;
+    inputs.subbase[j].frost_code = code;
   }
 }
 

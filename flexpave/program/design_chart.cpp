@@ -6,7 +6,6 @@
 #include "common/console/record.hpp"
 #include "common/files/csv_writer.hpp"
 #include "flexpave/core/flex_design.hpp"
-#include "flexpave/program/design_run.hpp"
 
 namespace pave::flex {
 
@@ -26,6 +25,13 @@ constexpr std::array<ChartInput, 3> kInputs = {{
     {"load", "Gross load", "lb", AxisScale::linear, above(0)},
 }};
 
+// Where each swept input goes in the inputs of a design file.
+constexpr std::array<chart_file::SweptValue<FlexRunInputs>, 3> kValues = {{
+    [](FlexRunInputs& run) -> float& { return run.inputs.subgrade_cbr; },
+    [](FlexRunInputs& run) -> float& { return run.inputs.traffic.mix[1].mix_departures; },
+    [](FlexRunInputs& run) -> float& { return run.inputs.traffic.mix[1].mix_design_load; },
+}};
+
 constexpr std::array<ChartResult, 2> kResults = {{
     {"total_thickness", "Total pavement thickness", "in",
      "total thickness above the subgrade, to the half inch"},
@@ -33,45 +39,34 @@ constexpr std::array<ChartResult, 2> kResults = {{
      "base course of the critical area, after the minimum base"},
 }};
 
-// Sets the swept input `index` of a design file to `value`, as the file would give it.
-void set_input(FlexDesignFile& file, std::size_t index, float value) {
-  switch (index) {
-    case kSubgradeCbr:
-      file.subgrade_cbr = value;
-      break;
-    case kDepartures:
-      file.mix.front().departures = value;
-      break;
-    case kLoad:
-      file.mix.front().load = value;
-      break;
-    default:
-      break;
-  }
+const chart_file::ChartSweep<FlexRunInputs>& sweep() {
+  static const chart_file::ChartSweep<FlexRunInputs> sweep{kInputs, kValues, kResults,
+                                                           flex_chart_defaults()};
+  return sweep;
 }
 
 std::string number(float value) {
   return csv::number(value);
 }
 
-std::vector<chart_file::InputColumn> input_columns(const FlexDesignFile& file,
+std::vector<chart_file::InputColumn> input_columns(const FlexInputs& inputs,
                                                    const Catalogue& catalogue) {
-  const MixInput& entry = file.mix.front();
+  const MixEntry& entry = inputs.traffic.mix[1];
   std::vector<chart_file::InputColumn> columns = {
-      {"aircraft", trimmed_right(catalogue.aircraft[entry.aircraft].aircraft_name)},
-      {"load", number(entry.load)},
-      {"departures", number(entry.departures)},
-      {"frost_code", std::to_string(file.subgrade_frost_code)},
-      {"subgrade_cbr", number(file.subgrade_cbr)},
-      {"degree_days", number(file.degree_days)},
-      {"dry_density", number(file.dry_density)},
+      {"aircraft", trimmed_right(catalogue.aircraft[entry.mix_type].aircraft_name)},
+      {"load", number(entry.mix_design_load)},
+      {"departures", number(entry.mix_departures)},
+      {"frost_code", std::to_string(inputs.subgrade_frost_code)},
+      {"subgrade_cbr", number(inputs.subgrade_cbr)},
+      {"degree_days", number(inputs.degree_days)},
+      {"dry_density", number(inputs.dry_density)},
   };
-  for (std::size_t j = 0; j < file.subbases.size(); ++j) {
-    const std::string name = "subbase_" + std::to_string(j + 1);
-    columns.push_back({name + "_frost_code", std::to_string(file.subbases[j].frost_code)});
-    columns.push_back({name + "_cbr", number(file.subbases[j].cbr)});
+  for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
+    const std::string name = "subbase_" + std::to_string(j);
+    columns.push_back({name + "_frost_code", std::to_string(inputs.subbase[j].frost_code)});
+    columns.push_back({name + "_cbr", number(inputs.subbase[j].cbr)});
   }
-  columns.push_back({"base_course", "P-" + std::to_string(file.base_item)});
+  columns.push_back({"base_course", "P-" + std::to_string(inputs.base_item)});
   return columns;
 }
 
@@ -79,31 +74,25 @@ bool frost_group(int32_t code) {
   return code >= 1 && code <= 4;
 }
 
-design_file::DesignFileResult<FlexChartFile> read_chart(Document& document,
-                                                        const AircraftCatalogue& catalogue) {
-  if (!document.parsed()) return {std::nullopt, document.problems()};
-  const Section root = document.root();
-  const std::optional<chart_file::ChartRequest> request =
-      chart_file::read_chart_table(root, kInputs, kResults, flex_chart_defaults());
-  const std::string_view tables[] = {"chart"};
-  FlexDesignFileResult design = read_flex_design(document, catalogue, tables);
-  ProblemList problems = design.problems;
-  if (design.inputs) {
-    chart_file::check_chart_mix(root, design.inputs->light_aircraft_design,
-                                design.inputs->mix.size(), problems);
-    if (request && frost_group(design.inputs->subgrade_frost_code) &&
-        (request->x == kSubgradeCbr || request->series == kSubgradeCbr)) {
-      problems.push_back({root.line_of("frost_code"), "frost_code",
-                          "a swept subgrade_cbr needs frost code -1 or 0 (a frost group is "
-                          "designed on its frost support index), found " +
-                              std::to_string(design.inputs->subgrade_frost_code)});
-    }
+// A swept subgrade CBR needs a subgrade that is designed on its CBR.
+void check_chart(const Section& root, const FlexRunInputs& design,
+                 const std::optional<chart_file::ChartRequest>& request, ProblemList& problems) {
+  if (request && frost_group(design.inputs.subgrade_frost_code) &&
+      (request->x == kSubgradeCbr || request->series == kSubgradeCbr)) {
+    problems.push_back({root.line_of("frost_code"), "frost_code",
+                        "a swept subgrade_cbr needs frost code -1 or 0 (a frost group is "
+                        "designed on its frost support index), found " +
+                            std::to_string(design.inputs.subgrade_frost_code)});
   }
-  if (!problems.empty() || !request || !design.inputs) {
-    design_file::sort_by_line(problems);
-    return {std::nullopt, problems};
-  }
-  return {FlexChartFile{*design.inputs, *request}, {}};
+}
+
+FlexChartFileResult read_chart(Document& document, const AircraftCatalogue& catalogue) {
+  return chart_file::read_chart_file(
+      document, sweep(),
+      [&](Document& d, std::span<const std::string_view> tables) {
+        return read_flex_design(d, catalogue, tables);
+      },
+      check_chart);
 }
 
 }  // namespace
@@ -123,73 +112,59 @@ const chart_file::ChartDefaults& flex_chart_defaults() {
   return defaults;
 }
 
-design_file::DesignFileResult<FlexChartFile> read_flex_chart_file(
-    const std::string& path, const AircraftCatalogue& catalogue) {
+FlexChartFileResult read_flex_chart_file(const std::string& path,
+                                         const AircraftCatalogue& catalogue) {
   Document document = Document::from_file(path);
   return read_chart(document, catalogue);
 }
 
-design_file::DesignFileResult<FlexChartFile> read_flex_chart_text(
-    std::string_view text, const AircraftCatalogue& catalogue) {
+FlexChartFileResult read_flex_chart_text(std::string_view text,
+                                         const AircraftCatalogue& catalogue) {
   Document document(text);
   return read_chart(document, catalogue);
 }
 
 chart_file::ChartTable flex_chart_table(const Catalogue& catalogue, const FlexChartFile& file) {
-  chart_file::ChartTable table{kInputs, kResults, file.request, {}};
-  const chart_file::ChartRequest& request = file.request;
-  for (const float series : request.series_values) {
-    for (const float x : request.x_values) {
-      FlexDesignFile point = file.design;
-      set_input(point, request.series, series);
-      set_input(point, request.x, x);
-      chart_file::ChartRow row;
-      row.x = x;
-      row.series = series;
-      row.inputs = input_columns(point, catalogue);
-      // The inputs exactly as a design run of the same file holds them.
-      const FlexRunInputs run = flex_run_inputs(catalogue, point);
-      const FlexInputs& inputs = run.inputs;
-      const FlexDesign result = design(catalogue, inputs, run.answers);
-      if (run.frost_lookup_failed) {
-        row.reason =
-            "frost penetration lookup failed: degree days or dry density beyond the "
-            "frost depth table";
-      } else if (!result.above_subgrade.closed) {
-        row.reason = "thickness above the subgrade did not close in 30 trials";
-      } else {
-        for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
-          if (!result.above_subbase[j].closed) {
-            row.reason =
-                "thickness above subbase " + std::to_string(j) + " did not close in 30 trials";
-            break;
-          }
+  const AircraftCatalogue names = flex_catalogue(catalogue);
+  return chart_file::sweep_chart(sweep(), file, [&](FlexRunInputs& run) {
+    chart_file::ChartRow row;
+    row.inputs = input_columns(run.inputs, catalogue);
+    // The inputs exactly as a design run of the same file holds them.
+    complete_flex_run_inputs(names, run);
+    const FlexInputs& inputs = run.inputs;
+    const FlexDesign result = design(catalogue, inputs, run.answers);
+    if (run.frost_lookup_failed) {
+      row.reason =
+          "frost penetration lookup failed: degree days or dry density beyond the "
+          "frost depth table";
+    } else if (!result.above_subgrade.closed) {
+      row.reason = "thickness above the subgrade did not close in 30 trials";
+    } else {
+      for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
+        if (!result.above_subbase[j].closed) {
+          row.reason =
+              "thickness above subbase " + std::to_string(j) + " did not close in 30 trials";
+          break;
         }
       }
-      if (row.reason.empty()) {
-        row.y = request.y == kTotalThickness ? result.above_subgrade.thickness
-                                             : result.areas.areas[0].layer_thickness[1];
-      }
-      table.rows.push_back(std::move(row));
     }
-  }
-  return table;
+    if (row.reason.empty()) {
+      row.y = file.request.y == kTotalThickness ? result.above_subgrade.thickness
+                                                : result.areas.areas[0].layer_thickness[1];
+    }
+    return row;
+  });
 }
 
 std::vector<std::string> flex_chart_title(const chart_file::ChartTable& table,
                                           const FlexChartFile& file,
                                           const std::string& catalogue_path) {
-  const chart_file::ChartResult& y = kResults[table.request.y];
-  std::string first = std::string(y.title) + ", flexible pavement: " +
-                      (table.rows.empty() ? "" : table.rows.front().inputs[0].second);
-  if (table.request.x != kLoad && table.request.series != kLoad) {
-    first += ", gross load " + chart::tick_label(file.design.mix.front().load, 0) + " lb";
-  }
-  std::vector<std::string> lines = {first, chart_file::fixed_inputs_text(table),
-                                    "Catalogue " + catalogue_path};
-  if (!file.design.project_title.empty())
-    lines.insert(lines.begin() + 1, file.design.project_title);
-  return lines;
+  const bool load_swept = table.request.x == kLoad || table.request.series == kLoad;
+  return chart_file::chart_title(
+      table, "flexible",
+      load_swept ? std::nullopt
+                 : std::optional<float>(file.design.inputs.traffic.mix[1].mix_design_load),
+      file.design.project_title, catalogue_path);
 }
 
 }  // namespace pave::flex

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "common/frame/chart_sweep.hpp"
 #include "common/frame/design_chart.hpp"
 #include "flexpave/core/flex_catalogue.hpp"
 #include "flexpave/core/flex_inputs.hpp"
@@ -19,19 +20,18 @@ std::span<const chart_file::ChartInput> flex_chart_inputs();
 std::span<const chart_file::ChartResult> flex_chart_results();
 const chart_file::ChartDefaults& flex_chart_defaults();
 
-struct FlexChartFile {
-  FlexDesignFile design;  // the fixed inputs: one aircraft, a regular design
-  chart_file::ChartRequest request;
-};
+// The fixed inputs (one aircraft, a regular design) and the chart.
+using FlexChartFile = chart_file::ChartFile<FlexRunInputs>;
 
 // Reads a chart file: a complete design file for one aircraft (not the light
 // aircraft) and its [chart] table. The values the file gives for the swept inputs
 // are replaced by the swept ones. A swept subgrade CBR needs a subgrade frost code
 // of -1 or 0, since a frost group is designed on its frost support index.
-design_file::DesignFileResult<FlexChartFile> read_flex_chart_file(
-    const std::string& path, const design_file::AircraftCatalogue& catalogue);
-design_file::DesignFileResult<FlexChartFile> read_flex_chart_text(
-    std::string_view text, const design_file::AircraftCatalogue& catalogue);
+using FlexChartFileResult = design_file::DesignFileResult<FlexChartFile>;
+FlexChartFileResult read_flex_chart_file(const std::string& path,
+                                         const design_file::AircraftCatalogue& catalogue);
+FlexChartFileResult read_flex_chart_text(std::string_view text,
+                                         const design_file::AircraftCatalogue& catalogue);
 
 // Every point of the chart, series by series: the design of the file's inputs with
 // the swept values in place.

@@ -22,25 +22,6 @@ namespace {
 
 constexpr std::string_view kProgram = "flexpave";
 
-// The answers of the stabilization questions for the materials of the file: the
-// subbase is asked only when the design has subbases, and the last material
-// answered is the one that requests the section.
-void set_stabilization(const FlexStabilizedInput& file, int32_t subbase_count,
-                       SectionAnswers& answers) {
-  StabilizationAnswers& stabilization = answers.stabilization;
-  const StabilizationMaterial base = stabilization_material_of(file.base_material);
-  stabilization.base_material = base.material_text;
-  stabilization.base_factor_range = base.base_range;
-  stabilization.base_equivalency_factor = file.base_equivalency_factor;
-  answers.stabilization_type = file.base_material;
-  if (subbase_count == 0) return;
-  const StabilizationMaterial subbase = stabilization_material_of(file.subbase_material);
-  stabilization.subbase_material = subbase.material_text;
-  stabilization.subbase_factor_range = subbase.subbase_range;
-  stabilization.subbase_equivalency_factor = file.subbase_equivalency_factor;
-  answers.stabilization_type = file.subbase_material;
-}
-
 const char* const kAreaKeys[3] = {"critical", "noncritical", "edge"};
 
 Json cbr_thickness_json(const CbrThickness& thickness) {
@@ -89,8 +70,8 @@ Json inputs_json(const Catalogue& catalogue, const FlexRunInputs& run) {
   if (run.light) return json;
   Json subbases = Json::array();
   for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
-    subbases.push_back(Json{{"frost_code", inputs.subbase_frost_code[j]},
-                            {"cbr", inputs.subbase_cbr[j]},
+    subbases.push_back(Json{{"frost_code", inputs.subbase[j].frost_code},
+                            {"cbr", inputs.subbase[j].cbr},
                             {"design_strength", subbase_strength(inputs, j)}});
   }
   json["subbases"] = subbases;
@@ -197,46 +178,6 @@ std::string thickness_note(std::string_view what, const CbrThickness& thickness)
 
 }  // namespace
 
-FlexRunInputs flex_run_inputs(const Catalogue& catalogue, const FlexDesignFile& file) {
-  FlexRunInputs run;
-  FlexInputs& inputs = run.inputs;
-  run.light = file.light_aircraft_design;
-  run.project_title = padded(file.project_title, kProjectTitleWidth);
-  TrafficMix& traffic = inputs.traffic;
-  traffic.mix_count = static_cast<int32_t>(file.mix.size());
-  for (int32_t i = 1; i <= traffic.mix_count; ++i) {
-    const design_file::MixInput& entry = file.mix[static_cast<std::size_t>(i - 1)];
-    traffic.mix[i] = MixEntry{entry.aircraft, entry.load, entry.departures};
-  }
-  inputs.design_aircraft_label =
-      traffic.mix_count >= 2
-          ? padded("MIXED AIRCRAFT", kDesignAircraftLabelWidth)
-          : catalogue.aircraft[traffic.mix[1].mix_type].aircraft_name + std::string(18, ' ');
-  inputs.subgrade_frost_code = file.subgrade_frost_code;
-  inputs.subgrade_cbr = file.subgrade_cbr;
-  inputs.degree_days = file.degree_days;
-  inputs.dry_density = file.dry_density;
-  if (inputs.subgrade_frost_code == 0) {
-    run.frost_lookup_failed = !look_up_frost_penetration(inputs).found;
-  }
-  if (run.light) return run;
-  inputs.subbase_count = static_cast<int32_t>(file.subbases.size());
-  for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
-    inputs.subbase_frost_code[j] = file.subbases[static_cast<std::size_t>(j - 1)].frost_code;
-    inputs.subbase_cbr[j] = file.subbases[static_cast<std::size_t>(j - 1)].cbr;
-  }
-  inputs.base_item = file.base_item;
-  if (file.stabilized) set_stabilization(*file.stabilized, inputs.subbase_count, run.answers);
-  if (file.compaction)
-    run.answers.compaction_subgrade_type = file.compaction->compaction_subgrade_type;
-  if (file.swelling) {
-    run.answers.swelling_requested = 1;
-    run.answers.swelling.swell_potential = file.swelling->swell_potential;
-    run.answers.swelling.moisture_potential = file.swelling->moisture_potential;
-  }
-  return run;
-}
-
 FlexRunResults flex_run_results(const Catalogue& catalogue, const FlexRunInputs& run) {
   FlexRunResults results;
   if (run.light) {
@@ -252,7 +193,7 @@ void write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
   const OutputRange range = kDiskAndPrinterPass;
   const OutputPass pass(console);
   if (run.light) {
-    light_report_header(run.inputs, run.project_title, range, console);
+    light_report_header(run.inputs, padded(run.project_title, kProjectTitleWidth), range, console);
     light_design_results(run.inputs, results.light, range, console);
     return;
   }
@@ -261,7 +202,7 @@ void write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
   optional.compaction_requirements = compaction_requirements;
   optional.swelling_subgrade_treatment = swelling_subgrade_treatment;
   SectionAnswers answers = run.answers;
-  write_report_heading(run.inputs, run.project_title, range, console);
+  write_report_heading(run.inputs, padded(run.project_title, kProjectTitleWidth), range, console);
   const SectionContext context{catalogue, run.inputs, &results.design, nullptr};
   write_design_pass(context, answers, range, optional, console);
 }

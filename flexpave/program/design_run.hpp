@@ -1,6 +1,6 @@
-// A flexible design from a design file: its inputs as the dialogue would hold them
-// after the same answers, the report pass of the end-of-run choice "disk and
-// printer" on the design run's channels, and the results as JSON.
+// A flexible design from a design file: its results, the report pass of the
+// end-of-run choice "disk and printer" on the design run's channels, the conditions
+// the report states in words, the results as JSON and the section drawing.
 #pragma once
 
 #include <iosfwd>
@@ -20,17 +20,6 @@
 #include "flexpave/files/design_file.hpp"
 
 namespace pave::flex {
-
-// The inputs of a design file, mapped onto the inputs of the design core.
-struct FlexRunInputs {
-  FlexInputs inputs;
-  SectionAnswers answers;            // the optional sections the file asks for
-  std::string project_title;         // 40 characters, blank-padded
-  bool light = false;                // a light-aircraft design
-  bool frost_lookup_failed = false;  // the depth of frost penetration is outside its table
-};
-
-FlexRunInputs flex_run_inputs(const Catalogue& catalogue, const FlexDesignFile& file);
 
 // Everything the report of the run shows.
 struct FlexRunResults {

@@ -57,8 +57,7 @@ class FlexLoadedCatalogue final : public frame::LoadedCatalogue {
       problems = read.problems;
       return nullptr;
     }
-    return std::make_unique<FlexFileDesign>(catalogue_, path_,
-                                            flex_run_inputs(catalogue_, *read.inputs));
+    return std::make_unique<FlexFileDesign>(catalogue_, path_, *read.inputs);
   }
 
   std::optional<frame::Chart> chart(const std::string& path,

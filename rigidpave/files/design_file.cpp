@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "common/core/text_fields.hpp"
 #include "common/files/design_file_reference.hpp"
+#include "rigidpave/core/foundation_modulus.hpp"
 #include "rigidpave/core/steel_and_joints.hpp"
 
 namespace pave::rigid {
@@ -12,68 +14,76 @@ namespace {
 
 using namespace pave::design_file;
 
-constexpr float kLightAircraftMaxLoad = 30000.0f;  // lb
+// The soil conditions of a light-aircraft design as the file states them; the
+// dialogue's soil screen takes them as one answer 1..16.
+struct LightSoilInput {
+  int32_t soil_group = 0;  // 1 GW, 2 GP, 3 GM/GC/SW, 4 CH/MH/OH/OL
+  int32_t drainage = 0;    // 1 good, 2 poor
+  bool frost = false;
+};
 
 constexpr std::array<Choice, 2> kGearOrientations = {{{"parallel", 1}, {"angled", 2}}};
 constexpr std::array<Choice, 2> kGranularBaseTypes = {{{"crushed", 1}, {"uncrushed", 2}}};
 
-constexpr std::array<Field<RigidDesignFile>, 13> kRootFields = {{
-    text_key("title", &RigidDesignFile::project_title, 40, value(""),
+constexpr std::array<Field<RigidRunInputs>, 1> kTitleFields = {{
+    text_key("title", &RigidRunInputs::project_title, 40, value(""),
              "project title, printed in the report heading"),
-    choice_key("gear_orientation", &RigidDesignFile::design_option, kGearOrientations,
+}};
+
+constexpr std::array<Field<RigidInputs>, 12> kRootFields = {{
+    choice_key("gear_orientation", &RigidInputs::design_option, kGearOrientations,
                value("parallel"),
                "gear of the controlling aircraft to the joints: parallel (standard design) "
                "or angled (optional design, for a mix with a dual-tandem aircraft)"),
-    integer_key("frost_code", &RigidDesignFile::frost_code, from_to(0, 4), value(0),
+    integer_key("frost_code", &RigidInputs::frost_code, from_to(0, 4), value(0),
                 "0: the design uses the modulus of subgrade reaction; 1 to 4: frost group "
                 "FG-1 to FG-4, the design uses the frost index of reaction of the non-frost "
                 "base (reduced subgrade strength)"),
-    real_key("degree_days", &RigidDesignFile::degree_days, "degree days", from_to(200, 4500),
+    real_key("degree_days", &RigidInputs::degree_days, "degree days", from_to(200, 4500),
              rule("required with frost codes 1 to 4; else 0"),
              "air freezing index, for the depth of frost penetration; given together with "
              "dry_density, which means frost is considered"),
-    real_key("dry_density", &RigidDesignFile::dry_density, "lb/cu ft", from_to(100, 150),
+    real_key("dry_density", &RigidInputs::dry_density, "lb/cu ft", from_to(100, 150),
              rule("required with frost codes 1 to 4; else 0"),
              "dry density of the subgrade, for the depth of frost penetration; given "
              "together with degree_days"),
-    real_key("subgrade_k", &RigidDesignFile::subgrade_k, "pci", above_up_to(0, 500),
+    real_key("subgrade_k", &RigidInputs::subgrade_k, "pci", above_up_to(0, 500),
              rule("required with frost code 0; not given with 1 to 4"),
              "modulus of subgrade reaction"),
-    real_key("nonfrost_base_thickness", &RigidDesignFile::nonfrost_base_thickness, "in",
-             any_number(), value(0),
+    real_key("nonfrost_base_thickness", &RigidInputs::nonfrost_base_thickness, "in", any_number(),
+             value(0),
              "non-frost base under the slab, for the frost index of reaction (less than 4 "
              "in counts as 4); frost codes 1 to 4 only"),
-    real_key("granular_base_thickness", &RigidDesignFile::granular_base_thickness, "in",
-             any_number(), value(0), "granular base, 0 for none; frost code 0 only"),
-    choice_key("granular_base_type", &RigidDesignFile::granular_base_type, kGranularBaseTypes,
+    real_key("granular_base_thickness", &RigidInputs::granular_base_thickness, "in", any_number(),
+             value(0), "granular base, 0 for none; frost code 0 only"),
+    choice_key("granular_base_type", &RigidInputs::granular_base_type, kGranularBaseTypes,
                rule("required with a granular base; not given without"),
                "granular base material: crushed or uncrushed"),
-    real_key("stabilized_base_thickness", &RigidDesignFile::stabilized_base_thickness, "in",
+    real_key("stabilized_base_thickness", &RigidInputs::stabilized_base_thickness, "in",
              any_number(), value(0),
              "stabilized subbase (cement stabilized P-304, bituminous stabilized P-201), 0 "
              "for none; counted as crushed base of twice its thickness when over 1 in"),
-    real_key("flexural_strength", &RigidDesignFile::new_concrete_strength, "psi", any_number(),
+    real_key("flexural_strength", &RigidInputs::new_concrete_strength, "psi", any_number(),
              rule("required; not given in a light-aircraft design"),
              "flexural strength of the new concrete (of the overlay in an overlay design)"),
-    real_key("elastic_modulus", &RigidDesignFile::elastic_modulus, "psi", any_number(),
-             value(4000000), "modulus of elasticity of the concrete"),
-    real_key("poissons_ratio", &RigidDesignFile::poissons_ratio, "", any_number(), value(0.15),
+    real_key("elastic_modulus", &RigidInputs::elastic_modulus, "psi", any_number(), value(4000000),
+             "modulus of elasticity of the concrete"),
+    real_key("poissons_ratio", &RigidInputs::poissons_ratio, "", any_number(), value(0.15),
              "Poisson's ratio of the concrete"),
 }};
 
 constexpr std::array<std::string_view, 4> kRootTables = {"mix", "steel", "overlay",
                                                          "light_aircraft"};
 
-constexpr std::array<Field<RigidOverlayInput>, 4> kOverlayFields = {{
-    real_key("existing_slab_thickness", &RigidOverlayInput::base_slab_thickness, "in", any_number(),
+constexpr std::array<Field<RigidInputs>, 4> kOverlayFields = {{
+    real_key("existing_slab_thickness", &RigidInputs::base_slab_thickness, "in", any_number(),
              required(), "thickness of the existing slab"),
-    real_key("existing_flexural_strength", &RigidOverlayInput::base_slab_strength, "psi",
-             any_number(), required(), "flexural strength of the existing slab"),
-    real_key("condition_index_rigid", &RigidOverlayInput::cond_index_rigid, "", from_to(0, 1),
-             required(),
+    real_key("existing_flexural_strength", &RigidInputs::base_slab_strength, "psi", any_number(),
+             required(), "flexural strength of the existing slab"),
+    real_key("condition_index_rigid", &RigidInputs::cond_index_rigid, "", from_to(0, 1), required(),
              "condition of the existing slab for a rigid overlay: 1.00 little or no "
              "structural cracking, 0.75 initial cracking, 0.35 progressive cracking"),
-    real_key("condition_index_flexible", &RigidOverlayInput::cond_index_flexible, "", from_to(0, 1),
+    real_key("condition_index_flexible", &RigidInputs::cond_index_flexible, "", from_to(0, 1),
              required(),
              "condition of the existing slab for a flexible overlay: 1.00 some closely "
              "spaced cracking, 0.75 numerous cracks and severe spalling"),
@@ -89,13 +99,16 @@ constexpr std::array<Choice, 6> kSteelChoices = {{
     {"A-497 70000", 6},
 }};
 
-constexpr std::array<Field<RigidSteelInput>, 3> kSteelFields = {{
-    real_key("area", &RigidSteelInput::steel_area_input, "sq in per ft", above_up_to(0, 2),
+constexpr std::array<Field<RigidInputs>, 2> kSteelFields = {{
+    real_key("area", &RigidInputs::steel_area_input, "sq in per ft", above_up_to(0, 2),
              rule("area or slab_length"), "amount of steel per foot of slab"),
-    real_key("slab_length", &RigidSteelInput::slab_length_input, "ft", above(2),
+    real_key("slab_length", &RigidInputs::slab_length_input, "ft", above(2),
              rule("area or slab_length"),
              "desired slab length between transverse joints (75 ft at most are used)"),
-    choice_key("type", &RigidSteelInput::steel_type, kSteelChoices, required(),
+}};
+
+constexpr std::array<Field<RigidRunInputs>, 1> kSteelTypeFields = {{
+    choice_key("type", &RigidRunInputs::steel_type, kSteelChoices, required(),
                "type of steel and its yield strength in psi, which fix the working stress"),
 }};
 
@@ -112,12 +125,12 @@ constexpr std::array<Choice, 9> kSoilClassifications = {{
 }};
 constexpr std::array<Choice, 2> kDrainages = {{{"good", 1}, {"poor", 2}}};
 
-constexpr std::array<Field<RigidLightAircraftInput>, 3> kLightAircraftFields = {{
-    choice_key("soil_classification", &RigidLightAircraftInput::soil_group, kSoilClassifications,
-               required(), "subgrade soil classification"),
-    choice_key("drainage", &RigidLightAircraftInput::drainage, kDrainages, required(),
+constexpr std::array<Field<LightSoilInput>, 3> kLightAircraftFields = {{
+    choice_key("soil_classification", &LightSoilInput::soil_group, kSoilClassifications, required(),
+               "subgrade soil classification"),
+    choice_key("drainage", &LightSoilInput::drainage, kDrainages, required(),
                "drainage of the subgrade"),
-    boolean_key("frost", &RigidLightAircraftInput::frost, required(),
+    boolean_key("frost", &LightSoilInput::frost, required(),
                 "true when the subgrade is subject to frost"),
 }};
 
@@ -127,14 +140,16 @@ std::string frost_code_text(int32_t code) {
   return "frost code " + std::to_string(code);
 }
 
-bool has_dual_tandem(const RigidDesignFile& design, const AircraftCatalogue& catalogue) {
-  return std::any_of(design.mix.begin(), design.mix.end(), [&](const MixInput& entry) {
-    return entry.aircraft > 0 && catalogue[entry.aircraft - 1].gear_type == 3;
-  });
+bool has_dual_tandem(const TrafficMix& traffic, const AircraftCatalogue& catalogue) {
+  for (int32_t i = 1; i <= traffic.mix_count; ++i) {
+    const int32_t type = traffic.mix[static_cast<std::size_t>(i)].mix_type;
+    if (type > 0 && catalogue[static_cast<std::size_t>(type - 1)].gear_type == 3) return true;
+  }
+  return false;
 }
 
 // Frost data, subgrade reaction and bases, by the frost code.
-void check_foundation(const Section& root, RigidDesignFile& design) {
+void check_foundation(const Section& root, RigidInputs& design) {
   const bool frost_data = root.has("degree_days") || root.has("dry_density");
   design.frost_considered = frost_data ? 1 : 2;
   if (root.has_problem("frost_code")) return;
@@ -177,38 +192,53 @@ void check_foundation(const Section& root, RigidDesignFile& design) {
   }
 }
 
-void read_steel(const Section& steel, RigidDesignFile& design) {
-  RigidSteelInput input;
-  read_fields(steel, kSteelFields, input);
+void read_steel(const Section& steel, RigidRunInputs& run) {
+  RigidInputs& input = run.inputs;
+  read_values(steel, std::span<const Field<RigidInputs>>(kSteelFields), input);
+  read_values(steel, std::span<const Field<RigidRunInputs>>(kSteelTypeFields), run);
+  const std::string_view known[] = {kSteelFields[0].key.name, kSteelFields[1].key.name,
+                                    kSteelTypeFields[0].key.name};
+  steel.check_known(known);
   if (steel.has("area") && steel.has("slab_length")) {
     steel.problem("slab_length", "not used with an area: give the area or the slab length");
   } else if (!steel.has("area") && !steel.has("slab_length")) {
     steel.problem_at(steel.line(), "area",
                      "missing: the steel is given by its area or by the slab length");
   }
-  if (input.steel_type > 0) {
+  if (run.steel_type > 0) {
     input.steel_working_stress =
-        kSteelTypes[static_cast<std::size_t>(input.steel_type)].working_stress;
+        kSteelTypes[static_cast<std::size_t>(run.steel_type)].working_stress;
   }
-  design.steel = input;
 }
 
-void read_light_aircraft(const Section& root, RigidDesignFile& design) {
-  for (const Field<RigidDesignFile>& field : kRootFields) {
-    if (field.key.name != "title") root.refuse(field.key.name, kInLightDesign);
-  }
+void read_light_aircraft(const Section& root, RigidRunInputs& run) {
+  for (const Field<RigidInputs>& field : kRootFields) root.refuse(field.key.name, kInLightDesign);
   for (const std::string_view table : {"steel", "overlay"}) root.refuse(table, kInLightDesign);
-  design.design_option = 1;
+  // The design takes its traffic mix alone.
+  RigidInputs inputs;
+  inputs.traffic = run.inputs.traffic;
+  run.inputs = inputs;
   root.require("light_aircraft", root.line(), "the soil conditions of the light-aircraft design");
   const std::optional<Section> section = root.table("light_aircraft");
   if (!section) return;
-  RigidLightAircraftInput input;
+  LightSoilInput input;
   read_fields(*section, kLightAircraftFields, input);
   if (input.soil_group > 0 && input.drainage > 0) {
-    input.light_soil_condition =
+    run.light_inputs.light_soil_condition =
         (input.soil_group - 1) * 4 + (input.drainage - 1) * 2 + (input.frost ? 2 : 1);
   }
-  design.light_aircraft = input;
+}
+
+std::vector<KeyDescription> root_keys() {
+  std::vector<KeyDescription> keys = keys_of(kTitleFields);
+  for (const KeyDescription& key : keys_of(kRootFields)) keys.push_back(key);
+  return keys;
+}
+
+std::vector<KeyDescription> steel_keys() {
+  std::vector<KeyDescription> keys = keys_of(kSteelFields);
+  keys.push_back(kSteelTypeFields[0].key);
+  return keys;
 }
 
 }  // namespace
@@ -217,36 +247,58 @@ RigidDesignFileResult read_rigid_design(Document& document, const AircraftCatalo
                                         std::span<const std::string_view> extra_tables) {
   if (!document.parsed()) return {std::nullopt, document.problems()};
   const Section root = document.root();
-  RigidDesignFile design;
-  std::vector<std::string_view> tables(kRootTables.begin(), kRootTables.end());
-  tables.insert(tables.end(), extra_tables.begin(), extra_tables.end());
-  read_fields(root, kRootFields, design, tables);
+  RigidRunInputs run;
+  RigidInputs& inputs = run.inputs;
+  std::vector<std::string_view> known(kRootTables.begin(), kRootTables.end());
+  known.insert(known.end(), extra_tables.begin(), extra_tables.end());
+  for (const auto& field : kTitleFields) known.push_back(field.key.name);
+  for (const auto& field : kRootFields) known.push_back(field.key.name);
+  read_values(root, std::span<const Field<RigidRunInputs>>(kTitleFields), run);
+  read_values(root, std::span<const Field<RigidInputs>>(kRootFields), inputs);
+  root.check_known(known);
 
-  const design_file::TrafficMix mix = read_traffic_mix(root, catalogue, kLightAircraftMaxLoad);
-  design.mix = mix.entries;
-  design.light_aircraft_design = mix.light_aircraft;
+  const design_file::MixOfFile mix = read_traffic_mix(root, catalogue, kLightAircraftMaxLoad);
+  inputs.traffic = mix.traffic;
+  run.light = mix.light_aircraft;
 
-  if (design.light_aircraft_design) {
-    read_light_aircraft(root, design);
+  if (run.light) {
+    read_light_aircraft(root, run);
   } else {
     root.refuse("light_aircraft", "without the light aircraft in the mix");
-    if (design.design_option == 2 && !has_dual_tandem(design, catalogue)) {
+    if (inputs.design_option == 2 && !has_dual_tandem(inputs.traffic, catalogue)) {
       root.problem("gear_orientation", "\"angled\" needs a dual-tandem aircraft in the mix");
     }
-    check_foundation(root, design);
+    check_foundation(root, inputs);
     root.require("flexural_strength", root.line(), "the flexural strength of the new concrete");
+    inputs.pavement_type = 1;
     if (const std::optional<Section> overlay = root.table("overlay")) {
-      RigidOverlayInput input;
-      read_fields(*overlay, kOverlayFields, input);
-      design.overlay = input;
-      design.pavement_type = 2;
+      read_fields(*overlay, kOverlayFields, inputs);
+      inputs.pavement_type = 2;
     }
-    if (const std::optional<Section> steel = root.table("steel")) read_steel(*steel, design);
+    if (const std::optional<Section> steel = root.table("steel")) read_steel(*steel, run);
   }
 
   if (document.has_problems()) return {std::nullopt, document.problems()};
-  design.given = document.given();
-  return {design, {}};
+  run.given = document.given();
+  complete_rigid_run_inputs(run);
+  return {run, {}};
+}
+
+void complete_rigid_run_inputs(RigidRunInputs& run) {
+  RigidInputs& inputs = run.inputs;
+  inputs.design_aircraft_label = padded("SELECTED AIRCRAFT", kDesignAircraftLabelWidth);
+  if (run.light) {
+    run.light_inputs.light_subbase_required = light_subbase_needed(
+        run.light_inputs.light_soil_condition, inputs.traffic.mix[1].mix_design_load);
+    return;
+  }
+  run.frost_lookup_failed =
+      inputs.frost_considered == 1 && !look_up_frost_penetration(inputs).found;
+  if (inputs.frost_code >= 1 && inputs.frost_code <= 4) {
+    inputs.frost_index_of_reaction = frost_index_of_reaction(
+        inputs.frost_code, inputs.nonfrost_base_thickness, inputs.subgrade_k);
+    inputs.frost_index_in_force = true;
+  }
 }
 
 design_file::AircraftCatalogue rigid_catalogue(const Catalogue& loaded) {
@@ -276,16 +328,16 @@ std::string rigid_design_file_reference() {
        "The project title, the foundation and the concrete. Frost is considered when "
        "degree_days and dry_density are given. A traffic mix of the light aircraft alone is "
        "a light-aircraft design: it takes the title and the [light_aircraft] table only.",
-       keys_of(kRootFields)},
+       root_keys()},
       {"[[mix]]",
        "The traffic mix: one table per aircraft, 1 to 50 of them, in the order of the "
        "equivalent departures table. The same aircraft may be given more than once. The load "
        "of the light aircraft is at most 30000 lb.",
-       keys_of(traffic_mix_fields())},
+       traffic_mix_keys()},
       {"[steel]",
        "Optional: steel reinforcement, given by its area or by the desired slab length; "
        "without it the slabs have no steel.",
-       keys_of(kSteelFields)},
+       steel_keys()},
       {"[overlay]", "Optional: the existing slab; with it the design is an overlay design.",
        keys_of(kOverlayFields)},
       {"[light_aircraft]",

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "common/frame/chart_sweep.hpp"
 #include "common/frame/design_chart.hpp"
 #include "rigidpave/core/rigid_catalogue.hpp"
 #include "rigidpave/core/rigid_inputs.hpp"
@@ -21,19 +22,18 @@ std::span<const chart_file::ChartInput> rigid_chart_inputs();
 std::span<const chart_file::ChartResult> rigid_chart_results();
 const chart_file::ChartDefaults& rigid_chart_defaults();
 
-struct RigidChartFile {
-  RigidDesignFile design;  // the fixed inputs: one aircraft, a new pavement
-  chart_file::ChartRequest request;
-};
+// The fixed inputs (one aircraft, a new pavement) and the chart.
+using RigidChartFile = chart_file::ChartFile<RigidRunInputs>;
 
 // Reads a chart file: a complete design file of a new pavement for one aircraft
 // (not the light aircraft) and its [chart] table. The values the file gives for
 // the swept inputs are replaced by the swept ones. A swept subgrade_k needs frost
 // code 0, since a frost group is designed on its frost index of reaction.
-design_file::DesignFileResult<RigidChartFile> read_rigid_chart_file(
-    const std::string& path, const design_file::AircraftCatalogue& catalogue);
-design_file::DesignFileResult<RigidChartFile> read_rigid_chart_text(
-    std::string_view text, const design_file::AircraftCatalogue& catalogue);
+using RigidChartFileResult = design_file::DesignFileResult<RigidChartFile>;
+RigidChartFileResult read_rigid_chart_file(const std::string& path,
+                                           const design_file::AircraftCatalogue& catalogue);
+RigidChartFileResult read_rigid_chart_text(std::string_view text,
+                                           const design_file::AircraftCatalogue& catalogue);
 
 // Every point of the chart, series by series.
 chart_file::ChartTable rigid_chart_table(const Catalogue& catalogue, const RigidChartFile& file);

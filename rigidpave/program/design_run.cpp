@@ -184,61 +184,6 @@ std::string slab_note(const std::string& what, const SlabIteration& slab) {
 
 }  // namespace
 
-RigidRunInputs rigid_run_inputs(const RigidDesignFile& file) {
-  RigidRunInputs run;
-  RigidInputs& inputs = run.inputs;
-  run.light = file.light_aircraft_design;
-  run.project_title = padded(file.project_title, kProjectTitleWidth);
-  TrafficMix& traffic = inputs.traffic;
-  traffic.mix_count = static_cast<int32_t>(file.mix.size());
-  for (int32_t i = 1; i <= traffic.mix_count; ++i) {
-    const design_file::MixInput& entry = file.mix[static_cast<std::size_t>(i - 1)];
-    traffic.mix[i] = MixEntry{entry.aircraft, entry.load, entry.departures};
-  }
-  inputs.design_aircraft_label = padded("SELECTED AIRCRAFT", kDesignAircraftLabelWidth);
-  if (run.light) {
-    run.light_inputs.light_soil_condition = file.light_aircraft->light_soil_condition;
-    run.light_inputs.light_subbase_required =
-        light_subbase_needed(run.light_inputs.light_soil_condition, traffic.mix[1].mix_design_load);
-    return run;
-  }
-  inputs.design_option = file.design_option;
-  inputs.pavement_type = file.pavement_type;
-  inputs.frost_considered = file.frost_considered;
-  inputs.frost_code = file.frost_code;
-  inputs.degree_days = file.degree_days;
-  inputs.dry_density = file.dry_density;
-  if (inputs.frost_considered == 1) {
-    run.frost_lookup_failed = !look_up_frost_penetration(inputs).found;
-  }
-  inputs.subgrade_k = file.subgrade_k;
-  inputs.nonfrost_base_thickness = file.nonfrost_base_thickness;
-  if (inputs.frost_code >= 1 && inputs.frost_code <= 4) {
-    inputs.frost_index_of_reaction = frost_index_of_reaction(
-        inputs.frost_code, inputs.nonfrost_base_thickness, inputs.subgrade_k);
-    inputs.frost_index_in_force = true;
-  }
-  inputs.granular_base_thickness = file.granular_base_thickness;
-  inputs.granular_base_type = file.granular_base_type;
-  inputs.stabilized_base_thickness = file.stabilized_base_thickness;
-  inputs.new_concrete_strength = file.new_concrete_strength;
-  inputs.elastic_modulus = file.elastic_modulus;
-  inputs.poissons_ratio = file.poissons_ratio;
-  if (file.overlay) {
-    inputs.base_slab_thickness = file.overlay->base_slab_thickness;
-    inputs.base_slab_strength = file.overlay->base_slab_strength;
-    inputs.cond_index_rigid = file.overlay->cond_index_rigid;
-    inputs.cond_index_flexible = file.overlay->cond_index_flexible;
-  }
-  if (file.steel) {
-    inputs.steel_area_input = file.steel->steel_area_input;
-    inputs.slab_length_input = file.steel->slab_length_input;
-    inputs.steel_working_stress = file.steel->steel_working_stress;
-    run.steel_type = file.steel->steel_type;
-  }
-  return run;
-}
-
 RigidRunResults rigid_run_results(const Catalogue& catalogue, const RigidRunInputs& run) {
   RigidRunResults results;
   if (run.light) {
@@ -254,13 +199,13 @@ void write_rigid_report(const Catalogue& catalogue, const RigidRunInputs& run,
   const OutputPass pass(console);
   if (run.light) {
     for (const int channel : {kDisk, kPrinter}) {
-      write_light_report(run.inputs, run.light_inputs, results.light, run.project_title, channel,
-                         console);
+      write_light_report(run.inputs, run.light_inputs, results.light,
+                         padded(run.project_title, kProjectTitleWidth), channel, console);
     }
     return;
   }
-  write_design_report(catalogue, run.inputs, results.design, run.project_title, kDiskAndPrinterPass,
-                      console);
+  write_design_report(catalogue, run.inputs, results.design,
+                      padded(run.project_title, kProjectTitleWidth), kDiskAndPrinterPass, console);
 }
 
 std::vector<std::string> rigid_run_notes(const RigidRunInputs& run,

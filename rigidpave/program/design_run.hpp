@@ -1,6 +1,6 @@
-// A rigid design from a design file: its inputs as the dialogue would hold them
-// after the same answers, the report pass of the end-of-run choice "disk and
-// printer" on the design run's channels, and the results as JSON.
+// A rigid design from a design file: its results, the report pass of the end-of-run
+// choice "disk and printer" on the design run's channels, the conditions the report
+// states in words, the results as JSON and the section drawing.
 #pragma once
 
 #include <iosfwd>
@@ -19,18 +19,6 @@
 #include "rigidpave/files/design_file.hpp"
 
 namespace pave::rigid {
-
-// The inputs of a design file, mapped onto the inputs of the design core.
-struct RigidRunInputs {
-  RigidInputs inputs;
-  LightInputs light_inputs;   // a light-aircraft design
-  std::string project_title;  // 40 characters, blank-padded
-  bool light = false;
-  int32_t steel_type = 0;            // 1..6, 0 without steel
-  bool frost_lookup_failed = false;  // the depth of frost penetration is outside its table
-};
-
-RigidRunInputs rigid_run_inputs(const RigidDesignFile& file);
 
 // Everything the report of the run shows.
 struct RigidRunResults {

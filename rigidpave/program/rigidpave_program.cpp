@@ -54,7 +54,7 @@ class RigidLoadedCatalogue final : public frame::LoadedCatalogue {
       problems = read.problems;
       return nullptr;
     }
-    return std::make_unique<RigidFileDesign>(catalogue_, path_, rigid_run_inputs(*read.inputs));
+    return std::make_unique<RigidFileDesign>(catalogue_, path_, *read.inputs);
   }
 
   std::optional<frame::Chart> chart(const std::string& path,

@@ -182,9 +182,9 @@ TEST(DesignTotals, SubgradeAndEverySubbaseWithTheControllingAircraft) {
   inputs.subgrade_frost_code = -1;
   inputs.subgrade_cbr = 3.0f;
   inputs.subbase_count = 2;
-  inputs.subbase_cbr[1] = 10.0f;
-  inputs.subbase_cbr[2] = 20.0f;
-  inputs.subbase_cbr[3] = 1.0f;  // beyond subbase_count: not designed on
+  inputs.subbase[1].cbr = 10.0f;
+  inputs.subbase[2].cbr = 20.0f;
+  inputs.subbase[3].cbr = 1.0f;  // beyond subbase_count: not designed on
   inputs.base_item = 209;
   const FlexDesign s = design(catalogue, inputs);
   EXPECT_EQ(s.controlling.equivalent_coverages, 3000.0f * 20.0f / 3.79f);

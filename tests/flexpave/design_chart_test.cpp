@@ -80,9 +80,7 @@ TEST(FlexChart, PointsAreTheDesignsOfTheSameInputs) {
             p.departures + "\n",
         flex_catalogue(shipped_catalogue()));
     ASSERT_TRUE(single.inputs);
-    EXPECT_EQ(*row.y, design(shipped_catalogue(),
-                             flex_run_inputs(shipped_catalogue(), *single.inputs).inputs)
-                          .above_subgrade.thickness);
+    EXPECT_EQ(*row.y, design(shipped_catalogue(), single.inputs->inputs).above_subgrade.thickness);
   }
 }
 

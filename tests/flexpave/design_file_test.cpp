@@ -37,10 +37,10 @@ design_file::AircraftCatalogue test_catalogue() {
   return flex_catalogue(state);
 }
 
-FlexDesignFile read_good(const std::string& text) {
+FlexRunInputs read_good(const std::string& text) {
   const FlexDesignFileResult result = read_flex_design_text(text, test_catalogue());
   for (const auto& p : result.problems) ADD_FAILURE() << format_problem("design.toml", p);
-  return result.inputs.value_or(FlexDesignFile{});
+  return result.inputs.value_or(FlexRunInputs{});
 }
 
 std::vector<std::string> problems_of(const std::string& text) {
@@ -58,7 +58,7 @@ const std::string kSoil = "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-
 const std::string kMix = "[[mix]]\naircraft = \"B-727-200\"\ndepartures = 3000\n";
 
 TEST(FlexDesignFile, ReadsEveryInputOfARegularDesign) {
-  const FlexDesignFile d = read_good(
+  const FlexRunInputs d = read_good(
       "title = \"RUNWAY 09-27\"\n"
       "frost_code = 3\n"
       "degree_days = 1500\n"
@@ -87,79 +87,87 @@ TEST(FlexDesignFile, ReadsEveryInputOfARegularDesign) {
       "swell_potential = \"high\"\n"
       "moisture_fluctuation = \"low\"\n");
   EXPECT_EQ(d.project_title, "RUNWAY 09-27");
-  EXPECT_FALSE(d.light_aircraft_design);
-  ASSERT_EQ(d.mix.size(), 2u);
-  EXPECT_EQ(d.mix[0].aircraft, 2);
-  EXPECT_EQ(d.mix[0].aircraft_name, "B-727-200");
-  EXPECT_EQ(d.mix[0].load, 190000.0f);
-  EXPECT_EQ(d.mix[0].departures, 3000.5f);
-  EXPECT_EQ(d.mix[1].aircraft, 3);
-  EXPECT_EQ(d.mix[1].load, 877000.0f);  // the gross load
-  EXPECT_EQ(d.mix[1].departures, 800.0f);
-  EXPECT_EQ(d.subgrade_frost_code, 3);
-  EXPECT_EQ(d.subgrade_cbr, 0.0f);  // the frost support index stands in
-  EXPECT_EQ(d.degree_days, 1500.0f);
-  EXPECT_EQ(d.dry_density, 115.5f);
-  EXPECT_EQ(d.base_item, 208);
-  ASSERT_EQ(d.subbases.size(), 2u);
-  EXPECT_EQ(d.subbases[0].frost_code, -1);
-  EXPECT_EQ(d.subbases[0].cbr, 12.5f);
-  EXPECT_EQ(d.subbases[1].frost_code, 1);
-  EXPECT_EQ(d.subbases[1].cbr, 0.0f);
-  ASSERT_TRUE(d.stabilized.has_value());
-  EXPECT_EQ(d.stabilized->base_material, 4);
-  EXPECT_EQ(d.stabilized->base_equivalency_factor, 1.4f);
-  EXPECT_EQ(d.stabilized->subbase_material, 5);
-  EXPECT_EQ(d.stabilized->subbase_equivalency_factor, 1.75f);
-  ASSERT_TRUE(d.compaction.has_value());
-  EXPECT_EQ(d.compaction->compaction_subgrade_type, 1);
-  ASSERT_TRUE(d.swelling.has_value());
-  EXPECT_EQ(d.swelling->swell_potential, 3);
-  EXPECT_EQ(d.swelling->moisture_potential, 1);
+  EXPECT_FALSE(d.light);
+  const FlexInputs& in = d.inputs;
+  ASSERT_EQ(in.traffic.mix_count, 2);
+  EXPECT_EQ(in.traffic.mix[1].mix_type, 2);
+  EXPECT_EQ(in.traffic.mix[1].mix_design_load, 190000.0f);
+  EXPECT_EQ(in.traffic.mix[1].mix_departures, 3000.5f);
+  EXPECT_EQ(in.traffic.mix[2].mix_type, 3);
+  EXPECT_EQ(in.traffic.mix[2].mix_design_load, 877000.0f);  // the gross load
+  EXPECT_EQ(in.traffic.mix[2].mix_departures, 800.0f);
+  EXPECT_EQ(in.design_aircraft_label, "MIXED AIRCRAFT                ");
+  EXPECT_EQ(in.subgrade_frost_code, 3);
+  EXPECT_EQ(in.subgrade_cbr, 0.0f);  // the frost support index stands in
+  EXPECT_EQ(in.degree_days, 1500.0f);
+  EXPECT_EQ(in.dry_density, 115.5f);
+  EXPECT_EQ(in.base_item, 208);
+  ASSERT_EQ(in.subbase_count, 2);
+  EXPECT_EQ(in.subbase[1].frost_code, -1);
+  EXPECT_EQ(in.subbase[1].cbr, 12.5f);
+  EXPECT_EQ(in.subbase[2].frost_code, 1);
+  EXPECT_EQ(in.subbase[2].cbr, 0.0f);
+  const StabilizationAnswers& stabilization = d.answers.stabilization;
+  EXPECT_EQ(d.answers.stabilization_type, 5);  // the last material answered, the subbase's
+  EXPECT_EQ(stabilization.base_material, stabilization_material_of(4).material_text);
+  EXPECT_EQ(stabilization.base_factor_range, stabilization_material_of(4).base_range);
+  EXPECT_EQ(stabilization.base_equivalency_factor, 1.4f);
+  EXPECT_EQ(stabilization.subbase_material, stabilization_material_of(5).material_text);
+  EXPECT_EQ(stabilization.subbase_factor_range, stabilization_material_of(5).subbase_range);
+  EXPECT_EQ(stabilization.subbase_equivalency_factor, 1.75f);
+  EXPECT_EQ(d.answers.compaction_subgrade_type, 1);
+  EXPECT_EQ(d.answers.swelling_requested, 1);
+  EXPECT_EQ(d.answers.swelling.swell_potential, 3);
+  EXPECT_EQ(d.answers.swelling.moisture_potential, 1);
   EXPECT_TRUE(d.given.contains("mix[1].load"));
   EXPECT_FALSE(d.given.contains("mix[2].load"));
   EXPECT_TRUE(d.given.contains("stabilized.subbase_factor"));
 }
 
 TEST(FlexDesignFile, KeysLeftOutTakeTheDialogueDefaults) {
-  const FlexDesignFile d = read_good(kSoil +
-                                     "[[mix]]\n"
-                                     "aircraft = \"B-747-400\"\n"
-                                     "load = 0\n"  // as at the dialogue: the gross load
-                                     "departures = 100\n");
+  const FlexRunInputs d = read_good(kSoil +
+                                    "[[mix]]\n"
+                                    "aircraft = \"B-747-400\"\n"
+                                    "load = 0\n"  // as at the dialogue: the gross load
+                                    "departures = 100\n");
   EXPECT_EQ(d.project_title, "");
-  EXPECT_EQ(d.mix[0].load, 877000.0f);
-  EXPECT_EQ(d.subgrade_frost_code, -1);
-  EXPECT_EQ(d.subgrade_cbr, 6.0f);
-  EXPECT_EQ(d.degree_days, 0.0f);
-  EXPECT_EQ(d.dry_density, 0.0f);
-  EXPECT_TRUE(d.subbases.empty());
-  EXPECT_EQ(d.base_item, 209);
-  EXPECT_FALSE(d.stabilized || d.compaction || d.swelling);
+  EXPECT_EQ(d.inputs.traffic.mix[1].mix_design_load, 877000.0f);
+  EXPECT_EQ(d.inputs.design_aircraft_label, "B-747-400                     ");
+  EXPECT_EQ(d.inputs.subgrade_frost_code, -1);
+  EXPECT_EQ(d.inputs.subgrade_cbr, 6.0f);
+  EXPECT_EQ(d.inputs.degree_days, 0.0f);
+  EXPECT_EQ(d.inputs.dry_density, 0.0f);
+  EXPECT_EQ(d.inputs.subbase_count, 0);
+  EXPECT_EQ(d.inputs.base_item, 209);
+  EXPECT_EQ(d.answers.stabilization_type, 0);
+  EXPECT_EQ(d.answers.compaction_subgrade_type, 0);
+  EXPECT_EQ(d.answers.swelling_requested, 0);
   EXPECT_FALSE(d.given.contains("title"));
   EXPECT_TRUE(d.given.contains("mix[1].load"));
 }
 
 TEST(FlexDesignFile, SubbasesOnASubgradeOutOfFrostGroupsHaveFrostCodeZero) {
-  const FlexDesignFile d = read_good(
+  const FlexRunInputs d = read_good(
       "frost_code = 0\nsubgrade_cbr = 6\ndegree_days = 900\ndry_density = 120\n"
       "base_course = \"P-209\"\n[[subbase]]\ncbr = 20\n" +
       kMix);
-  ASSERT_EQ(d.subbases.size(), 1u);
-  EXPECT_EQ(d.subbases[0].frost_code, 0);
-  EXPECT_EQ(d.subbases[0].cbr, 20.0f);
-  EXPECT_EQ(d.degree_days, 900.0f);
+  ASSERT_EQ(d.inputs.subbase_count, 1);
+  EXPECT_EQ(d.inputs.subbase[1].frost_code, 0);
+  EXPECT_EQ(d.inputs.subbase[1].cbr, 20.0f);
+  EXPECT_EQ(d.inputs.degree_days, 900.0f);
 }
 
 TEST(FlexDesignFile, LightAircraftAloneIsALightAircraftDesign) {
-  const FlexDesignFile d = read_good(
+  const FlexRunInputs d = read_good(
       "frost_code = -1\nsubgrade_cbr = 6\n[[mix]]\naircraft = \"LIGHT AC\"\nload = 3000\n");
-  EXPECT_TRUE(d.light_aircraft_design);
-  ASSERT_EQ(d.mix.size(), 1u);
-  EXPECT_EQ(d.mix[0].aircraft, 1);
-  EXPECT_EQ(d.mix[0].load, 3000.0f);  // below the table: the lookup fails at the design
-  EXPECT_EQ(d.mix[0].departures, 0.0f);
-  EXPECT_EQ(d.base_item, 0);
+  EXPECT_TRUE(d.light);
+  ASSERT_EQ(d.inputs.traffic.mix_count, 1);
+  EXPECT_EQ(d.inputs.traffic.mix[1].mix_type, 1);
+  // below the table: the lookup fails at the design
+  EXPECT_EQ(d.inputs.traffic.mix[1].mix_design_load, 3000.0f);
+  EXPECT_EQ(d.inputs.traffic.mix[1].mix_departures, 0.0f);
+  EXPECT_EQ(d.inputs.subbase_count, -1);  // its section has its own subbase
+  EXPECT_EQ(d.inputs.base_item, 0);
 }
 
 struct BadFile {

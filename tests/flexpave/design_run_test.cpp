@@ -128,7 +128,7 @@ TEST_F(FlexDesignRun, ThicknessNotClosingIsNotedAndNumbersReadBackExactly) {
   load_aircraft_file(catalogue, catalogue_path);
   const FlexDesignFileResult read = read_flex_design_file(design, flex_catalogue(catalogue));
   ASSERT_TRUE(read.inputs);
-  const FlexRunInputs inputs = flex_run_inputs(catalogue, *read.inputs);
+  const FlexRunInputs& inputs = *read.inputs;
   const FlexDesign expected = pave::flex::design(catalogue, inputs.inputs, inputs.answers);
   const Json& results = json["results"];
   const int32_t entry = expected.controlling.controlling_entry;

@@ -42,10 +42,10 @@ TEST(RefusedAnswers, FieldKeepsItsAcceptedValueAndANullAnswerTakesIt) {
       {"ENTER CBR FOR SUBBASE (1)",
        [](SectionDesign& s) {
          s.inputs.subgrade_frost_code = -1;
-         s.inputs.subbase_cbr[1] = 20.0f;
+         s.inputs.subbase[1].cbr = 20.0f;
        },
        [](SectionDesign& s, Console& c) { ask_subbases(s.inputs, c, 1, 1); }, "0\n,\n",
-       [](const SectionDesign& s) { return s.inputs.subbase_cbr[1]; }, 20.0f},
+       [](const SectionDesign& s) { return s.inputs.subbase[1].cbr; }, 20.0f},
       // Review item 1 enters the mix anew; entry 1 still holds the earlier departures.
       {"ENTER NUMBER OF DESIGN ANNUAL DEPARTURES.",
        [](SectionDesign& s) { s.inputs.traffic.mix[1].mix_departures = 1200.0f; },

@@ -33,7 +33,7 @@ Designed design_of(const std::string& example, const SectionAnswers& answers = {
   const auto file =
       read_flex_design_file(kSource + "/examples/flexpave/" + example, flex_catalogue(d.catalogue));
   EXPECT_TRUE(file.inputs);
-  d.inputs = flex_run_inputs(d.catalogue, file.inputs.value()).inputs;
+  d.inputs = file.inputs.value().inputs;
   d.design = design(d.catalogue, d.inputs, answers);
   return d;
 }

@@ -66,7 +66,7 @@ SectionDesign one_subbase_design() {
   inputs.traffic.mix_count = 1;
   inputs.traffic.mix[1] = MixEntry{1, 40000.0f, 3000.0f};
   inputs.subbase_count = 1;
-  inputs.subbase_cbr[1] = 15.0f;
+  inputs.subbase[1].cbr = 15.0f;
   inputs.subgrade_cbr = 5.0f;
   FlexDesign& design = state.design;
   design.controlling.mix_count = 1;

@@ -78,8 +78,7 @@ TEST(RigidChart, PointsAreTheDesignsOfTheSameInputs) {
             "\n[[mix]]\naircraft = \"B-737-800\"\ndepartures = 6000\n",
         names);
     ASSERT_TRUE(single.inputs);
-    EXPECT_EQ(*row.y,
-              design(shipped_catalogue(), rigid_run_inputs(*single.inputs).inputs).slab.thickness);
+    EXPECT_EQ(*row.y, design(shipped_catalogue(), single.inputs->inputs).slab.thickness);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rigid_test_support.hpp"
+#include "rigidpave/core/foundation_modulus.hpp"
 #include "rigidpave/files/aircraft_file.hpp"
 
 namespace pave::rigid {
@@ -22,10 +23,10 @@ design_file::AircraftCatalogue test_catalogue() {
   return rigid_catalogue(testing::test_catalogue());
 }
 
-RigidDesignFile read_good(const std::string& text) {
+RigidRunInputs read_good(const std::string& text) {
   const RigidDesignFileResult result = read_rigid_design_text(text, test_catalogue());
   for (const auto& p : result.problems) ADD_FAILURE() << format_problem("design.toml", p);
-  return result.inputs.value_or(RigidDesignFile{});
+  return result.inputs.value_or(RigidRunInputs{});
 }
 
 std::vector<std::string> problems_of(const std::string& text,
@@ -44,7 +45,7 @@ const std::string kSlab = "subgrade_k = 100\nflexural_strength = 650\n";
 const std::string kMix = "[[mix]]\naircraft = \"DUAL-100\"\ndepartures = 3000\n";
 
 TEST(RigidDesignFile, ReadsEveryInputOfAnOverlayDesign) {
-  const RigidDesignFile d = read_good(
+  const RigidRunInputs d = read_good(
       "title = \"RUNWAY 16-34 OVERLAY\"\n"
       "gear_orientation = \"angled\"\n"
       "frost_code = 2\n"
@@ -71,87 +72,87 @@ TEST(RigidDesignFile, ReadsEveryInputOfAnOverlayDesign) {
       "area = 0.25\n"
       "type = \"A-616 60000\"\n");
   EXPECT_EQ(d.project_title, "RUNWAY 16-34 OVERLAY");
-  EXPECT_FALSE(d.light_aircraft_design);
-  ASSERT_EQ(d.mix.size(), 2u);
-  EXPECT_EQ(d.mix[0].aircraft, 3);
-  EXPECT_EQ(d.mix[0].load, 380000.0f);
-  EXPECT_EQ(d.mix[0].departures, 1200.0f);
-  EXPECT_EQ(d.mix[1].aircraft, 1);
-  EXPECT_EQ(d.mix[1].load, 30000.0f);
-  EXPECT_EQ(d.design_option, 2);
-  EXPECT_EQ(d.pavement_type, 2);
-  EXPECT_EQ(d.frost_considered, 1);
-  EXPECT_EQ(d.frost_code, 2);
-  EXPECT_EQ(d.degree_days, 1500.0f);
-  EXPECT_EQ(d.dry_density, 120.0f);
-  EXPECT_EQ(d.subgrade_k, 0.0f);
-  EXPECT_EQ(d.nonfrost_base_thickness, 10.0f);
-  EXPECT_EQ(d.granular_base_thickness, 0.0f);
-  EXPECT_EQ(d.stabilized_base_thickness, 4.0f);
-  EXPECT_EQ(d.new_concrete_strength, 700.0f);
-  EXPECT_EQ(d.elastic_modulus, 4500000.0f);
-  EXPECT_EQ(d.poissons_ratio, 0.2f);
-  ASSERT_TRUE(d.overlay.has_value());
-  EXPECT_EQ(d.overlay->base_slab_thickness, 12.0f);
-  EXPECT_EQ(d.overlay->base_slab_strength, 600.0f);
-  EXPECT_EQ(d.overlay->cond_index_rigid, 0.75f);
-  EXPECT_EQ(d.overlay->cond_index_flexible, 1.0f);
-  ASSERT_TRUE(d.steel.has_value());
-  EXPECT_EQ(d.steel->steel_area_input, 0.25f);
-  EXPECT_EQ(d.steel->slab_length_input, 0.0f);
-  EXPECT_EQ(d.steel->steel_type, 3);
-  EXPECT_EQ(d.steel->steel_working_stress, 40000.0f);
-  EXPECT_FALSE(d.light_aircraft.has_value());
+  EXPECT_FALSE(d.light);
+  ASSERT_EQ(d.inputs.traffic.mix_count, 2);
+  EXPECT_EQ(d.inputs.traffic.mix[1].mix_type, 3);
+  EXPECT_EQ(d.inputs.traffic.mix[1].mix_design_load, 380000.0f);
+  EXPECT_EQ(d.inputs.traffic.mix[1].mix_departures, 1200.0f);
+  EXPECT_EQ(d.inputs.traffic.mix[2].mix_type, 1);
+  EXPECT_EQ(d.inputs.traffic.mix[2].mix_design_load, 30000.0f);
+  EXPECT_EQ(d.inputs.design_option, 2);
+  EXPECT_EQ(d.inputs.pavement_type, 2);
+  EXPECT_EQ(d.inputs.frost_considered, 1);
+  EXPECT_EQ(d.inputs.frost_code, 2);
+  EXPECT_EQ(d.inputs.degree_days, 1500.0f);
+  EXPECT_EQ(d.inputs.dry_density, 120.0f);
+  EXPECT_EQ(d.inputs.subgrade_k, 0.0f);
+  EXPECT_EQ(d.inputs.nonfrost_base_thickness, 10.0f);
+  EXPECT_EQ(d.inputs.granular_base_thickness, 0.0f);
+  EXPECT_EQ(d.inputs.stabilized_base_thickness, 4.0f);
+  EXPECT_EQ(d.inputs.new_concrete_strength, 700.0f);
+  EXPECT_EQ(d.inputs.elastic_modulus, 4500000.0f);
+  EXPECT_EQ(d.inputs.poissons_ratio, 0.2f);
+  EXPECT_EQ(d.inputs.base_slab_thickness, 12.0f);
+  EXPECT_EQ(d.inputs.base_slab_strength, 600.0f);
+  EXPECT_EQ(d.inputs.cond_index_rigid, 0.75f);
+  EXPECT_EQ(d.inputs.cond_index_flexible, 1.0f);
+  EXPECT_EQ(d.inputs.steel_area_input, 0.25f);
+  EXPECT_EQ(d.inputs.slab_length_input, 0.0f);
+  EXPECT_EQ(d.steel_type, 3);
+  EXPECT_EQ(d.inputs.steel_working_stress, 40000.0f);
+  EXPECT_EQ(d.inputs.design_aircraft_label, "SELECTED AIRCRAFT             ");
+  EXPECT_TRUE(d.inputs.frost_index_in_force);
+  EXPECT_EQ(d.inputs.frost_index_of_reaction, frost_index_of_reaction(2, 10.0f, 0.0f));
   EXPECT_TRUE(d.given.contains("steel.area"));
   EXPECT_FALSE(d.given.contains("steel.slab_length"));
 }
 
 TEST(RigidDesignFile, KeysLeftOutTakeTheDialogueDefaults) {
-  const RigidDesignFile d = read_good(kSlab +
-                                      "granular_base_thickness = 6\n"
-                                      "granular_base_type = \"uncrushed\"\n"
-                                      "[[mix]]\naircraft = \"WIDE-700\"\ndepartures = 100\n");
+  const RigidRunInputs d = read_good(kSlab +
+                                     "granular_base_thickness = 6\n"
+                                     "granular_base_type = \"uncrushed\"\n"
+                                     "[[mix]]\naircraft = \"WIDE-700\"\ndepartures = 100\n");
   EXPECT_EQ(d.project_title, "");
-  EXPECT_EQ(d.mix[0].load, 700000.0f);
-  EXPECT_EQ(d.design_option, 1);  // parallel, also with a dual-tandem aircraft
-  EXPECT_EQ(d.pavement_type, 1);
-  EXPECT_EQ(d.frost_considered, 2);
-  EXPECT_EQ(d.frost_code, 0);
-  EXPECT_EQ(d.degree_days, 0.0f);
-  EXPECT_EQ(d.subgrade_k, 100.0f);
-  EXPECT_EQ(d.granular_base_thickness, 6.0f);
-  EXPECT_EQ(d.granular_base_type, 2);
-  EXPECT_EQ(d.nonfrost_base_thickness, 0.0f);
-  EXPECT_EQ(d.stabilized_base_thickness, 0.0f);
-  EXPECT_EQ(d.elastic_modulus, 4000000.0f);
-  EXPECT_EQ(d.poissons_ratio, 0.15f);
-  EXPECT_FALSE(d.overlay || d.steel || d.light_aircraft);
+  EXPECT_EQ(d.inputs.traffic.mix[1].mix_design_load, 700000.0f);
+  EXPECT_EQ(d.inputs.design_option, 1);  // parallel, also with a dual-tandem aircraft
+  EXPECT_EQ(d.inputs.pavement_type, 1);
+  EXPECT_EQ(d.inputs.frost_considered, 2);
+  EXPECT_EQ(d.inputs.frost_code, 0);
+  EXPECT_EQ(d.inputs.degree_days, 0.0f);
+  EXPECT_EQ(d.inputs.subgrade_k, 100.0f);
+  EXPECT_EQ(d.inputs.granular_base_thickness, 6.0f);
+  EXPECT_EQ(d.inputs.granular_base_type, 2);
+  EXPECT_EQ(d.inputs.nonfrost_base_thickness, 0.0f);
+  EXPECT_EQ(d.inputs.stabilized_base_thickness, 0.0f);
+  EXPECT_EQ(d.inputs.elastic_modulus, 4000000.0f);
+  EXPECT_EQ(d.inputs.poissons_ratio, 0.15f);
+  EXPECT_EQ(d.steel_type, 0);
+  EXPECT_EQ(d.inputs.steel_working_stress, 0.0f);
+  EXPECT_FALSE(d.inputs.frost_index_in_force);
   EXPECT_FALSE(d.given.contains("elastic_modulus"));
 }
 
 TEST(RigidDesignFile, SlabLengthAndFrostConsideredOnNormalStrength) {
-  const RigidDesignFile d = read_good(kSlab + "degree_days = 200\ndry_density = 150\n" + kMix +
-                                      "[steel]\nslab_length = 2.01\ntype = \"A-497 70000\"\n");
-  EXPECT_EQ(d.frost_considered, 1);
-  EXPECT_EQ(d.frost_code, 0);
-  EXPECT_EQ(d.steel->slab_length_input, 2.01f);
-  EXPECT_EQ(d.steel->steel_area_input, 0.0f);
-  EXPECT_EQ(d.steel->steel_working_stress, 47000.0f);
+  const RigidRunInputs d = read_good(kSlab + "degree_days = 200\ndry_density = 150\n" + kMix +
+                                     "[steel]\nslab_length = 2.01\ntype = \"A-497 70000\"\n");
+  EXPECT_EQ(d.inputs.frost_considered, 1);
+  EXPECT_EQ(d.inputs.frost_code, 0);
+  EXPECT_EQ(d.inputs.slab_length_input, 2.01f);
+  EXPECT_EQ(d.inputs.steel_area_input, 0.0f);
+  EXPECT_EQ(d.inputs.steel_working_stress, 47000.0f);
 }
 
 TEST(RigidDesignFile, LightAircraftAloneIsALightAircraftDesign) {
-  const RigidDesignFile d = read_good(
+  const RigidRunInputs d = read_good(
       "title = \"GA APRON\"\n[[mix]]\naircraft = \"LIGHT AC\"\n"
       "[light_aircraft]\nsoil_classification = \"GC\"\ndrainage = \"good\"\nfrost = true\n");
-  EXPECT_TRUE(d.light_aircraft_design);
-  ASSERT_EQ(d.mix.size(), 1u);
-  EXPECT_EQ(d.mix[0].aircraft, 5);
-  EXPECT_EQ(d.mix[0].load, 12500.0f);
-  ASSERT_TRUE(d.light_aircraft.has_value());
-  EXPECT_EQ(d.light_aircraft->soil_group, 3);
-  EXPECT_EQ(d.light_aircraft->drainage, 1);
-  EXPECT_TRUE(d.light_aircraft->frost);
-  EXPECT_EQ(d.light_aircraft->light_soil_condition, 10);  // the soil screen's example 2
+  EXPECT_TRUE(d.light);
+  ASSERT_EQ(d.inputs.traffic.mix_count, 1);
+  EXPECT_EQ(d.inputs.traffic.mix[1].mix_type, 5);
+  EXPECT_EQ(d.inputs.traffic.mix[1].mix_design_load, 12500.0f);
+  // GC soil, good drainage, frost: the soil screen's example 2
+  EXPECT_EQ(d.light_inputs.light_soil_condition, 10);
+  EXPECT_FALSE(d.light_inputs.light_subbase_required);  // 12500 lb is not above 12500 lb
 }
 
 TEST(RigidDesignFile, SoilConditionNumbersFollowTheSoilScreen) {
@@ -163,11 +164,11 @@ TEST(RigidDesignFile, SoilConditionNumbersFollowTheSoilScreen) {
   };
   for (const Case& c : {Case{"GW", "good", false, 1}, Case{"GP", "poor", false, 7},
                         Case{"SW", "poor", true, 12}, Case{"OL", "poor", true, 16}}) {
-    const RigidDesignFile d =
+    const RigidRunInputs d =
         read_good(std::string("[[mix]]\naircraft = \"LIGHT AC\"\n[light_aircraft]\n") +
                   "soil_classification = \"" + c.soil + "\"\ndrainage = \"" + c.drainage +
                   "\"\nfrost = " + (c.frost ? "true" : "false") + "\n");
-    EXPECT_EQ(d.light_aircraft->light_soil_condition, c.condition) << c.soil << c.drainage;
+    EXPECT_EQ(d.light_inputs.light_soil_condition, c.condition) << c.soil << c.drainage;
   }
 }
 

@@ -117,7 +117,7 @@ TEST_F(RigidDesignRun, SlabNotClosingIsNotedAndNumbersReadBackExactly) {
   const RigidDesignFileResult read =
       read_rigid_design_file("oscillator.toml", rigid_catalogue(catalogue));
   ASSERT_TRUE(read.inputs);
-  const RigidDesign expected = design(catalogue, rigid_run_inputs(*read.inputs).inputs);
+  const RigidDesign expected = design(catalogue, read.inputs->inputs);
   const Json& results = json["results"];
   EXPECT_EQ(results["slab"]["closed"], expected.slab.closed);
   EXPECT_FALSE(results["slab"]["closed"].get<bool>());

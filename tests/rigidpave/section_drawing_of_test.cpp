@@ -32,7 +32,7 @@ Designed design_of(const std::string& example) {
   const auto file = read_rigid_design_file(kSource + "/examples/rigidpave/" + example,
                                            rigid_catalogue(d.catalogue));
   EXPECT_TRUE(file.inputs);
-  d.inputs = rigid_run_inputs(file.inputs.value()).inputs;
+  d.inputs = file.inputs.value().inputs;
   d.design = design(d.catalogue, d.inputs);
   return d;
 }

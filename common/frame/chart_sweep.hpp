@@ -1,0 +1,98 @@
+// The sweep of a design chart, the same for both programs: a chart file is a design
+// file for one aircraft with a [chart] table; each point of the chart is the design
+// of that file with the swept values in place. A program gives its run inputs (the
+// record its design-file keys read into), where each swept input goes in them, and
+// the design of one point.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/files/design_file_reader.hpp"
+#include "common/frame/chart_file.hpp"
+#include "common/frame/design_chart.hpp"
+
+namespace pave::chart_file {
+
+// Where a swept input goes in the run inputs `Run`: the value it sets.
+template <class Run>
+using SweptValue = float& (*)(Run&);
+
+// The inputs a program's charts can sweep, where each goes, its results and its
+// default chart.
+template <class Run>
+struct ChartSweep {
+  std::span<const ChartInput> inputs;
+  std::span<const SweptValue<Run>> values;  // one per input
+  std::span<const ChartResult> results;
+  const ChartDefaults& defaults;
+};
+
+// A chart file read: the fixed inputs (one aircraft, a regular design) and the chart.
+template <class Run>
+struct ChartFile {
+  Run design;
+  ChartRequest request;
+};
+
+// Reads a chart file from a parsed document: its [chart] table, the design file
+// `read_design(document, extra_tables)` reads, the mix of one aircraft of a regular
+// design, and what `check(root, design, request, problems)` adds. The problems come
+// in the order of their lines.
+template <class Run, class ReadDesign, class Check>
+design_file::DesignFileResult<ChartFile<Run>> read_chart_file(design_file::Document& document,
+                                                              const ChartSweep<Run>& sweep,
+                                                              ReadDesign read_design, Check check) {
+  if (!document.parsed()) return {std::nullopt, document.problems()};
+  const design_file::Section root = document.root();
+  const std::optional<ChartRequest> request =
+      read_chart_table(root, sweep.inputs, sweep.results, sweep.defaults);
+  const std::string_view tables[] = {"chart"};
+  const design_file::DesignFileResult<Run> design = read_design(document, tables);
+  design_file::ProblemList problems = design.problems;
+  if (design.inputs) {
+    check_chart_mix(root, design.inputs->light,
+                    static_cast<std::size_t>(design.inputs->inputs.traffic.mix_count), problems);
+    check(root, *design.inputs, request, problems);
+  }
+  if (!problems.empty() || !request || !design.inputs) {
+    design_file::sort_by_line(problems);
+    return {std::nullopt, problems};
+  }
+  return {ChartFile<Run>{*design.inputs, *request}, {}};
+}
+
+// Every point of the chart, series by series, each series in the order of its x
+// values: a copy of the file's inputs with the two swept values set, and the row
+// `point(run)` gives for it (its input columns, and its result or the reason it has
+// none).
+template <class Run, class Point>
+ChartTable sweep_chart(const ChartSweep<Run>& sweep, const ChartFile<Run>& file, Point point) {
+  ChartTable table{sweep.inputs, sweep.results, file.request, {}};
+  const ChartRequest& request = file.request;
+  for (const float series : request.series_values) {
+    for (const float x : request.x_values) {
+      Run run = file.design;
+      sweep.values[request.series](run) = series;
+      sweep.values[request.x](run) = x;
+      ChartRow row = point(run);
+      row.x = x;
+      row.series = series;
+      table.rows.push_back(std::move(row));
+    }
+  }
+  return table;
+}
+
+// The title lines of a chart: the result, the pavement ("flexible") and the aircraft
+// (the first input column of a point), with its gross load unless the load is swept;
+// the project title when there is one; the fixed inputs; the catalogue file.
+std::vector<std::string> chart_title(const ChartTable& table, std::string_view pavement,
+                                     std::optional<float> gross_load,
+                                     const std::string& project_title,
+                                     const std::string& catalogue_path);
+
+}  // namespace pave::chart_file
