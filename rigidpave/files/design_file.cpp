@@ -14,14 +14,6 @@ namespace {
 
 using namespace pave::design_file;
 
-// The soil conditions of a light-aircraft design as the file states them; the
-// dialogue's soil screen takes them as one answer 1..16.
-struct LightSoilInput {
-  int32_t soil_group = 0;  // 1 GW, 2 GP, 3 GM/GC/SW, 4 CH/MH/OH/OL
-  int32_t drainage = 0;    // 1 good, 2 poor
-  bool frost = false;
-};
-
 constexpr std::array<Choice, 2> kGearOrientations = {{{"parallel", 1}, {"angled", 2}}};
 constexpr std::array<Choice, 2> kGranularBaseTypes = {{{"crushed", 1}, {"uncrushed", 2}}};
 
@@ -125,13 +117,19 @@ constexpr std::array<Choice, 9> kSoilClassifications = {{
 }};
 constexpr std::array<Choice, 2> kDrainages = {{{"good", 1}, {"poor", 2}}};
 
-constexpr std::array<Field<LightSoilInput>, 3> kLightAircraftFields = {{
-    choice_key("soil_classification", &LightSoilInput::soil_group, kSoilClassifications, required(),
-               "subgrade soil classification"),
-    choice_key("drainage", &LightSoilInput::drainage, kDrainages, required(),
-               "drainage of the subgrade"),
-    boolean_key("frost", &LightSoilInput::frost, required(),
-                "true when the subgrade is subject to frost"),
+// The soil conditions of a light-aircraft design, which the dialogue's soil screen
+// takes as one answer 1..16: the soil group (1 GW, 2 GP, 3 GM, GC or SW, 4 CH, MH, OH
+// or OL), the drainage (1 good, 2 poor) and the frost.
+constexpr std::array<KeyDescription, 3> kLightAircraftKeys = {{
+    choice_key<LightInputs>("soil_classification", nullptr, kSoilClassifications, required(),
+                            "subgrade soil classification")
+        .key,
+    choice_key<LightInputs>("drainage", nullptr, kDrainages, required(),
+                            "drainage of the subgrade")
+        .key,
+    boolean_key<LightInputs>("frost", nullptr, required(),
+                             "true when the subgrade is subject to frost")
+        .key,
 }};
 
 constexpr std::string_view kInLightDesign = "in a light-aircraft design";
@@ -221,11 +219,15 @@ void read_light_aircraft(const Section& root, RigidRunInputs& run) {
   root.require("light_aircraft", root.line(), "the soil conditions of the light-aircraft design");
   const std::optional<Section> section = root.table("light_aircraft");
   if (!section) return;
-  LightSoilInput input;
-  read_fields(*section, kLightAircraftFields, input);
-  if (input.soil_group > 0 && input.drainage > 0) {
+  const std::optional<Value> soil = section->read(kLightAircraftKeys[0]);
+  const std::optional<Value> drainage = section->read(kLightAircraftKeys[1]);
+  const std::optional<Value> frost = section->read(kLightAircraftKeys[2]);
+  std::vector<std::string_view> known;
+  for (const KeyDescription& key : kLightAircraftKeys) known.push_back(key.name);
+  section->check_known(known);
+  if (soil && drainage && frost) {
     run.light_inputs.light_soil_condition =
-        (input.soil_group - 1) * 4 + (input.drainage - 1) * 2 + (input.frost ? 2 : 1);
+        (soil->integer - 1) * 4 + (drainage->integer - 1) * 2 + (frost->boolean ? 2 : 1);
   }
 }
 
@@ -343,7 +345,7 @@ std::string rigid_design_file_reference() {
       {"[light_aircraft]",
        "The soil conditions of a light-aircraft design (required there, not given "
        "otherwise).",
-       keys_of(kLightAircraftFields)},
+       {kLightAircraftKeys.begin(), kLightAircraftKeys.end()}},
   }};
   return reference_markdown(sections);
 }
