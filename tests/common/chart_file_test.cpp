@@ -72,6 +72,28 @@ TEST(ChartTable, ListsAndRangesAsWritten) {
   EXPECT_EQ(listed.request->x_values, (std::vector<float>{4.0f, std::strtof("2.7", nullptr)}));
 }
 
+// The last step of a range may fall within the tolerance of x_to and still lie above
+// the float x_to reads as: 4.9999995 reads as the float below 5, and 3 + 2 x 1 = 5
+// lies within a millionth of a step of it. No point lies beyond the end of its range;
+// an x_to that reads as the float of the last step keeps that step.
+TEST(ChartTable, RangeNeverRunsBeyondItsEnd) {
+  ASSERT_LT(std::strtof("4.9999995", nullptr), 5.0f);
+  const struct {
+    const char* to;
+    std::vector<float> values;
+  } cases[] = {
+      {"4.9999995", {3.0f, 4.0f}},
+      {"5.0000001", {3.0f, 4.0f, 5.0f}},  // reads as 5
+      {"5", {3.0f, 4.0f, 5.0f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    const Read r = read(std::string("[chart]\nx_from = 3\nx_to = ") + c.to + "\nx_step = 1\n");
+    ASSERT_TRUE(r.request) << (r.problems.empty() ? "" : r.problems[0].problem);
+    EXPECT_EQ(r.request->x_values, c.values);
+  }
+}
+
 TEST(ChartTable, ProblemsNameTheKeyAndLine) {
   const struct {
     std::string text;

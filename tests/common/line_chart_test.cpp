@@ -250,6 +250,47 @@ TEST(LineChartLayout, NoTextOutsideTheCanvasNorOverThePlot) {
   }
 }
 
+// A y title longer than the plot is tall stands centred beside the plot and sets the
+// height of the canvas: the margins above and below it are the canvas padding, the
+// one left of it shows, and no more, so the canvas is exactly the title's estimated
+// width and two paddings tall. The plot and the title lines move down with it.
+TEST(LineChartLayout, LongYTitleMakesTheCanvasExactlyAsTallAsItNeeds) {
+  LineChart chart = thickness_against_cbr();
+  chart.y.title = "Total thickness of the pavement above the subgrade, all courses together";
+  chart.plot_height = 150;
+  const XmlNode svg = read(chart);
+  const auto titles = with_class(svg, "axis-title");
+  ASSERT_EQ(titles.size(), 2u);
+  const XmlNode& y_title = *titles[1];
+  ASSERT_EQ(y_title.text, chart.y.title + " (in)");
+  const double length = svg::text_width(y_title.text, y_title.number("font-size"));
+  ASSERT_GT(length, chart.plot_height + 100);  // long enough to set the height
+  const testing_support::Box box = testing_support::text_box(y_title);
+  const double padding = box.left;  // the y title stands at the left padding
+  EXPECT_GT(padding, 0);
+  EXPECT_NEAR(box.bottom - box.top, length, 0.02);
+  EXPECT_NEAR(box.top, padding, 0.02);
+  EXPECT_NEAR(svg.number("height") - box.bottom, padding, 0.02);
+  EXPECT_NEAR(svg.number("height"), length + 2 * padding, 0.02);
+  // Centred on the plot, which keeps its height.
+  const auto frame = with_class(svg, "frame");
+  ASSERT_EQ(frame.size(), 1u);
+  EXPECT_NEAR(frame[0]->number("height"), chart.plot_height, 0.01);
+  EXPECT_NEAR(frame[0]->number("y") + frame[0]->number("height") / 2, (box.top + box.bottom) / 2,
+              0.02);
+  // The title lines came down with the plot: the last one ends where it did above a
+  // plot of the full height, the same distance above the plot.
+  const LineChart tall = thickness_against_cbr();
+  const XmlNode tall_svg = read(tall);
+  const auto last_line = [](const XmlNode& root) {
+    return with_class(root, "title-line").back()->number("y");
+  };
+  const auto plot_top = [](const XmlNode& root) {
+    return with_class(root, "frame").front()->number("y");
+  };
+  EXPECT_NEAR(plot_top(svg) - last_line(svg), plot_top(tall_svg) - last_line(tall_svg), 0.02);
+}
+
 TEST(LineChartLayout, LongTitleLinesWrapAtBlanks) {
   const XmlNode svg = read(demanding_charts()[2]);
   const auto title = texts_of(with_class(svg, "title-line"));

@@ -215,6 +215,35 @@ TEST(SectionLayout, LabelsInsideOrBesideAndNeverOverlapping) {
   expect_labels_readable(long_names);
 }
 
+// A column whose thin layers lie at its bottom, just over the subgrade: their labels
+// beside it, stacked downwards from the first, would run past the bottom of the
+// drawing, so the stack moves up, still a line apart, and none leaves the canvas.
+TEST(SectionLayout, LabelsOfThinLayersAtTheBottomOfAColumnMoveUpTogether) {
+  SectionDrawing d = crowded_section();
+  Column bottom{"BOTTOM", {{"SUBBASE", 48, Material::subbase}}};
+  for (int i = 1; i <= 12; ++i) {
+    bottom.layers.push_back({"THIN SUBBASE " + std::to_string(i), 0.25, Material::stabilized});
+  }
+  d.columns.push_back(bottom);
+  expect_labels_readable(d);
+  const XmlNode svg = read(d);
+  const auto columns = with_class(svg, "column");
+  ASSERT_EQ(columns.size(), 3u);
+  // The twelve labels beside the last column, in order from the top down, every one
+  // above the bottom of the drawing.
+  const XmlNode& subgrade = *with_class(*columns[2], "subgrade").front();
+  const double drawing_bottom = subgrade.number("y") + subgrade.number("height");
+  std::vector<double> baselines;
+  for (const XmlNode* t : with_class(svg, "band-label")) {
+    if (t->text.rfind("THIN SUBBASE ", 0) == 0) baselines.push_back(t->number("y"));
+  }
+  ASSERT_EQ(baselines.size(), 12u);
+  for (std::size_t i = 1; i < baselines.size(); ++i) {
+    EXPECT_GE(baselines[i] - baselines[i - 1], 1.3 * 12 - 0.02) << i;
+  }
+  EXPECT_LE(baselines.back(), drawing_bottom + 0.01);
+}
+
 TEST(SectionErrors, SectionsThatCannotBeDrawn) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   SectionDrawing none = flexible_section();

@@ -1,4 +1,4 @@
-// flexpave --chart: the committed example chart, and the refusals.
+// flexpave --chart: the committed example chart and section drawing, and the refusals.
 #include "support/chart_command.hpp"
 
 #include <cstdlib>
@@ -10,12 +10,17 @@
 namespace pave::flex {
 namespace {
 
-const testing_support::ChartExample kExample{"flexpave", "FCRAFT.ZBX", "chart_b727_cbr"};
+const testing_support::ChartExample kExample{"flexpave", "FCRAFT.ZBX", "chart_b727_cbr",
+                                             "runway_mix_frost"};
 
 class ChartCommand : public testing_support::ChartCommandTest {};
 
 TEST_F(ChartCommand, CommittedExampleChartIsWhatTheProgramDraws) {
   expect_committed_chart_is_regenerated(kExample);
+}
+
+TEST_F(ChartCommand, CommittedExampleSectionIsWhatTheProgramDraws) {
+  expect_committed_section_is_regenerated(kExample);
 }
 
 // A point of the chart's CSV is the total that --design gives for a design file of

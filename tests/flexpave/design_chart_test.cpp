@@ -185,5 +185,94 @@ TEST(FlexChart, FilesThatGiveNoChart) {
   }
 }
 
+// A swept subgrade CBR, along x or as the series, is drawn at frost codes -1 and 0
+// and refused for every frost group, whose subgrade is designed on the support index
+// of the group; a frost group chart that sweeps other inputs is drawn.
+TEST(FlexChart, SweptSubgradeCbrAtEachFrostCode) {
+  const std::string mix =
+      "base_course = \"P-209\"\n[[mix]]\naircraft = \"B-727-200\"\n"
+      "departures = 3000\n";
+  const std::string sweeps[] = {
+      "[chart]\nx_values = [4, 8]\nseries_values = [1200]\n",
+      "[chart]\nx = \"load\"\nx_values = [150000]\nseries = \"subgrade_cbr\"\n"
+      "series_values = [4, 8]\n",
+  };
+  const std::string other_sweep =
+      "[chart]\nx = \"load\"\nx_values = [150000, 172000]\nseries_values = [1200]\n";
+  const struct {
+    const char* code;
+    const char* subgrade;  // the other subgrade keys of the code
+    bool refused;
+  } cases[] = {
+      {"-1", "subgrade_cbr = 6\n", false},
+      {"0", "subgrade_cbr = 6\ndegree_days = 1000\ndry_density = 115\n", false},
+      {"1", "", true},
+      {"4", "", true},
+  };
+  for (const auto& c : cases) {
+    const std::string soil = std::string("frost_code = ") + c.code + "\n" + c.subgrade;
+    for (const std::string& sweep : sweeps) {
+      SCOPED_TRACE(soil + sweep);
+      const auto file =
+          read_flex_chart_text(soil + mix + sweep, flex_catalogue(shipped_catalogue()));
+      EXPECT_EQ(file.inputs.has_value(), !c.refused);
+      if (!c.refused) continue;
+      ASSERT_EQ(file.problems.size(), 1u);
+      EXPECT_EQ(format_problem("", file.problems[0]),
+                std::string(":1: frost_code: a swept subgrade_cbr needs frost code -1 or 0 (a "
+                            "frost group is designed on its frost support index), found ") +
+                    c.code);
+    }
+    if (!c.refused) continue;
+    const auto other =
+        read_flex_chart_text(soil + mix + other_sweep, flex_catalogue(shipped_catalogue()));
+    EXPECT_TRUE(other.inputs) << soil;
+  }
+}
+
+// A point whose subgrade thickness closes but whose subbase thickness does not is
+// left out of its curve, and the CSV gives the reason. The aircraft of the session
+// catalogue has ESWL factors that make some trial sequences oscillate: on subgrade
+// CBR 12 under a CBR 15 subbase it closes at 3 and 5 departures, and at 40 closes
+// above the subgrade only.
+TEST(FlexChart, PointWhoseSubbaseDoesNotCloseIsLeftOutWithTheReason) {
+  Catalogue odd;
+  load_aircraft_file(
+      odd, kSource + "/tests/sessions/flexpave/thickness_not_closing/catalogue/FCRAFT.ZBX");
+  const auto read = read_flex_chart_text(
+      "frost_code = -1\nsubgrade_cbr = 12\nbase_course = \"P-209\"\n[[subbase]]\ncbr = 15\n"
+      "[[mix]]\naircraft = \"ODD-GEAR\"\ndepartures = 10\n"
+      "[chart]\nx = \"departures\"\nx_values = [3, 5, 40]\nseries = \"load\"\n"
+      "series_values = [100000]\n",
+      flex_catalogue(odd));
+  ASSERT_TRUE(read.inputs) << format_problem("chart", read.problems.front());
+  const chart_file::ChartTable table = flex_chart_table(odd, *read.inputs);
+  ASSERT_EQ(table.rows.size(), 3u);
+  for (const chart_file::ChartRow& row : table.rows) {
+    SCOPED_TRACE(row.x);
+    FlexDesignFile point = read.inputs->design;
+    point.mix.front().departures = row.x;
+    const FlexDesign result = design(odd, flex_run_inputs(odd, point).inputs);
+    EXPECT_TRUE(result.above_subgrade.closed);
+    if (row.x == 40) {
+      EXPECT_FALSE(result.above_subbase[1].closed);
+      EXPECT_FALSE(row.y);
+      EXPECT_EQ(row.reason, "thickness above subbase 1 did not close in 30 trials");
+    } else {
+      EXPECT_TRUE(result.above_subbase[1].closed);
+      ASSERT_TRUE(row.y);
+      EXPECT_EQ(*row.y, result.above_subgrade.thickness);
+      EXPECT_EQ(row.reason, "");
+    }
+  }
+  const XmlNode root = XmlReader::read(chart::line_chart_svg(line_chart_of(table, {"t"})));
+  EXPECT_EQ(with_class(root, "marker").size(), 2u);
+  const std::string csv = chart_file::chart_csv(table);
+  EXPECT_NE(csv.find("\r\nODD-GEAR,1e+05,40,-1,12,0,0,0,15,P-209,,thickness above subbase 1 did "
+                     "not close in 30 trials\r\n"),
+            std::string::npos)
+      << csv;
+}
+
 }  // namespace
 }  // namespace pave::flex

@@ -100,6 +100,43 @@ TEST(FlexSectionDrawing, StabilizedSectionFollowsWithItsMaterials) {
   EXPECT_FALSE(drawing.frost_depth);  // frost not considered
 }
 
+// The subgrade label and the frost line at each end of the frost codes: frost not
+// considered (-1), the depth alone (0), and the first and last frost groups, whose
+// subgrade is designed on the frost support index (9.0 for FG-1, 3.5 for FG-4). The
+// frost data stay entered throughout, as after a change of the frost code at the
+// review screen.
+TEST(FlexSectionDrawing, SubgradeLabelAndFrostLineAtEachFrostCode) {
+  const Designed frost = design_of("runway_mix_frost.toml");  // CBR 6, frost data given
+  ASSERT_GT(frost.inputs.frost_penetration, 0.0f);
+  const struct {
+    int32_t code;
+    const char* label;
+    bool frost_line;
+  } cases[] = {
+      {-1, "SUBGRADE CBR 6.0", false},
+      {0, "SUBGRADE CBR 6.0", true},
+      {1, "SUBGRADE FG-1, FROST SUPPORT INDEX 9.0", true},
+      {4, "SUBGRADE FG-4, FROST SUPPORT INDEX 3.5", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("frost code " + std::to_string(c.code));
+    FlexInputs inputs = frost.inputs;
+    inputs.subgrade_frost_code = c.code;
+    const FlexDesign designed = design(frost.catalogue, inputs, {});
+    const section::SectionDrawing drawing = flex_section_drawing(inputs, designed, {"RUNWAY"});
+    EXPECT_EQ(drawing.subgrade_label, c.label);
+    EXPECT_EQ(drawing.frost_depth.has_value(), c.frost_line);
+    if (c.frost_line && drawing.frost_depth) {
+      EXPECT_EQ(*drawing.frost_depth, inputs.frost_penetration);
+    }
+    // The columns are those of the design on that subgrade strength.
+    ASSERT_EQ(drawing.columns.size(), 3u);
+    double total = 0;
+    for (const section::Layer& layer : drawing.columns[0].layers) total += layer.thickness;
+    EXPECT_EQ(total, designed.above_subgrade.thickness);
+  }
+}
+
 class FlexSectionSvg : public testing_support::ScratchDirectoryTest {};
 
 TEST_F(FlexSectionSvg, DrawingIsWellFormedAndRenders) {

@@ -1,15 +1,20 @@
-// rigidpave --chart: the committed example chart, and the refusals.
+// rigidpave --chart: the committed example chart and section drawing, and the refusals.
 #include "support/chart_command.hpp"
 
 namespace pave::rigid {
 namespace {
 
-const testing_support::ChartExample kExample{"rigidpave", "RCRAFT.ZBX", "chart_b737_strength"};
+const testing_support::ChartExample kExample{"rigidpave", "RCRAFT.ZBX", "chart_b737_strength",
+                                             "runway_overlay"};
 
 class ChartCommand : public testing_support::ChartCommandTest {};
 
 TEST_F(ChartCommand, CommittedExampleChartIsWhatTheProgramDraws) {
   expect_committed_chart_is_regenerated(kExample);
+}
+
+TEST_F(ChartCommand, CommittedExampleSectionIsWhatTheProgramDraws) {
+  expect_committed_section_is_regenerated(kExample);
 }
 
 TEST_F(ChartCommand, DesignRunDrawsTheSectionOfEachOverlay) {

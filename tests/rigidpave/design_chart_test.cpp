@@ -150,5 +150,52 @@ TEST(RigidChart, FilesThatGiveNoChart) {
   }
 }
 
+// A swept k, along x or as the series, is drawn at frost code 0 and refused for every
+// frost group, which is designed on the frost index of reaction of its non-frost
+// base; -1 is no rigid frost code at all. A frost group chart that sweeps other
+// inputs is drawn.
+TEST(RigidChart, SweptSubgradeKAtEachFrostCode) {
+  const std::string rest =
+      "degree_days = 1000\ndry_density = 120\nflexural_strength = 650\n"
+      "[[mix]]\naircraft = \"B-737-800\"\ndepartures = 3000\n";
+  const std::string sweeps[] = {
+      "[chart]\nx = \"subgrade_k\"\nx_values = [100, 200]\nseries = \"departures\"\n"
+      "series_values = [3000]\n",
+      "[chart]\nx_values = [600, 700]\n",  // the default series: k
+  };
+  const std::string other_sweep =
+      "[chart]\nx_values = [600, 700]\nseries = \"departures\"\nseries_values = [3000]\n";
+  const std::string group_refused =
+      "frost_code: a swept subgrade_k needs frost code 0 (a frost group is designed on its "
+      "frost index of reaction), found ";
+  const struct {
+    const char* code;
+    const char* subgrade;  // the other foundation keys of the code
+    std::string problem;   // empty: drawn
+  } cases[] = {
+      {"-1", "subgrade_k = 100\n", "frost_code: must be from 0 to 4, found -1"},
+      {"0", "subgrade_k = 100\n", ""},
+      {"1", "nonfrost_base_thickness = 6\n", group_refused + "1"},
+      {"4", "nonfrost_base_thickness = 6\n", group_refused + "4"},
+  };
+  for (const auto& c : cases) {
+    const std::string soil = std::string("frost_code = ") + c.code + "\n" + c.subgrade;
+    for (const std::string& sweep : sweeps) {
+      SCOPED_TRACE(soil + sweep);
+      const auto file =
+          read_rigid_chart_text(soil + rest + sweep, rigid_catalogue(shipped_catalogue()));
+      EXPECT_EQ(file.inputs.has_value(), c.problem.empty());
+      if (c.problem.empty()) continue;
+      ASSERT_EQ(file.problems.size(), 1u);
+      EXPECT_EQ(format_problem("", file.problems[0]), ":1: " + c.problem);
+    }
+    if (c.code == std::string("1") || c.code == std::string("4")) {
+      const auto other =
+          read_rigid_chart_text(soil + rest + other_sweep, rigid_catalogue(shipped_catalogue()));
+      EXPECT_TRUE(other.inputs) << soil;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pave::rigid

@@ -80,6 +80,66 @@ TEST(RigidSectionDrawing, OverlaysStandOnTheExistingSlabAboveTheFrostLine) {
   EXPECT_EQ(*drawing.frost_depth, d.inputs.frost_penetration);
 }
 
+// The subgrade label and the bases at each end of the frost codes. A frost group
+// (FG-1, FG-4) is designed on the frost index of reaction of its non-frost base,
+// which is drawn under the stabilized subbase (72 pci = 10.909 x 6 + 6.364 for FG-1
+// on 6 in, 37 pci = 5.882 x 6 + 1.472 for FG-4). At frost code 0, and at -1 below the
+// groups, a non-frost base thickness left from an earlier frost group answer is not
+// part of the section, and the subgrade carries its k.
+TEST(RigidSectionDrawing, SubgradeLabelAndNonFrostBaseAtEachFrostCode) {
+  Catalogue catalogue;
+  load_aircraft_file(catalogue, kSource + "/data/RCRAFT.ZBX");
+  const auto inputs_of = [&](const std::string& soil) {
+    const auto file = read_rigid_design_text(
+        soil +
+            "degree_days = 1000\ndry_density = 120\nstabilized_base_thickness = 4\n"
+            "flexural_strength = 650\n[[mix]]\naircraft = \"B-737-800\"\ndepartures = 3000\n",
+        rigid_catalogue(catalogue));
+    EXPECT_TRUE(file.problems.empty()) << format_problem("", file.problems.front());
+    return rigid_run_inputs(file.inputs.value()).inputs;
+  };
+  const struct {
+    int32_t code;
+    const char* label;
+    bool nonfrost_base;
+  } cases[] = {
+      {-1, "SUBGRADE k = 100 pci", false},
+      {0, "SUBGRADE k = 100 pci", false},
+      {1, "SUBGRADE FG-1, FROST INDEX k = 72 pci", true},
+      {4, "SUBGRADE FG-4, FROST INDEX k = 37 pci", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("frost code " + std::to_string(c.code));
+    RigidInputs inputs;
+    if (c.nonfrost_base) {
+      inputs =
+          inputs_of("frost_code = " + std::to_string(c.code) + "\nnonfrost_base_thickness = 6\n");
+    } else {
+      inputs = inputs_of("frost_code = 0\nsubgrade_k = 100\n");
+      inputs.frost_code = c.code;
+      inputs.nonfrost_base_thickness = 6.0f;
+    }
+    ASSERT_GT(inputs.frost_penetration, 0.0f);
+    const RigidDesign designed = design(catalogue, inputs);
+    const section::SectionDrawing drawing = rigid_section_drawing(inputs, designed, {"APRON"});
+    EXPECT_EQ(drawing.subgrade_label, c.label);
+    ASSERT_TRUE(drawing.frost_depth);
+    EXPECT_EQ(*drawing.frost_depth, inputs.frost_penetration);
+    ASSERT_EQ(drawing.columns.size(), 3u);
+    for (const section::Column& column : drawing.columns) {
+      ASSERT_EQ(column.layers.size(), c.nonfrost_base ? 3u : 2u);
+      EXPECT_EQ(column.layers[0].name, "PCC SLAB");
+      EXPECT_EQ(column.layers[1].name, "STABILIZED SUBBASE");
+      EXPECT_EQ(column.layers[1].thickness, 4.0);
+      if (c.nonfrost_base) {
+        EXPECT_EQ(column.layers[2].name, "NON-FROST BASE");
+        EXPECT_EQ(column.layers[2].material, Material::subbase);
+        EXPECT_EQ(column.layers[2].thickness, 6.0);
+      }
+    }
+  }
+}
+
 class RigidSectionSvg : public testing_support::ScratchDirectoryTest {};
 
 TEST_F(RigidSectionSvg, DrawingsAreWellFormedAndRender) {

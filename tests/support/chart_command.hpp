@@ -1,7 +1,7 @@
 // The chart command of a program, run as a user runs it: the committed example
-// chart is exactly what the program draws from the shipped example, and bad
-// command lines, bad chart files and unwritable outputs end with their statuses
-// and one line per problem, writing nothing.
+// chart and section drawing are exactly what the program draws from the shipped
+// examples, and bad command lines, bad chart files and unwritable outputs end with
+// their statuses and one line per problem, writing nothing.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,22 +22,41 @@ struct ChartExample {
   std::string program;    // "flexpave"
   std::string catalogue;  // "FCRAFT.ZBX"
   std::string example;    // "chart_b727_cbr": examples/<program>/<example>.toml and .svg
+  // "runway_mix_frost": the design example examples/<program>/<section>.toml whose
+  // section is drawn in examples/<program>/section_<section>.svg
+  std::string section;
 };
 
 class ChartCommandTest : public ScratchDirectoryTest {
  protected:
-  // Copies the shipped catalogue to data/ and the example chart file to examples/,
-  // as the source tree holds them.
+  // Copies the shipped catalogue to data/ and the example chart file and design file
+  // to examples/, as the source tree holds them.
   void copy_sources(const ChartExample& e) {
     const std::string source = PAVE_SOURCE_DIR;
     std::filesystem::create_directories("data");
     std::filesystem::create_directories("examples/" + e.program);
     std::filesystem::copy_file(source + "/data/" + e.catalogue, "data/" + e.catalogue);
     std::filesystem::copy_file(source + "/" + chart_file(e), chart_file(e));
+    std::filesystem::copy_file(source + "/" + section_design_file(e), section_design_file(e));
   }
   static std::string chart_file(const ChartExample& e) {
     return "examples/" + e.program + "/" + e.example + ".toml";
   }
+  static std::string section_design_file(const ChartExample& e) {
+    return "examples/" + e.program + "/" + e.section + ".toml";
+  }
+
+  // The image `drawn` of the working directory is the committed examples/<program>/
+  // `committed`, byte for byte: the charts target, which draws the committed images
+  // with the same command lines from the source tree, leaves them as they are.
+  static void expect_committed_image(const ChartExample& e, const std::string& drawn,
+                                     const std::string& committed) {
+    const std::string path = "examples/" + e.program + "/" + committed;
+    EXPECT_EQ(file_text(drawn), whole_file(std::string(PAVE_SOURCE_DIR) + "/" + path))
+        << path << " is not what the program draws; regenerate it with: cmake --build build "
+        << "--target charts";
+  }
+
   ProgramRun run(const std::vector<std::string>& arguments) {
     return run_program(PAVE_PROGRAM, std::chrono::seconds(30), arguments);
   }
@@ -49,11 +68,20 @@ class ChartCommandTest : public ScratchDirectoryTest {
     EXPECT_EQ(r.exit_status, 0) << r.errors;
     EXPECT_EQ(r.errors, "");
     EXPECT_EQ(r.screen, "");
-    const std::string committed =
-        std::string(PAVE_SOURCE_DIR) + "/examples/" + e.program + "/" + e.example + ".svg";
-    EXPECT_EQ(file_text("chart.svg"), whole_file(committed))
-        << "regenerate it with: cmake --build build --target charts";
+    expect_committed_image(e, "chart.svg", e.example + ".svg");
     EXPECT_NE(file_text("chart.csv").find("\r\n"), std::string::npos);
+  }
+
+  // The committed section drawing of the design example is what --design with
+  // --section-svg draws; the printed report goes to standard output as ever.
+  void expect_committed_section_is_regenerated(const ChartExample& e) {
+    copy_sources(e);
+    const ProgramRun r = run({"--catalogue", "data/" + e.catalogue, "--design",
+                              section_design_file(e), "--section-svg", "section.svg"});
+    EXPECT_EQ(r.exit_status, 0) << r.errors;
+    EXPECT_EQ(r.errors, "");
+    EXPECT_NE(r.screen.find("DESIGN PROGRAM"), std::string::npos);
+    expect_committed_image(e, "section.svg", "section_" + e.section + ".svg");
   }
 
   // --design with --section-svg draws the section of the design: a heading per
