@@ -250,9 +250,9 @@ TEST(FlexChart, PointWhoseSubbaseDoesNotCloseIsLeftOutWithTheReason) {
   ASSERT_EQ(table.rows.size(), 3u);
   for (const chart_file::ChartRow& row : table.rows) {
     SCOPED_TRACE(row.x);
-    FlexDesignFile point = read.inputs->design;
-    point.mix.front().departures = row.x;
-    const FlexDesign result = design(odd, flex_run_inputs(odd, point).inputs);
+    FlexRunInputs point = read.inputs->design;
+    point.inputs.traffic.mix[1].mix_departures = row.x;
+    const FlexDesign result = design(odd, point.inputs);
     EXPECT_TRUE(result.above_subgrade.closed);
     if (row.x == 40) {
       EXPECT_FALSE(result.above_subbase[1].closed);

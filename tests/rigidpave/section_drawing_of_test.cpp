@@ -96,7 +96,7 @@ TEST(RigidSectionDrawing, SubgradeLabelAndNonFrostBaseAtEachFrostCode) {
             "flexural_strength = 650\n[[mix]]\naircraft = \"B-737-800\"\ndepartures = 3000\n",
         rigid_catalogue(catalogue));
     EXPECT_TRUE(file.problems.empty()) << format_problem("", file.problems.front());
-    return rigid_run_inputs(file.inputs.value()).inputs;
+    return file.inputs.value().inputs;
   };
   const struct {
     int32_t code;
