@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "common/frame/program_of.hpp"
 #include "flexpave/dialogue/compaction.hpp"
 #include "flexpave/dialogue/driver.hpp"
 #include "flexpave/dialogue/light_aircraft.hpp"
@@ -17,69 +18,29 @@ namespace pave::flex {
 
 namespace {
 
-// A flexible design of a design file, computed when it is read.
-class FlexFileDesign final : public frame::Design {
- public:
-  FlexFileDesign(const Catalogue& catalogue, const std::string& catalogue_path, FlexRunInputs run)
-      : catalogue_(catalogue),
-        catalogue_path_(catalogue_path),
-        run_(std::move(run)),
-        results_(flex_run_results(catalogue_, run_)) {}
-
-  void write_report(Console& console) const override {
-    write_flex_report(catalogue_, run_, results_, console);
+// flexpave's parts as the frame runs them.
+struct Flexpave {
+  using Catalogue = flex::Catalogue;
+  using RunInputs = FlexRunInputs;
+  using RunResults = FlexRunResults;
+  using ChartFile = FlexChartFile;
+  static void load(Catalogue& catalogue, const std::string& path) {
+    load_aircraft_file(catalogue, path);
   }
-  std::vector<std::string> notes() const override { return flex_run_notes(run_, results_); }
-  Json results_json() const override {
-    return flex_results_json(catalogue_, catalogue_path_, run_, results_);
+  static FlexDesignFileResult read_design(const std::string& path, const Catalogue& catalogue) {
+    return read_flex_design_file(path, flex_catalogue(catalogue));
   }
-  std::optional<section::SectionDrawing> section_drawing() const override {
-    return flex_run_drawing(run_, results_, catalogue_path_);
+  static FlexChartFileResult read_chart(const std::string& path, const Catalogue& catalogue) {
+    return read_flex_chart_file(path, flex_catalogue(catalogue));
   }
-
- private:
-  const Catalogue& catalogue_;
-  const std::string& catalogue_path_;
-  const FlexRunInputs run_;
-  const FlexRunResults results_;
+  static constexpr auto results = flex_run_results;
+  static constexpr auto write_report = write_flex_report;
+  static constexpr auto notes = flex_run_notes;
+  static constexpr auto json = flex_results_json;
+  static constexpr auto drawing = flex_run_drawing;
+  static constexpr auto chart_table = flex_chart_table;
+  static constexpr auto chart_title = flex_chart_title;
 };
-
-class FlexLoadedCatalogue final : public frame::LoadedCatalogue {
- public:
-  explicit FlexLoadedCatalogue(const std::string& path) : path_(path) {
-    load_aircraft_file(catalogue_, path_);
-  }
-
-  std::unique_ptr<frame::Design> design(const std::string& path,
-                                        design_file::ProblemList& problems) const override {
-    const FlexDesignFileResult read = read_flex_design_file(path, flex_catalogue(catalogue_));
-    if (!read.inputs) {
-      problems = read.problems;
-      return nullptr;
-    }
-    return std::make_unique<FlexFileDesign>(catalogue_, path_, *read.inputs);
-  }
-
-  std::optional<frame::Chart> chart(const std::string& path,
-                                    design_file::ProblemList& problems) const override {
-    const auto read = read_flex_chart_file(path, flex_catalogue(catalogue_));
-    if (!read.inputs) {
-      problems = read.problems;
-      return std::nullopt;
-    }
-    frame::Chart chart{flex_chart_table(catalogue_, *read.inputs), {}};
-    chart.title_lines = flex_chart_title(chart.table, *read.inputs, path_);
-    return chart;
-  }
-
- private:
-  std::string path_;
-  Catalogue catalogue_;
-};
-
-std::unique_ptr<frame::LoadedCatalogue> load_catalogue(const std::string& path) {
-  return std::make_unique<FlexLoadedCatalogue>(path);
-}
 
 int dialogue(const std::string& catalogue_option) {
   OptionalResults optional;
@@ -104,7 +65,7 @@ const frame::Program& flexpave_program() {
       "input, the thicknesses, and reports to a disk file and to the printer file.\n",
       "  NAME        a disk report file, named in the dialogue and created in the\n"
       "              working directory; an existing file is never overwritten\n",
-      load_catalogue,
+      frame::load_catalogue_of<Flexpave>,
       dialogue,
   };
   return program;

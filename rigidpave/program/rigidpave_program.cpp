@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "common/console/console.hpp"
+#include "common/frame/program_of.hpp"
 #include "rigidpave/dialogue/driver.hpp"
 #include "rigidpave/files/aircraft_file.hpp"
 #include "rigidpave/program/design_chart.hpp"
@@ -14,69 +15,29 @@ namespace pave::rigid {
 
 namespace {
 
-// A rigid design of a design file, computed when it is read.
-class RigidFileDesign final : public frame::Design {
- public:
-  RigidFileDesign(const Catalogue& catalogue, const std::string& catalogue_path, RigidRunInputs run)
-      : catalogue_(catalogue),
-        catalogue_path_(catalogue_path),
-        run_(std::move(run)),
-        results_(rigid_run_results(catalogue_, run_)) {}
-
-  void write_report(Console& console) const override {
-    write_rigid_report(catalogue_, run_, results_, console);
+// rigidpave's parts as the frame runs them.
+struct Rigidpave {
+  using Catalogue = rigid::Catalogue;
+  using RunInputs = RigidRunInputs;
+  using RunResults = RigidRunResults;
+  using ChartFile = RigidChartFile;
+  static void load(Catalogue& catalogue, const std::string& path) {
+    load_aircraft_file(catalogue, path);
   }
-  std::vector<std::string> notes() const override { return rigid_run_notes(run_, results_); }
-  Json results_json() const override {
-    return rigid_results_json(catalogue_, catalogue_path_, run_, results_);
+  static RigidDesignFileResult read_design(const std::string& path, const Catalogue& catalogue) {
+    return read_rigid_design_file(path, rigid_catalogue(catalogue));
   }
-  std::optional<section::SectionDrawing> section_drawing() const override {
-    return rigid_run_drawing(run_, results_, catalogue_path_);
+  static RigidChartFileResult read_chart(const std::string& path, const Catalogue& catalogue) {
+    return read_rigid_chart_file(path, rigid_catalogue(catalogue));
   }
-
- private:
-  const Catalogue& catalogue_;
-  const std::string& catalogue_path_;
-  const RigidRunInputs run_;
-  const RigidRunResults results_;
+  static constexpr auto results = rigid_run_results;
+  static constexpr auto write_report = write_rigid_report;
+  static constexpr auto notes = rigid_run_notes;
+  static constexpr auto json = rigid_results_json;
+  static constexpr auto drawing = rigid_run_drawing;
+  static constexpr auto chart_table = rigid_chart_table;
+  static constexpr auto chart_title = rigid_chart_title;
 };
-
-class RigidLoadedCatalogue final : public frame::LoadedCatalogue {
- public:
-  explicit RigidLoadedCatalogue(const std::string& path) : path_(path) {
-    load_aircraft_file(catalogue_, path_);
-  }
-
-  std::unique_ptr<frame::Design> design(const std::string& path,
-                                        design_file::ProblemList& problems) const override {
-    const RigidDesignFileResult read = read_rigid_design_file(path, rigid_catalogue(catalogue_));
-    if (!read.inputs) {
-      problems = read.problems;
-      return nullptr;
-    }
-    return std::make_unique<RigidFileDesign>(catalogue_, path_, *read.inputs);
-  }
-
-  std::optional<frame::Chart> chart(const std::string& path,
-                                    design_file::ProblemList& problems) const override {
-    const auto read = read_rigid_chart_file(path, rigid_catalogue(catalogue_));
-    if (!read.inputs) {
-      problems = read.problems;
-      return std::nullopt;
-    }
-    frame::Chart chart{rigid_chart_table(catalogue_, *read.inputs), {}};
-    chart.title_lines = rigid_chart_title(chart.table, *read.inputs, path_);
-    return chart;
-  }
-
- private:
-  std::string path_;
-  Catalogue catalogue_;
-};
-
-std::unique_ptr<frame::LoadedCatalogue> load_catalogue(const std::string& path) {
-  return std::make_unique<RigidLoadedCatalogue>(path);
-}
 
 int dialogue(const std::string& catalogue_option) {
   Console console(std::cin, std::cout, std::cerr, isatty(0) == 0);
@@ -98,7 +59,7 @@ const frame::Program& rigidpave_program() {
       "and to the printer file.\n",
       "  NAME        a disk report file, named in the dialogue and written in the\n"
       "              working directory; an existing file of that name is replaced\n",
-      load_catalogue,
+      frame::load_catalogue_of<Rigidpave>,
       dialogue,
   };
   return program;

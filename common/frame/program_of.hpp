@@ -1,0 +1,104 @@
+// The frame's view of a program whose parts are given by a description `P`: the design
+// of a design file computed when it is read, and the catalogue against which its files
+// are read. A description names its types and functions:
+//
+//   struct P {
+//     using Catalogue = ...;    // the loaded aircraft catalogue
+//     using RunInputs = ...;    // what a design file gives
+//     using RunResults = ...;   // everything the report of a run shows
+//     using ChartFile = ...;    // what a chart file gives
+//     static void load(Catalogue&, const std::string& path);          // throws AircraftFileError
+//     static design_file::DesignFileResult<RunInputs> read_design(const std::string& path,
+//                                                                 const Catalogue&);
+//     static RunResults results(const Catalogue&, const RunInputs&);
+//     static void write_report(const Catalogue&, const RunInputs&, const RunResults&, Console&);
+//     static std::vector<std::string> notes(const RunInputs&, const RunResults&);
+//     static Json json(const Catalogue&, const std::string& catalogue_path, const RunInputs&,
+//                      const RunResults&);
+//     static std::optional<section::SectionDrawing> drawing(const RunInputs&, const RunResults&,
+//                                                           const std::string& catalogue_path);
+//     static design_file::DesignFileResult<ChartFile> read_chart(const std::string& path,
+//                                                                const Catalogue&);
+//     static chart_file::ChartTable chart_table(const Catalogue&, const ChartFile&);
+//     static std::vector<std::string> chart_title(const chart_file::ChartTable&, const ChartFile&,
+//                                                 const std::string& catalogue_path);
+//   };
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/frame/program.hpp"
+
+namespace pave::frame {
+
+template <class P>
+class DesignOf final : public Design {
+ public:
+  DesignOf(const typename P::Catalogue& catalogue, const std::string& catalogue_path,
+           typename P::RunInputs run)
+      : catalogue_(catalogue),
+        catalogue_path_(catalogue_path),
+        run_(std::move(run)),
+        results_(P::results(catalogue_, run_)) {}
+
+  void write_report(Console& console) const override {
+    P::write_report(catalogue_, run_, results_, console);
+  }
+  std::vector<std::string> notes() const override { return P::notes(run_, results_); }
+  Json results_json() const override {
+    return P::json(catalogue_, catalogue_path_, run_, results_);
+  }
+  std::optional<section::SectionDrawing> section_drawing() const override {
+    return P::drawing(run_, results_, catalogue_path_);
+  }
+
+ private:
+  const typename P::Catalogue& catalogue_;
+  const std::string& catalogue_path_;
+  const typename P::RunInputs run_;
+  const typename P::RunResults results_;
+};
+
+template <class P>
+class CatalogueOf final : public LoadedCatalogue {
+ public:
+  explicit CatalogueOf(const std::string& path) : path_(path) { P::load(catalogue_, path_); }
+
+  std::unique_ptr<Design> design(const std::string& path,
+                                 design_file::ProblemList& problems) const override {
+    auto read = P::read_design(path, catalogue_);
+    if (!read.inputs) {
+      problems = std::move(read.problems);
+      return nullptr;
+    }
+    return std::make_unique<DesignOf<P>>(catalogue_, path_, std::move(*read.inputs));
+  }
+
+  std::optional<Chart> chart(const std::string& path,
+                             design_file::ProblemList& problems) const override {
+    auto read = P::read_chart(path, catalogue_);
+    if (!read.inputs) {
+      problems = std::move(read.problems);
+      return std::nullopt;
+    }
+    Chart chart{P::chart_table(catalogue_, *read.inputs), {}};
+    chart.title_lines = P::chart_title(chart.table, *read.inputs, path_);
+    return chart;
+  }
+
+ private:
+  std::string path_;
+  typename P::Catalogue catalogue_;
+};
+
+// The catalogue loader of a Program for the description `P`.
+template <class P>
+std::unique_ptr<LoadedCatalogue> load_catalogue_of(const std::string& path) {
+  return std::make_unique<CatalogueOf<P>>(path);
+}
+
+}  // namespace pave::frame
