@@ -505,4 +505,12 @@ const GivenKeys& Document::given() const {
   return data_->given;
 }
 
+void require_frost_data_together(const Section& root) {
+  if (root.has("degree_days") == root.has("dry_density")) return;
+  const std::string_view given = root.has("degree_days") ? "degree_days" : "dry_density";
+  const std::string_view other = root.has("degree_days") ? "dry_density" : "degree_days";
+  root.require(other, root.line_of(given),
+               "the depth of frost penetration needs it with " + std::string(given));
+}
+
 }  // namespace pave::design_file

@@ -200,4 +200,38 @@ void read_fields(const Section& section, const std::array<Field<R>, N>& fields, 
   read_fields(section, std::span<const Field<R>>(fields), record, tables);
 }
 
+// Reads the design of the file at `path`, or of a design file's text, with
+// `read(document)`; a file that cannot be read is the document's problem.
+template <class Read>
+auto read_design_file(const std::string& path, Read read) {
+  Document document = Document::from_file(path);
+  return read(document);
+}
+template <class Read>
+auto read_design_text(std::string_view text, Read read) {
+  Document document(text);
+  return read(document);
+}
+
+// The top level of a design file: the keys of `run_fields` into the run inputs `run`
+// and those of `input_fields` into the design inputs `inputs`, with the sub-tables
+// and arrays of tables `tables` and `extra_tables`; any other key is a problem.
+template <class Run, class Inputs>
+void read_top_level(const Section& root, std::span<const Field<Run>> run_fields, Run& run,
+                    std::span<const Field<Inputs>> input_fields, Inputs& inputs,
+                    std::span<const std::string_view> tables,
+                    std::span<const std::string_view> extra_tables) {
+  std::vector<std::string_view> known(tables.begin(), tables.end());
+  known.insert(known.end(), extra_tables.begin(), extra_tables.end());
+  for (const Field<Run>& field : run_fields) known.push_back(field.key.name);
+  for (const Field<Inputs>& field : input_fields) known.push_back(field.key.name);
+  read_values(root, run_fields, run);
+  read_values(root, input_fields, inputs);
+  root.check_known(known);
+}
+
+// The depth of frost penetration is looked up from degree_days and dry_density
+// together: one of them given alone is a problem of the other.
+void require_frost_data_together(const Section& root);
+
 }  // namespace pave::design_file

@@ -31,6 +31,29 @@ struct CatalogueAircraft {
 // The catalogue in file order: element 0 is aircraft type 1.
 using AircraftCatalogue = std::vector<CatalogueAircraft>;
 
+// The aircraft of a loaded catalogue (aircraft[1..aircraft_type_count], each with its
+// name, gross load and gear type), for the names of a traffic mix.
+template <class Catalogue>
+AircraftCatalogue aircraft_catalogue_of(const Catalogue& loaded) {
+  AircraftCatalogue catalogue;
+  for (int32_t t = 1; t <= loaded.aircraft_type_count; ++t) {
+    const auto& type = loaded.aircraft[static_cast<std::size_t>(t)];
+    catalogue.push_back({type.aircraft_name, type.gross_load, type.gear_type});
+  }
+  return catalogue;
+}
+
+// The key reference's paragraph on the traffic mix.
+inline constexpr std::string_view kTrafficMixDoc =
+    "The traffic mix: one table per aircraft, 1 to 50 of them, in the order of the "
+    "equivalent departures table. The same aircraft may be given more than once.";
+
+// The key of the project title, printed in the report heading, in the run inputs `Run`.
+template <class Run>
+constexpr Field<Run> title_key(std::string Run::*title) {
+  return text_key("title", title, 40, value(""), "project title, printed in the report heading");
+}
+
 // The catalogue name of the light aircraft, without its padding.
 inline constexpr std::string_view kLightAircraft = "LIGHT AC";
 

@@ -16,8 +16,7 @@ constexpr std::size_t kMaxSubbaseEntries = 3;
 constexpr std::array<Choice, 2> kBaseCourses = {{{"P-209", 209}, {"P-208", 208}}};
 
 constexpr std::array<Field<FlexRunInputs>, 1> kTitleFields = {{
-    text_key("title", &FlexRunInputs::project_title, 40, value(""),
-             "project title, printed in the report heading"),
+    title_key(&FlexRunInputs::project_title),
 }};
 
 constexpr std::array<Field<FlexInputs>, 5> kRootFields = {{
@@ -134,11 +133,8 @@ void check_subgrade(const Section& root, FlexInputs& inputs) {
     for (const std::string_view key : {"degree_days", "dry_density"}) {
       root.require(key, line, "frost code 0 computes the depth of frost penetration");
     }
-  } else if (root.has("degree_days") != root.has("dry_density")) {
-    const std::string_view given = root.has("degree_days") ? "degree_days" : "dry_density";
-    const std::string_view other = root.has("degree_days") ? "dry_density" : "degree_days";
-    root.require(other, root.line_of(given),
-                 "the depth of frost penetration needs it with " + std::string(given));
+  } else {
+    require_frost_data_together(root);
   }
 }
 
@@ -250,13 +246,9 @@ FlexDesignFileResult read_flex_design(Document& document, const AircraftCatalogu
   if (!document.parsed()) return {std::nullopt, document.problems()};
   const Section root = document.root();
   FlexRunInputs run;
-  std::vector<std::string_view> known(kRootTables.begin(), kRootTables.end());
-  known.insert(known.end(), extra_tables.begin(), extra_tables.end());
-  for (const auto& field : kTitleFields) known.push_back(field.key.name);
-  for (const auto& field : kRootFields) known.push_back(field.key.name);
-  read_values(root, std::span<const Field<FlexRunInputs>>(kTitleFields), run);
-  read_values(root, std::span<const Field<FlexInputs>>(kRootFields), run.inputs);
-  root.check_known(known);
+  read_top_level(root, std::span<const Field<FlexRunInputs>>(kTitleFields), run,
+                 std::span<const Field<FlexInputs>>(kRootFields), run.inputs, kRootTables,
+                 extra_tables);
 
   const design_file::MixOfFile mix = read_traffic_mix(root, catalogue);
   run.inputs.traffic = mix.traffic;
@@ -291,24 +283,17 @@ void complete_flex_run_inputs(const AircraftCatalogue& catalogue, FlexRunInputs&
 }
 
 design_file::AircraftCatalogue flex_catalogue(const Catalogue& loaded) {
-  design_file::AircraftCatalogue catalogue;
-  for (int32_t t = 1; t <= loaded.aircraft_type_count; ++t) {
-    const AircraftType& type = loaded.aircraft[t];
-    catalogue.push_back({type.aircraft_name, type.gross_load, type.gear_type});
-  }
-  return catalogue;
+  return aircraft_catalogue_of(loaded);
 }
 
 FlexDesignFileResult read_flex_design_file(const std::string& path,
-                                           const design_file::AircraftCatalogue& catalogue) {
-  Document document = Document::from_file(path);
-  return read_flex_design(document, catalogue);
+                                           const AircraftCatalogue& catalogue) {
+  return read_design_file(path, [&](Document& d) { return read_flex_design(d, catalogue); });
 }
 
 FlexDesignFileResult read_flex_design_text(std::string_view text,
-                                           const design_file::AircraftCatalogue& catalogue) {
-  Document document(text);
-  return read_flex_design(document, catalogue);
+                                           const AircraftCatalogue& catalogue) {
+  return read_design_text(text, [&](Document& d) { return read_flex_design(d, catalogue); });
 }
 
 std::string flex_design_file_reference() {
@@ -318,10 +303,7 @@ std::string flex_design_file_reference() {
        "light-aircraft design: it takes the title, frost_code, subgrade_cbr, degree_days and "
        "dry_density only.",
        root_keys()},
-      {"[[mix]]",
-       "The traffic mix: one table per aircraft, 1 to 50 of them, in the order of the "
-       "equivalent departures table. The same aircraft may be given more than once.",
-       traffic_mix_keys()},
+      {"[[mix]]", kTrafficMixDoc, traffic_mix_keys()},
       {"[[subbase]]",
        "Up to 3 subbases, the first on the subgrade, the last under the base; none for a "
        "pavement without subbases.",

@@ -4,7 +4,7 @@
 
 #include "common/console/record.hpp"
 #include "common/files/catalogue_lookup.hpp"
-#include "common/version.hpp"
+#include "common/frame/design_results.hpp"
 #include "flexpave/dialogue/compaction.hpp"
 #include "flexpave/dialogue/design_pass.hpp"
 #include "flexpave/dialogue/dialogue_state.hpp"
@@ -51,17 +51,9 @@ Json area_table_json(const AreaTable& table) {
 
 Json inputs_json(const Catalogue& catalogue, const FlexRunInputs& run) {
   const FlexInputs& inputs = run.inputs;
-  Json mix = Json::array();
-  for (int32_t i = 1; i <= inputs.traffic.mix_count; ++i) {
-    const MixEntry& entry = inputs.traffic.mix[i];
-    Json item{{"aircraft", trimmed(catalogue.aircraft[entry.mix_type].aircraft_name)},
-              {"load_lb", entry.mix_design_load}};
-    if (!run.light) item["annual_departures"] = entry.mix_departures;
-    mix.push_back(item);
-  }
   Json json{{"project_title", trimmed(run.project_title)},
             {"light_aircraft_design", run.light},
-            {"mix", mix},
+            {"mix", frame::traffic_mix_json(catalogue, inputs.traffic, run.light)},
             {"subgrade_frost_code", inputs.subgrade_frost_code},
             {"subgrade_cbr", inputs.subgrade_cbr},
             {"subgrade_design_strength", subgrade_strength(inputs)},
@@ -113,11 +105,8 @@ Json regular_results_json(const Catalogue& catalogue, const FlexRunInputs& run,
   const FlexControlling& controlling = design.controlling;
   Json entries = Json::array();
   for (int32_t i = 1; i <= inputs.traffic.mix_count; ++i) {
-    Json entry{
-        {"aircraft", trimmed(catalogue.aircraft[inputs.traffic.mix[i].mix_type].aircraft_name)},
-        {"load_lb", inputs.traffic.mix[i].mix_design_load},
-        {"annual_departures", inputs.traffic.mix[i].mix_departures},
-        {"equivalent_annual_departures", entry_equivalent_departures(catalogue, controlling, i)}};
+    Json entry = frame::mix_entry_json(catalogue, inputs.traffic.mix[i]);
+    entry["equivalent_annual_departures"] = entry_equivalent_departures(catalogue, controlling, i);
     if (controlling.entries_sized) entry["thickness"] = cbr_thickness_json(controlling.sizing[i]);
     entries.push_back(entry);
   }
@@ -125,19 +114,16 @@ Json regular_results_json(const Catalogue& catalogue, const FlexRunInputs& run,
   for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
     above_subbases.push_back(cbr_thickness_json(design.above_subbase[j]));
   }
-  const int32_t entry = controlling.controlling_entry;
-  Json results{
-      {"controlling_aircraft",
-       Json{{"entry", entry},
-            {"aircraft", trimmed(catalogue.aircraft[controlling.controlling_type].aircraft_name)},
-            {"load_lb", inputs.traffic.mix[entry].mix_design_load},
-            {"equivalent_annual_departures", design.equivalent_departures}}},
-      {"mix", entries},
-      {"total_above_subgrade", cbr_thickness_json(design.above_subgrade)},
-      {"total_above_subbases", above_subbases},
-      {"section", layer_section_json(design.section, inputs.subbase_count)},
-      {"traffic_areas", area_table_json(design.areas)},
-      {"subminimal_base_in", design.areas.subminimal_base}};
+  Json aircraft = frame::controlling_aircraft_json(
+      catalogue, inputs.traffic, controlling.controlling_entry, controlling.controlling_type);
+  aircraft["equivalent_annual_departures"] = design.equivalent_departures;
+  Json results{{"controlling_aircraft", aircraft},
+               {"mix", entries},
+               {"total_above_subgrade", cbr_thickness_json(design.above_subgrade)},
+               {"total_above_subbases", above_subbases},
+               {"section", layer_section_json(design.section, inputs.subbase_count)},
+               {"traffic_areas", area_table_json(design.areas)},
+               {"subminimal_base_in", design.areas.subminimal_base}};
   const OptionalSections& sections = design.sections;
   if (sections.stabilized) {
     results["stabilized"] =
@@ -172,8 +158,7 @@ Json light_results_json(const LightDesign& light) {
 }
 
 std::string thickness_note(std::string_view what, const CbrThickness& thickness) {
-  return "the thickness iteration " + std::string(what) + " did not close; the last value, " +
-         std::to_string(thickness.thickness) + " in, is used";
+  return frame::not_closed_note("thickness iteration", what, thickness.thickness);
 }
 
 }  // namespace
@@ -209,11 +194,7 @@ void write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
 
 std::vector<std::string> flex_run_notes(const FlexRunInputs& run, const FlexRunResults& results) {
   std::vector<std::string> notes;
-  if (run.frost_lookup_failed) {
-    notes.push_back(
-        "the depth of frost penetration is outside its table (interpolation "
-        "failure); the report shows 0");
-  }
+  if (run.frost_lookup_failed) notes.emplace_back(frame::kFrostLookupFailedNote);
   if (run.light) {
     if (!results.light.above_subgrade.found || !results.light.above_subbase.found) {
       notes.push_back("a light-aircraft thickness is outside its table (interpolation failure)");
@@ -247,17 +228,12 @@ std::vector<std::string> flex_run_notes(const FlexRunInputs& run, const FlexRunR
 
 Json flex_results_json(const Catalogue& catalogue, const std::string& catalogue_path,
                        const FlexRunInputs& run, const FlexRunResults& results) {
-  Json json{{"program", kProgram},
-            {"version", kVersion},
-            {"catalogue", catalogue_path},
-            {"inputs", inputs_json(catalogue, run)}};
   Json derived{{"frost_penetration_in", run.inputs.frost_penetration},
                {"frost_lookup_failed", run.frost_lookup_failed}};
-  json["inputs"]["derived"] = derived;
-  json["results"] = run.light ? light_results_json(results.light)
-                              : regular_results_json(catalogue, run, results.design);
-  json["notes"] = flex_run_notes(run, results);
-  return json;
+  return frame::results_document(kProgram, catalogue_path, inputs_json(catalogue, run), derived,
+                                 run.light ? light_results_json(results.light)
+                                           : regular_results_json(catalogue, run, results.design),
+                                 flex_run_notes(run, results));
 }
 
 std::optional<section::SectionDrawing> flex_run_drawing(const FlexRunInputs& run,
@@ -266,8 +242,8 @@ std::optional<section::SectionDrawing> flex_run_drawing(const FlexRunInputs& run
   if (run.light) return std::nullopt;
   return flex_section_drawing(
       run.inputs, results.design,
-      {"FLEXIBLE PAVEMENT SECTION, " + trimmed_right(run.inputs.design_aircraft_label),
-       trimmed_right(run.project_title), "Catalogue " + catalogue_path},
+      frame::section_title_lines("FLEXIBLE PAVEMENT SECTION", run.inputs.design_aircraft_label,
+                                 run.project_title, catalogue_path),
       &run.answers.stabilization);
 }
 

@@ -18,8 +18,7 @@ constexpr std::array<Choice, 2> kGearOrientations = {{{"parallel", 1}, {"angled"
 constexpr std::array<Choice, 2> kGranularBaseTypes = {{{"crushed", 1}, {"uncrushed", 2}}};
 
 constexpr std::array<Field<RigidRunInputs>, 1> kTitleFields = {{
-    text_key("title", &RigidRunInputs::project_title, 40, value(""),
-             "project title, printed in the report heading"),
+    title_key(&RigidRunInputs::project_title),
 }};
 
 constexpr std::array<Field<RigidInputs>, 12> kRootFields = {{
@@ -124,8 +123,7 @@ constexpr std::array<KeyDescription, 3> kLightAircraftKeys = {{
     choice_key<LightInputs>("soil_classification", nullptr, kSoilClassifications, required(),
                             "subgrade soil classification")
         .key,
-    choice_key<LightInputs>("drainage", nullptr, kDrainages, required(),
-                            "drainage of the subgrade")
+    choice_key<LightInputs>("drainage", nullptr, kDrainages, required(), "drainage of the subgrade")
         .key,
     boolean_key<LightInputs>("frost", nullptr, required(),
                              "true when the subgrade is subject to frost")
@@ -173,12 +171,7 @@ void check_foundation(const Section& root, RigidInputs& design) {
                "subgrade reaction");
   root.refuse("nonfrost_base_thickness", "with frost code 0: it serves the frost groups");
   design.nonfrost_base_thickness = 0.0f;
-  if (root.has("degree_days") != root.has("dry_density")) {
-    const std::string_view given = root.has("degree_days") ? "degree_days" : "dry_density";
-    const std::string_view other = root.has("degree_days") ? "dry_density" : "degree_days";
-    root.require(other, root.line_of(given),
-                 "the depth of frost penetration needs it with " + std::string(given));
-  }
+  require_frost_data_together(root);
   if (!root.has_problem("granular_base_thickness")) {
     if (design.granular_base_thickness > 0.0f) {
       root.require("granular_base_type", root.line_of("granular_base_thickness"),
@@ -251,13 +244,9 @@ RigidDesignFileResult read_rigid_design(Document& document, const AircraftCatalo
   const Section root = document.root();
   RigidRunInputs run;
   RigidInputs& inputs = run.inputs;
-  std::vector<std::string_view> known(kRootTables.begin(), kRootTables.end());
-  known.insert(known.end(), extra_tables.begin(), extra_tables.end());
-  for (const auto& field : kTitleFields) known.push_back(field.key.name);
-  for (const auto& field : kRootFields) known.push_back(field.key.name);
-  read_values(root, std::span<const Field<RigidRunInputs>>(kTitleFields), run);
-  read_values(root, std::span<const Field<RigidInputs>>(kRootFields), inputs);
-  root.check_known(known);
+  read_top_level(root, std::span<const Field<RigidRunInputs>>(kTitleFields), run,
+                 std::span<const Field<RigidInputs>>(kRootFields), inputs, kRootTables,
+                 extra_tables);
 
   const design_file::MixOfFile mix = read_traffic_mix(root, catalogue, kLightAircraftMaxLoad);
   inputs.traffic = mix.traffic;
@@ -304,24 +293,17 @@ void complete_rigid_run_inputs(RigidRunInputs& run) {
 }
 
 design_file::AircraftCatalogue rigid_catalogue(const Catalogue& loaded) {
-  design_file::AircraftCatalogue catalogue;
-  for (int32_t t = 1; t <= loaded.aircraft_type_count; ++t) {
-    const AircraftType& type = loaded.aircraft[t];
-    catalogue.push_back({type.aircraft_name, type.gross_load, type.gear_type});
-  }
-  return catalogue;
+  return aircraft_catalogue_of(loaded);
 }
 
 RigidDesignFileResult read_rigid_design_file(const std::string& path,
-                                             const design_file::AircraftCatalogue& catalogue) {
-  Document document = Document::from_file(path);
-  return read_rigid_design(document, catalogue);
+                                             const AircraftCatalogue& catalogue) {
+  return read_design_file(path, [&](Document& d) { return read_rigid_design(d, catalogue); });
 }
 
 RigidDesignFileResult read_rigid_design_text(std::string_view text,
-                                             const design_file::AircraftCatalogue& catalogue) {
-  Document document(text);
-  return read_rigid_design(document, catalogue);
+                                             const AircraftCatalogue& catalogue) {
+  return read_design_text(text, [&](Document& d) { return read_rigid_design(d, catalogue); });
 }
 
 std::string rigid_design_file_reference() {

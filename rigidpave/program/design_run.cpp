@@ -4,7 +4,7 @@
 
 #include "common/console/record.hpp"
 #include "common/files/catalogue_lookup.hpp"
-#include "common/version.hpp"
+#include "common/frame/design_results.hpp"
 #include "rigidpave/core/foundation_modulus.hpp"
 #include "rigidpave/dialogue/dialogue_state.hpp"
 #include "rigidpave/dialogue/light_aircraft.hpp"
@@ -44,17 +44,9 @@ Json steel_json(float steel_area, float slab_length) {
 
 Json inputs_json(const Catalogue& catalogue, const RigidRunInputs& run) {
   const RigidInputs& inputs = run.inputs;
-  Json mix = Json::array();
-  for (int32_t i = 1; i <= inputs.traffic.mix_count; ++i) {
-    const MixEntry& entry = inputs.traffic.mix[i];
-    Json item{{"aircraft", trimmed(catalogue.aircraft[entry.mix_type].aircraft_name)},
-              {"load_lb", entry.mix_design_load}};
-    if (!run.light) item["annual_departures"] = entry.mix_departures;
-    mix.push_back(item);
-  }
   Json json{{"project_title", trimmed(run.project_title)},
             {"light_aircraft_design", run.light},
-            {"mix", mix}};
+            {"mix", frame::traffic_mix_json(catalogue, inputs.traffic, run.light)}};
   if (run.light) {
     const LightSoil soil = light_soil(run.light_inputs.light_soil_condition);
     json["light_aircraft"] =
@@ -103,13 +95,10 @@ Json regular_results_json(const Catalogue& catalogue, const RigidRunInputs& run,
   const RigidControlling& controlling = design.controlling;
   Json entries = Json::array();
   for (int32_t i = 1; i <= inputs.traffic.mix_count; ++i) {
-    Json entry{
-        {"aircraft", trimmed(catalogue.aircraft[inputs.traffic.mix[i].mix_type].aircraft_name)},
-        {"load_lb", inputs.traffic.mix[i].mix_design_load},
-        {"annual_departures", inputs.traffic.mix[i].mix_departures},
-        {"coverages", controlling.entry[i].mix_coverages},
-        {"equivalent_coverages", controlling.entry[i].mix_equivalent_coverages},
-        {"equivalent_annual_departures", entry_equivalent_departures(catalogue, controlling, i)}};
+    Json entry = frame::mix_entry_json(catalogue, inputs.traffic.mix[i]);
+    entry["coverages"] = controlling.entry[i].mix_coverages;
+    entry["equivalent_coverages"] = controlling.entry[i].mix_equivalent_coverages;
+    entry["equivalent_annual_departures"] = entry_equivalent_departures(catalogue, controlling, i);
     if (controlling.entries_sized) entry["slab"] = slab_json(controlling.sizing[i]);
     entries.push_back(entry);
   }
@@ -117,20 +106,17 @@ Json regular_results_json(const Catalogue& catalogue, const RigidRunInputs& run,
   for (int32_t l = 0; l < design.foundation.layer_count; ++l) {
     layers.push_back(design.foundation.k_on_layer[static_cast<std::size_t>(l)]);
   }
-  const int32_t entry = controlling.controlling_entry;
-  Json results{
-      {"design_subgrade_k_pci", design_subgrade_modulus(inputs)},
-      {"k_on_base_layers_pci", layers},
-      {"k_top_of_base_pci", design.foundation.k_top_of_base},
-      {"stiffness_factor_in", design.stiffness_factor},
-      {"controlling_aircraft",
-       Json{{"entry", entry},
-            {"aircraft", trimmed(catalogue.aircraft[controlling.controlling_type].aircraft_name)},
-            {"load_lb", inputs.traffic.mix[entry].mix_design_load},
-            {"equivalent_coverages", controlling.equivalent_coverages},
-            {"equivalent_annual_departures", design.equivalent_departures}}},
-      {"mix", entries},
-      {"slab", slab_json(design.slab)}};
+  Json aircraft = frame::controlling_aircraft_json(
+      catalogue, inputs.traffic, controlling.controlling_entry, controlling.controlling_type);
+  aircraft["equivalent_coverages"] = controlling.equivalent_coverages;
+  aircraft["equivalent_annual_departures"] = design.equivalent_departures;
+  Json results{{"design_subgrade_k_pci", design_subgrade_modulus(inputs)},
+               {"k_on_base_layers_pci", layers},
+               {"k_top_of_base_pci", design.foundation.k_top_of_base},
+               {"stiffness_factor_in", design.stiffness_factor},
+               {"controlling_aircraft", aircraft},
+               {"mix", entries},
+               {"slab", slab_json(design.slab)}};
   if (design.new_pavement) {
     Json areas = Json::object();
     for (std::size_t a = 0; a < 3; ++a) {
@@ -178,8 +164,7 @@ Json regular_results_json(const Catalogue& catalogue, const RigidRunInputs& run,
 }
 
 std::string slab_note(const std::string& what, const SlabIteration& slab) {
-  return "the slab thickness iteration " + what + " did not close; the last value, " +
-         std::to_string(slab.thickness) + " in, is used";
+  return frame::not_closed_note("slab thickness iteration", what, slab.thickness);
 }
 
 }  // namespace
@@ -212,11 +197,7 @@ std::vector<std::string> rigid_run_notes(const RigidRunInputs& run,
                                          const RigidRunResults& results) {
   const RigidDesign& design = results.design;
   std::vector<std::string> notes;
-  if (run.frost_lookup_failed) {
-    notes.push_back(
-        "the depth of frost penetration is outside its table (interpolation "
-        "failure); the report shows 0");
-  }
+  if (run.frost_lookup_failed) notes.emplace_back(frame::kFrostLookupFailedNote);
   if (run.light) return notes;
   if (design.controlling.entries_sized) {
     for (int32_t i = 1; i <= run.inputs.traffic.mix_count; ++i) {
@@ -236,25 +217,21 @@ std::vector<std::string> rigid_run_notes(const RigidRunInputs& run,
 
 Json rigid_results_json(const Catalogue& catalogue, const std::string& catalogue_path,
                         const RigidRunInputs& run, const RigidRunResults& results) {
-  Json json{{"program", kProgram},
-            {"version", kVersion},
-            {"catalogue", catalogue_path},
-            {"inputs", inputs_json(catalogue, run)}};
   if (run.light) {
-    json["results"] =
+    return frame::results_document(
+        kProgram, catalogue_path, inputs_json(catalogue, run), std::nullopt,
         Json{{"concrete_thickness_in", results.light.concrete_thickness},
              {"subbase_required", results.light.subbase_required},
-             {"minimum_subbase_thickness_in", results.light.minimum_subbase_thickness}};
-  } else {
-    json["inputs"]["derived"] =
-        Json{{"frost_penetration_in", run.inputs.frost_penetration},
-             {"frost_lookup_failed", run.frost_lookup_failed},
-             {"frost_index_of_reaction_pci", run.inputs.frost_index_of_reaction},
-             {"frost_index_in_force", run.inputs.frost_index_in_force}};
-    json["results"] = regular_results_json(catalogue, run, results.design);
+             {"minimum_subbase_thickness_in", results.light.minimum_subbase_thickness}},
+        rigid_run_notes(run, results));
   }
-  json["notes"] = rigid_run_notes(run, results);
-  return json;
+  const Json derived{{"frost_penetration_in", run.inputs.frost_penetration},
+                     {"frost_lookup_failed", run.frost_lookup_failed},
+                     {"frost_index_of_reaction_pci", run.inputs.frost_index_of_reaction},
+                     {"frost_index_in_force", run.inputs.frost_index_in_force}};
+  return frame::results_document(kProgram, catalogue_path, inputs_json(catalogue, run), derived,
+                                 regular_results_json(catalogue, run, results.design),
+                                 rigid_run_notes(run, results));
 }
 
 std::optional<section::SectionDrawing> rigid_run_drawing(const RigidRunInputs& run,
@@ -263,8 +240,8 @@ std::optional<section::SectionDrawing> rigid_run_drawing(const RigidRunInputs& r
   if (run.light) return std::nullopt;
   return rigid_section_drawing(
       run.inputs, results.design,
-      {"RIGID PAVEMENT SECTION, " + trimmed_right(run.inputs.design_aircraft_label),
-       trimmed_right(run.project_title), "Catalogue " + catalogue_path});
+      frame::section_title_lines("RIGID PAVEMENT SECTION", run.inputs.design_aircraft_label,
+                                 run.project_title, catalogue_path));
 }
 
 }  // namespace pave::rigid
