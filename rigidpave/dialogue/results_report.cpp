@@ -7,6 +7,7 @@
 #include "common/console/computation_messages.hpp"
 #include "rigidpave/dialogue/new_pavement_table.hpp"
 #include "rigidpave/dialogue/overlay_tables.hpp"
+#include "rigidpave/dialogue/parameter_list.hpp"
 
 namespace pave::rigid {
 
@@ -20,12 +21,6 @@ Lines block(int blanks, std::initializer_list<std::string_view> texts) {
   Lines lines;
   for (std::string_view t : texts) lines.line(record().blanks(blanks).text(t));
   return lines;
-}
-
-std::string_view granular_type_text(const RigidInputs& inputs) {
-  if (inputs.granular_base_thickness <= 0.0f) return "--------- ";
-  // Any type other than crushed counts as uncrushed, as in the foundation modulus.
-  return inputs.granular_base_type == 1 ? "CRUSHED   " : "UNCRUSHED ";
 }
 
 Lines dashes(int blanks, int count) {
@@ -58,64 +53,15 @@ Lines report_heading(const RigidInputs& inputs, const std::string& project_title
                 .blanks(21)
                 .text("   DESIGN FOR ")
                 .text(inputs.design_aircraft_label, kDesignAircraftLabelWidth))
-      .line(item(std::string(51, '-')))
-      .line(item("<  1 >  FROST CODE                     =        FG - ")
-                .integer(inputs.frost_code, 1))
-      .line(item(inputs.frost_code == 0 ? "<  2 >  SUBGRADE K                     =    "
-                                        : "<  2 >  FROST INDEX OF REACTION        =    ")
-                .real(design_subgrade_modulus(inputs), 6, 1)
-                .text(" PCI"))
-      .line(item("<  3 >  NEW CONCRETE STRENGTH          =  ")
-                .real(inputs.new_concrete_strength, 8, 0)
-                .text(" PSI"))
-      .line(item("<  4 >  MODULUS OF ELASTICITY          =  ")
-                .real(inputs.elastic_modulus, 8, 0)
-                .text(" PSI"))
-      .line(item("<  5 >  POISSON'S RATIO")
-                .blanks(13)
-                .text("   =       ")
-                .real(inputs.poissons_ratio, 5, 2))
-      // The steel lines show the steel as entered.
-      .line(item("<  6 >  AREA REINFORCING STEEL(SQ IN)  =        ")
-                .real(inputs.steel_area_input, 4, 2))
-      .line(item("<  6A>  STEEL WORKING STRESS           =   ")
-                .real(inputs.steel_working_stress, 7, 0)
-                .text(" PSI"))
-      .line(item("<  6B>  SLAB LENGTH                    =    ")
-                .real(inputs.slab_length_input, 5, 0)
-                .text(" FEET"))
-      .line(item("<  7 >  THICKNESS OF NONFROST BASE     =  ")
-                .real(inputs.nonfrost_base_thickness, 5, 2)
-                .text(" INCHES"))
-      .line(item("<  8 >  THICKNESS OF GRANULAR BASE     =  ")
-                .real(inputs.granular_base_thickness, 5, 2)
-                .text(" INCHES"))
-      .line(
-          item("<  8A>  TYPE OF GRANULAR BASE          =    ").text(granular_type_text(inputs), 10))
-      .line(item("<  9 >  THICKNESS OF STABILIZED BASE   =  ")
-                .real(inputs.stabilized_base_thickness, 5, 2)
-                .text(" INCHES"))
-      .line(item("< 10 >  TYPE OF DESIGN                    ")
-                .text(design_type_text(inputs), kDesignTypeTextWidth));
-  if (inputs.pavement_type == 2) {
-    lines.line(item("   **********PARAMETERS FOR EXISTING SLAB**********"))
-        .line(item("< 13 >  THICKNESS OF BASE SLAB         =  ")
-                  .real(inputs.base_slab_thickness, 5, 2)
-                  .text(" INCHES"))
-        .line(item("< 14 >  SLAB CONCRETE STRENGTH         =  ")
-                  .real(inputs.base_slab_strength, 8, 0)
-                  .text(" PSI"))
-        .line(item("< 15 >  CONDITION INDEX RIGID          =        ")
-                  .real(inputs.cond_index_rigid, 4, 2))
-        .line(item("< 16 >  CONDITION INDEX FLEXIBLE       =        ")
-                  .real(inputs.cond_index_flexible, 4, 2));
-  }
-  lines.line(item("< 11 >   DEGREE DAYS              =    ").real(inputs.degree_days, 10, 0))
-      .line(item("< 12 >   DRY DENSITY              =    ").real(inputs.dry_density, 10, 2))
-      .line(item("         FROST PENETRATION        =    ").real(inputs.frost_penetration, 10, 2));
-  if (inputs.frost_code == 0) {
-    lines.line(item("         65% OF FROST PENETRATION =    ")
-                   .real(0.65f * inputs.frost_penetration, 10, 2));
+      .line(item(std::string(51, '-')));
+  for (Parameter parameter : kReportOrder) {
+    const DesignParameter row = design_parameter(inputs, parameter);
+    if (!row.on_report) continue;
+    // The parameters of an overlay's existing slab stand under a heading of their own.
+    if (parameter == Parameter::base_slab_thickness) {
+      lines.line(item("   **********PARAMETERS FOR EXISTING SLAB**********"));
+    }
+    lines.line(report_parameter_line(row));
   }
   return lines;
 }

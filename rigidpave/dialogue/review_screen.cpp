@@ -3,6 +3,7 @@
 
 #include "rigidpave/dialogue/concrete_entry.hpp"
 #include "rigidpave/dialogue/design_parameters.hpp"
+#include "rigidpave/dialogue/parameter_list.hpp"
 #include "rigidpave/dialogue/steel_screen.hpp"
 #include "rigidpave/dialogue/traffic_mix_entry.hpp"
 
@@ -13,11 +14,6 @@ namespace {
 // A line of the list: 16 blanks and the item text.
 Record item(std::string_view text) {
   return record().blanks(16).text(text);
-}
-
-std::string_view granular_type_text(const RigidInputs& inputs) {
-  if (inputs.granular_base_thickness <= 0.0f) return "--------- ";
-  return inputs.granular_base_type == 1 ? " CRUSHED  " : "UNCRUSHED ";
 }
 
 // Performs the change of item `number` (not 2, 22 or 23).
@@ -114,66 +110,9 @@ Lines review_screen(const Catalogue& catalogue, const RigidInputs& inputs) {
                     .blanks(9)
                     .real(entry.mix_departures, 8, 0));
   }
-  screen.line(item("<  2 >   PAVEMENT TYPE            = ")
-                  .text(inputs.pavement_type == 1 ? "  NEW   " : "OVERLAY ", 10));
-  screen.line(item("<  3 >   FROST CODE               =")
-                  .blanks(5)
-                  .text("FG - ")
-                  .integer(inputs.frost_code, 1));
-  screen.line(item(inputs.frost_code == 0 ? "<  4 >   SUBGRADE K               ="
-                                          : "<  4 >   FROST INDEX OF REACTION  =")
-                  .blanks(5)
-                  .real(design_subgrade_modulus(inputs), 6, 2));
-  screen.line(item("<  5 >   NONFROST BASE THICKNESS  =")
-                  .blanks(6)
-                  .real(inputs.nonfrost_base_thickness, 5, 2));
-  screen.line(item("<  6 >   GRANULAR BASE THICKNESS  =")
-                  .blanks(6)
-                  .real(inputs.granular_base_thickness, 5, 2));
-  screen.line(item("<  7 >   TYPE OF GRANULAR BASE    = ").text(granular_type_text(inputs), 10));
-  screen.line(item("<  8 >   STABILIZED BASE THICKNESS=")
-                  .blanks(6)
-                  .real(inputs.stabilized_base_thickness, 5, 2));
-  screen.line(item("<  9 >   TYPE OF DESIGN           =")
-                  .blanks(3)
-                  .text(design_type_text(inputs), kDesignTypeTextWidth));
-  screen.line(
-      item("< 10 >   NEW CONCRETE STRENGTH    = ").real(inputs.new_concrete_strength, 10, 2));
-  if (inputs.slab_length_input > 0.0f) {
-    screen.line(
-        item("< 11 >   SLAB LENGTH              =").blanks(6).real(inputs.slab_length_input, 5, 1));
-  } else {
-    screen.line(
-        item("< 11 >   AREA(INS.) NEW STEEL     =").blanks(7).real(inputs.steel_area_input, 4, 2));
-  }
-  if (inputs.slab_length_input > 0.0f || inputs.steel_area_input > 0.0f) {
-    screen.line(
-        item("< 11A>   STEEL WORKING STRESS(PSI)= ").real(inputs.steel_working_stress, 10, 2));
-  }
-  screen.line(item("< 12 >   MODULUS OF ELASTICITY    = ").real(inputs.elastic_modulus, 10, 2));
-  screen.line(item("< 13 >   POISSON'S RATIO")
-                  .blanks(10)
-                  .text("=")
-                  .blanks(6)
-                  .real(inputs.poissons_ratio, 5, 2));
-  if (inputs.pavement_type == 2) {
-    screen.line(item("< 14 >   BASE SLAB THICKNESS      =")
-                    .blanks(6)
-                    .real(inputs.base_slab_thickness, 5, 2));
-    screen.line(
-        item("< 16 >   SLAB CONCRETE STRENGTH   = ").real(inputs.base_slab_strength, 10, 2));
-    screen.line(
-        item("< 18 >   CONDITION INDEX RIGID    =").blanks(7).real(inputs.cond_index_rigid, 4, 2));
-    screen.line(item("< 19 >   CONDITION INDEX FLEXIBLE =")
-                    .blanks(7)
-                    .real(inputs.cond_index_flexible, 4, 2));
-  }
-  screen.line(item("< 20 >   DEGREE DAYS              = ").real(inputs.degree_days, 10, 2));
-  screen.line(item("< 21 >   DRY DENSITY              = ").real(inputs.dry_density, 10, 2));
-  screen.line(item("         FROST PENETRATION        = ").real(inputs.frost_penetration, 10, 2));
-  if (inputs.frost_code == 0) {
-    screen.line(
-        item("         65% OF FROST PENETRATION = ").real(0.65f * inputs.frost_penetration, 10, 2));
+  for (Parameter parameter : kReviewOrder) {
+    const DesignParameter row = design_parameter(inputs, parameter);
+    if (row.on_review) screen.line(review_parameter_line(row));
   }
   screen.line(item("< 22 >   ********     STOP PROGRAM     ********"));
   screen.line(item("< 23 >   *******  CONTINUE CALCULATIONS  ******"));
