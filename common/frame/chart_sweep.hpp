@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/text_fields.hpp"
+#include "common/core/traffic_mix.hpp"
+#include "common/files/csv_writer.hpp"
 #include "common/files/design_file_reader.hpp"
 #include "common/frame/chart_file.hpp"
 #include "common/frame/design_chart.hpp"
@@ -28,8 +31,38 @@ struct ChartSweep {
   std::span<const ChartInput> inputs;
   std::span<const SweptValue<Run>> values;  // one per input
   std::span<const ChartResult> results;
-  const ChartDefaults& defaults;
+  ChartDefaults defaults;
+  std::size_t load_input = 0;  // the input that is the design load, named in the title
 };
+
+// The swept inputs of the one aircraft of a chart, the same in both programs: its
+// annual departures and its design load (lb), in the run inputs `Run` of a program
+// whose design inputs (Run::inputs) hold the traffic mix.
+inline constexpr ChartInput kDeparturesInput{"departures", "Annual departures", "",
+                                             chart::AxisScale::linear, design_file::above(0)};
+inline constexpr ChartInput kLoadInput{"load", "Gross load", "lb", chart::AxisScale::linear,
+                                       design_file::above(0)};
+template <class Run>
+auto& departures_of(Run& run) {
+  return run.inputs.traffic.mix[1].mix_departures;
+}
+template <class Run>
+auto& load_of(Run& run) {
+  return run.inputs.traffic.mix[1].mix_design_load;
+}
+
+// The first input columns of a point: the aircraft (its catalogue name without the
+// trailing blanks), its design load and its annual departures.
+template <class Catalogue>
+std::vector<InputColumn> aircraft_columns(const Catalogue& catalogue, const MixEntry& entry) {
+  return {{"aircraft", trimmed_right(catalogue.aircraft[entry.mix_type].aircraft_name)},
+          {"load", csv::number(entry.mix_design_load)},
+          {"departures", csv::number(entry.mix_departures)}};
+}
+
+// Why a point whose depth of frost penetration is outside its table has no result.
+inline constexpr std::string_view kFrostLookupFailedReason =
+    "frost penetration lookup failed: degree days or dry density beyond the frost depth table";
 
 // A chart file read: the fixed inputs (one aircraft, a regular design) and the chart.
 template <class Run>
@@ -94,5 +127,16 @@ std::vector<std::string> chart_title(const ChartTable& table, std::string_view p
                                      std::optional<float> gross_load,
                                      const std::string& project_title,
                                      const std::string& catalogue_path);
+
+template <class Run>
+std::vector<std::string> chart_title(const ChartSweep<Run>& sweep, const ChartTable& table,
+                                     std::string_view pavement, const ChartFile<Run>& file,
+                                     const std::string& catalogue_path) {
+  const bool load_swept =
+      table.request.x == sweep.load_input || table.request.series == sweep.load_input;
+  return chart_title(table, pavement,
+                     load_swept ? std::nullopt : std::optional<float>(load_of(file.design)),
+                     file.design.project_title, catalogue_path);
+}
 
 }  // namespace pave::chart_file

@@ -21,15 +21,15 @@ enum ResultIndex { kTotalThickness, kBaseThickness };
 
 constexpr std::array<ChartInput, 3> kInputs = {{
     {"subgrade_cbr", "Subgrade CBR", "", AxisScale::logarithmic, above(0)},
-    {"departures", "Annual departures", "", AxisScale::linear, above(0)},
-    {"load", "Gross load", "lb", AxisScale::linear, above(0)},
+    chart_file::kDeparturesInput,
+    chart_file::kLoadInput,
 }};
 
 // Where each swept input goes in the inputs of a design file.
 constexpr std::array<chart_file::SweptValue<FlexRunInputs>, 3> kValues = {{
     [](FlexRunInputs& run) -> float& { return run.inputs.subgrade_cbr; },
-    [](FlexRunInputs& run) -> float& { return run.inputs.traffic.mix[1].mix_departures; },
-    [](FlexRunInputs& run) -> float& { return run.inputs.traffic.mix[1].mix_design_load; },
+    chart_file::departures_of<FlexRunInputs>,
+    chart_file::load_of<FlexRunInputs>,
 }};
 
 constexpr std::array<ChartResult, 2> kResults = {{
@@ -40,8 +40,18 @@ constexpr std::array<ChartResult, 2> kResults = {{
 }};
 
 const chart_file::ChartSweep<FlexRunInputs>& sweep() {
-  static const chart_file::ChartSweep<FlexRunInputs> sweep{kInputs, kValues, kResults,
-                                                           flex_chart_defaults()};
+  static const chart_file::ChartSweep<FlexRunInputs> sweep{
+      kInputs,
+      kValues,
+      kResults,
+      {"subgrade_cbr",
+       "3",
+       "20",
+       "0.5",
+       "departures",
+       {"1200", "3000", "6000", "15000", "25000"},
+       "total_thickness"},
+      kLoad};
   return sweep;
 }
 
@@ -51,16 +61,14 @@ std::string number(float value) {
 
 std::vector<chart_file::InputColumn> input_columns(const FlexInputs& inputs,
                                                    const Catalogue& catalogue) {
-  const MixEntry& entry = inputs.traffic.mix[1];
-  std::vector<chart_file::InputColumn> columns = {
-      {"aircraft", trimmed_right(catalogue.aircraft[entry.mix_type].aircraft_name)},
-      {"load", number(entry.mix_design_load)},
-      {"departures", number(entry.mix_departures)},
-      {"frost_code", std::to_string(inputs.subgrade_frost_code)},
-      {"subgrade_cbr", number(inputs.subgrade_cbr)},
-      {"degree_days", number(inputs.degree_days)},
-      {"dry_density", number(inputs.dry_density)},
-  };
+  std::vector<chart_file::InputColumn> columns =
+      chart_file::aircraft_columns(catalogue, inputs.traffic.mix[1]);
+  columns.insert(columns.end(), {
+                                    {"frost_code", std::to_string(inputs.subgrade_frost_code)},
+                                    {"subgrade_cbr", number(inputs.subgrade_cbr)},
+                                    {"degree_days", number(inputs.degree_days)},
+                                    {"dry_density", number(inputs.dry_density)},
+                                });
   for (int32_t j = 1; j <= inputs.subbase_count; ++j) {
     const std::string name = "subbase_" + std::to_string(j);
     columns.push_back({name + "_frost_code", std::to_string(inputs.subbase[j].frost_code)});
@@ -97,31 +105,14 @@ FlexChartFileResult read_chart(Document& document, const AircraftCatalogue& cata
 
 }  // namespace
 
-std::span<const ChartInput> flex_chart_inputs() {
-  return kInputs;
-}
-
-std::span<const ChartResult> flex_chart_results() {
-  return kResults;
-}
-
-const chart_file::ChartDefaults& flex_chart_defaults() {
-  static const chart_file::ChartDefaults defaults{
-      "subgrade_cbr",   "3", "20", "0.5", "departures", {"1200", "3000", "6000", "15000", "25000"},
-      "total_thickness"};
-  return defaults;
-}
-
 FlexChartFileResult read_flex_chart_file(const std::string& path,
                                          const AircraftCatalogue& catalogue) {
-  Document document = Document::from_file(path);
-  return read_chart(document, catalogue);
+  return read_design_file(path, [&](Document& d) { return read_chart(d, catalogue); });
 }
 
 FlexChartFileResult read_flex_chart_text(std::string_view text,
                                          const AircraftCatalogue& catalogue) {
-  Document document(text);
-  return read_chart(document, catalogue);
+  return read_design_text(text, [&](Document& d) { return read_chart(d, catalogue); });
 }
 
 chart_file::ChartTable flex_chart_table(const Catalogue& catalogue, const FlexChartFile& file) {
@@ -134,9 +125,7 @@ chart_file::ChartTable flex_chart_table(const Catalogue& catalogue, const FlexCh
     const FlexInputs& inputs = run.inputs;
     const FlexDesign result = design(catalogue, inputs, run.answers);
     if (run.frost_lookup_failed) {
-      row.reason =
-          "frost penetration lookup failed: degree days or dry density beyond the "
-          "frost depth table";
+      row.reason = chart_file::kFrostLookupFailedReason;
     } else if (!result.above_subgrade.closed) {
       row.reason = "thickness above the subgrade did not close in 30 trials";
     } else {
@@ -159,12 +148,7 @@ chart_file::ChartTable flex_chart_table(const Catalogue& catalogue, const FlexCh
 std::vector<std::string> flex_chart_title(const chart_file::ChartTable& table,
                                           const FlexChartFile& file,
                                           const std::string& catalogue_path) {
-  const bool load_swept = table.request.x == kLoad || table.request.series == kLoad;
-  return chart_file::chart_title(
-      table, "flexible",
-      load_swept ? std::nullopt
-                 : std::optional<float>(file.design.inputs.traffic.mix[1].mix_design_load),
-      file.design.project_title, catalogue_path);
+  return chart_file::chart_title(sweep(), table, "flexible", file, catalogue_path);
 }
 
 }  // namespace pave::flex

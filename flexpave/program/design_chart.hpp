@@ -15,11 +15,6 @@
 
 namespace pave::flex {
 
-// The inputs a flexible chart can sweep and the results it can draw.
-std::span<const chart_file::ChartInput> flex_chart_inputs();
-std::span<const chart_file::ChartResult> flex_chart_results();
-const chart_file::ChartDefaults& flex_chart_defaults();
-
 // The fixed inputs (one aircraft, a regular design) and the chart.
 using FlexChartFile = chart_file::ChartFile<FlexRunInputs>;
 

@@ -22,8 +22,8 @@ enum ResultIndex { kSlabThickness, kCriticalThickness };
 constexpr std::array<ChartInput, 4> kInputs = {{
     {"flexural_strength", "Flexural strength", "psi", AxisScale::linear, above(0)},
     {"subgrade_k", "Modulus of subgrade reaction k", "pci", AxisScale::linear, above_up_to(0, 500)},
-    {"departures", "Annual departures", "", AxisScale::linear, above(0)},
-    {"load", "Gross load", "lb", AxisScale::linear, above(0)},
+    chart_file::kDeparturesInput,
+    chart_file::kLoadInput,
 }};
 
 constexpr std::array<ChartResult, 2> kResults = {{
@@ -37,13 +37,22 @@ constexpr std::array<ChartResult, 2> kResults = {{
 constexpr std::array<chart_file::SweptValue<RigidRunInputs>, 4> kValues = {{
     [](RigidRunInputs& run) -> float& { return run.inputs.new_concrete_strength; },
     [](RigidRunInputs& run) -> float& { return run.inputs.subgrade_k; },
-    [](RigidRunInputs& run) -> float& { return run.inputs.traffic.mix[1].mix_departures; },
-    [](RigidRunInputs& run) -> float& { return run.inputs.traffic.mix[1].mix_design_load; },
+    chart_file::departures_of<RigidRunInputs>,
+    chart_file::load_of<RigidRunInputs>,
 }};
 
 const chart_file::ChartSweep<RigidRunInputs>& sweep() {
-  static const chart_file::ChartSweep<RigidRunInputs> sweep{kInputs, kValues, kResults,
-                                                            rigid_chart_defaults()};
+  static const chart_file::ChartSweep<RigidRunInputs> sweep{kInputs,
+                                                            kValues,
+                                                            kResults,
+                                                            {"flexural_strength",
+                                                             "500",
+                                                             "750",
+                                                             "10",
+                                                             "subgrade_k",
+                                                             {"50", "100", "200", "300", "500"},
+                                                             "slab_thickness"},
+                                                            kLoad};
   return sweep;
 }
 
@@ -53,23 +62,22 @@ std::string number(float value) {
 
 std::vector<chart_file::InputColumn> input_columns(const RigidInputs& file,
                                                    const Catalogue& catalogue) {
-  const MixEntry& entry = file.traffic.mix[1];
-  std::vector<chart_file::InputColumn> columns = {
-      {"aircraft", trimmed_right(catalogue.aircraft[entry.mix_type].aircraft_name)},
-      {"load", number(entry.mix_design_load)},
-      {"departures", number(entry.mix_departures)},
-      {"gear_orientation", file.design_option == 2 ? "angled" : "parallel"},
-      {"frost_code", std::to_string(file.frost_code)},
-      {"degree_days", number(file.degree_days)},
-      {"dry_density", number(file.dry_density)},
-      {"subgrade_k", number(file.subgrade_k)},
-      {"nonfrost_base_thickness", number(file.nonfrost_base_thickness)},
-      {"granular_base_thickness", number(file.granular_base_thickness)},
-      {"stabilized_base_thickness", number(file.stabilized_base_thickness)},
-      {"flexural_strength", number(file.new_concrete_strength)},
-      {"elastic_modulus", number(file.elastic_modulus)},
-      {"poissons_ratio", number(file.poissons_ratio)},
-  };
+  std::vector<chart_file::InputColumn> columns =
+      chart_file::aircraft_columns(catalogue, file.traffic.mix[1]);
+  columns.insert(columns.end(),
+                 {
+                     {"gear_orientation", file.design_option == 2 ? "angled" : "parallel"},
+                     {"frost_code", std::to_string(file.frost_code)},
+                     {"degree_days", number(file.degree_days)},
+                     {"dry_density", number(file.dry_density)},
+                     {"subgrade_k", number(file.subgrade_k)},
+                     {"nonfrost_base_thickness", number(file.nonfrost_base_thickness)},
+                     {"granular_base_thickness", number(file.granular_base_thickness)},
+                     {"stabilized_base_thickness", number(file.stabilized_base_thickness)},
+                     {"flexural_strength", number(file.new_concrete_strength)},
+                     {"elastic_modulus", number(file.elastic_modulus)},
+                     {"poissons_ratio", number(file.poissons_ratio)},
+                 });
   return columns;
 }
 
@@ -100,31 +108,14 @@ RigidChartFileResult read_chart(Document& document, const AircraftCatalogue& cat
 
 }  // namespace
 
-std::span<const ChartInput> rigid_chart_inputs() {
-  return kInputs;
-}
-
-std::span<const ChartResult> rigid_chart_results() {
-  return kResults;
-}
-
-const chart_file::ChartDefaults& rigid_chart_defaults() {
-  static const chart_file::ChartDefaults defaults{
-      "flexural_strength", "500", "750", "10", "subgrade_k", {"50", "100", "200", "300", "500"},
-      "slab_thickness"};
-  return defaults;
-}
-
 RigidChartFileResult read_rigid_chart_file(const std::string& path,
                                            const AircraftCatalogue& catalogue) {
-  Document document = Document::from_file(path);
-  return read_chart(document, catalogue);
+  return read_design_file(path, [&](Document& d) { return read_chart(d, catalogue); });
 }
 
 RigidChartFileResult read_rigid_chart_text(std::string_view text,
                                            const AircraftCatalogue& catalogue) {
-  Document document(text);
-  return read_chart(document, catalogue);
+  return read_design_text(text, [&](Document& d) { return read_chart(d, catalogue); });
 }
 
 chart_file::ChartTable rigid_chart_table(const Catalogue& catalogue, const RigidChartFile& file) {
@@ -135,9 +126,7 @@ chart_file::ChartTable rigid_chart_table(const Catalogue& catalogue, const Rigid
     complete_rigid_run_inputs(run);
     const RigidDesign result = design(catalogue, run.inputs);
     if (run.frost_lookup_failed) {
-      row.reason =
-          "frost penetration lookup failed: degree days or dry density beyond the "
-          "frost depth table";
+      row.reason = chart_file::kFrostLookupFailedReason;
     } else if (!result.slab.closed) {
       row.reason = "slab thickness did not close in 30 iterations";
     } else if (file.request.y == kSlabThickness) {
@@ -152,12 +141,7 @@ chart_file::ChartTable rigid_chart_table(const Catalogue& catalogue, const Rigid
 std::vector<std::string> rigid_chart_title(const chart_file::ChartTable& table,
                                            const RigidChartFile& file,
                                            const std::string& catalogue_path) {
-  const bool load_swept = table.request.x == kLoad || table.request.series == kLoad;
-  return chart_file::chart_title(
-      table, "rigid",
-      load_swept ? std::nullopt
-                 : std::optional<float>(file.design.inputs.traffic.mix[1].mix_design_load),
-      file.design.project_title, catalogue_path);
+  return chart_file::chart_title(sweep(), table, "rigid", file, catalogue_path);
 }
 
 }  // namespace pave::rigid

@@ -17,11 +17,6 @@
 
 namespace pave::rigid {
 
-// The inputs a rigid chart can sweep and the results it can draw.
-std::span<const chart_file::ChartInput> rigid_chart_inputs();
-std::span<const chart_file::ChartResult> rigid_chart_results();
-const chart_file::ChartDefaults& rigid_chart_defaults();
-
 // The fixed inputs (one aircraft, a new pavement) and the chart.
 using RigidChartFile = chart_file::ChartFile<RigidRunInputs>;
 
