@@ -1,0 +1,374 @@
+// The outputs of design runs compared whole: the JSON results against a reviewed
+// expected file, and the numbers of the disk report read back so that each program's
+// tests can check them against the JSON of the same run. Both programs' tests use it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/json_results.hpp"
+#include "common/version.hpp"
+#include "support/program_run.hpp"
+
+namespace pave::testing_support {
+
+// A design file and the catalogue it is run with.
+struct DesignCase {
+  std::string name;  // the file name without .toml
+  std::string design;
+  std::string catalogue;
+};
+
+// The design files of a folder, in name order; chart files (chart_*) are left out,
+// being drawn by --chart.
+inline std::vector<std::filesystem::path> design_files(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".toml") continue;
+    if (entry.path().filename().string().starts_with("chart_")) continue;
+    files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The shipped examples of `program`, run with its shipped catalogue data/CATALOGUE.
+inline std::vector<DesignCase> shipped_examples(const std::string& program,
+                                                const std::string& catalogue) {
+  const std::string root = PAVE_SOURCE_DIR;
+  std::vector<DesignCase> cases;
+  for (const auto& file : design_files(root + "/examples/" + program)) {
+    cases.push_back({file.stem().string(), file.string(), root + "/data/" + catalogue});
+  }
+  return cases;
+}
+
+// The design files of recorded sessions (tests/design/PROGRAM), each run with the
+// catalogue of its session, or the shared one of the program's sessions.
+inline std::vector<DesignCase> session_designs(const std::string& program,
+                                               const std::string& catalogue) {
+  const std::string sessions = std::string(PAVE_SOURCE_DIR) + "/tests/sessions/" + program;
+  std::vector<DesignCase> cases;
+  for (const auto& file : design_files(std::string(PAVE_SOURCE_DIR) + "/tests/design/" + program)) {
+    const std::string name = file.stem().string();
+    std::string path = sessions + "/" + name + "/catalogue/" + catalogue;
+    if (!std::filesystem::exists(path)) path = sessions + "/catalogue/" + catalogue;
+    cases.push_back({name, file.string(), path});
+  }
+  return cases;
+}
+
+// A design run with its disk report and its JSON.
+struct DesignOutputs {
+  ProgramRun run;
+  std::string report;
+  Json json;
+};
+
+// Runs the design in the working directory with --report and --json; the files it
+// writes are removed again.
+inline DesignOutputs run_design(const DesignCase& c) {
+  DesignOutputs outputs;
+  outputs.run = run_program(PAVE_PROGRAM, std::chrono::seconds(30),
+                            {"--design", c.design, "--catalogue", c.catalogue, "--report", "REPORT",
+                             "--force", "--json", "out.json"});
+  outputs.report = whole_file("REPORT");
+  const std::string json = whole_file("out.json");
+  if (!json.empty()) outputs.json = Json::parse(json);
+  std::filesystem::remove("REPORT");
+  std::filesystem::remove("out.json");
+  return outputs;
+}
+
+// The JSON with what differs between builds and machines made fixed: the catalogue
+// path relative to the source tree, and the version (checked to be the build's).
+inline Json normalised(Json json) {
+  EXPECT_EQ(json["version"], kVersion);
+  json["version"] = "<version>";
+  const std::string prefix = std::string(PAVE_SOURCE_DIR) + "/";
+  const std::string catalogue = json["catalogue"].get<std::string>();
+  if (catalogue.starts_with(prefix)) json["catalogue"] = catalogue.substr(prefix.size());
+  return json;
+}
+
+// One line per difference between two JSON values: the path, the expected value and
+// the value found. Numbers compare as the floats they read back as, and integers and
+// reals are told apart; the order of the keys of an object does not count.
+inline void json_differences(const Json& expected, const Json& actual, const std::string& path,
+                             std::vector<std::string>& out) {
+  const std::string where = path.empty() ? "/" : path;
+  if (expected.type() != actual.type()) {
+    out.push_back(where + ": expected " + expected.dump() + ", found " + actual.dump());
+    return;
+  }
+  if (expected.is_object()) {
+    for (const auto& [key, value] : expected.items()) {
+      if (!actual.contains(key)) {
+        out.push_back(path + "/" + key + ": missing, expected " + value.dump());
+      } else {
+        json_differences(value, actual[key], path + "/" + key, out);
+      }
+    }
+    for (const auto& [key, value] : actual.items()) {
+      if (!expected.contains(key)) out.push_back(path + "/" + key + ": unexpected " + value.dump());
+    }
+  } else if (expected.is_array()) {
+    if (expected.size() != actual.size()) {
+      out.push_back(where + ": expected " + std::to_string(expected.size()) + " elements, found " +
+                    std::to_string(actual.size()));
+    }
+    for (std::size_t i = 0; i < std::min(expected.size(), actual.size()); ++i) {
+      json_differences(expected[i], actual[i], path + "/" + std::to_string(i), out);
+    }
+  } else if (expected != actual) {
+    out.push_back(where + ": expected " + expected.dump() + ", found " + actual.dump());
+  }
+}
+
+// Compares `actual` with the JSON of the reviewed file `expected_file`. With UPDATE=1
+// in the environment the file is rewritten from `actual` instead (review it before use).
+inline void expect_json_file(const std::string& expected_file, const Json& actual) {
+  const char* update = std::getenv("UPDATE");
+  if (update != nullptr && std::string_view(update) == "1") {
+    std::filesystem::create_directories(std::filesystem::path(expected_file).parent_path());
+    std::ofstream(expected_file, std::ios::binary) << json_text(actual);
+    return;
+  }
+  const std::string text = whole_file(expected_file);
+  ASSERT_FALSE(text.empty()) << "no expected file " << expected_file
+                             << " (UPDATE=1 writes it from the run; review it)";
+  std::vector<std::string> differences;
+  json_differences(Json::parse(text), actual, "", differences);
+  std::string listed;
+  for (const std::string& line : differences) listed += "  " + line + "\n";
+  EXPECT_TRUE(differences.empty()) << expected_file << " differs from the run:\n" << listed;
+}
+
+// The folder of the reviewed JSON of the shipped examples of `program`.
+inline std::string expected_json_folder(const std::string& program) {
+  return std::string(PAVE_SOURCE_DIR) + "/tests/design/" + program + "/examples";
+}
+
+// Every shipped example of `program` runs with exit status 0 and writes nothing at
+// all on standard error.
+inline void check_examples_write_nothing_on_standard_error(const std::string& program,
+                                                           const std::string& catalogue) {
+  const std::vector<DesignCase> examples = shipped_examples(program, catalogue);
+  EXPECT_GE(examples.size(), 3u);
+  for (const DesignCase& c : examples) {
+    SCOPED_TRACE(c.design);
+    const DesignOutputs outputs = run_design(c);
+    EXPECT_EQ(outputs.run.exit_status, 0);
+    EXPECT_EQ(outputs.run.errors, "");
+  }
+}
+
+// The whole JSON of every shipped example of `program` is its reviewed file
+// NAME.json, and every reviewed file has its example.
+inline void check_examples_give_their_expected_json(const std::string& program,
+                                                    const std::string& catalogue) {
+  const std::vector<DesignCase> examples = shipped_examples(program, catalogue);
+  EXPECT_GE(examples.size(), 3u);
+  std::vector<std::string> names;
+  for (const DesignCase& c : examples) {
+    SCOPED_TRACE(c.design);
+    names.push_back(c.name + ".json");
+    const DesignOutputs outputs = run_design(c);
+    ASSERT_EQ(outputs.run.exit_status, 0) << outputs.run.errors;
+    expect_json_file(expected_json_folder(program) + "/" + names.back(), normalised(outputs.json));
+  }
+  std::error_code no_folder;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(expected_json_folder(program), no_folder)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(std::find(names.begin(), names.end(), name) != names.end())
+        << entry.path() << " belongs to no shipped example";
+  }
+}
+
+// Standard error holds the notes of the JSON, one line each, and nothing else.
+inline void expect_notes_on_standard_error(const std::string& program, const DesignOutputs& run) {
+  std::string notes;
+  for (const Json& note : run.json["notes"]) {
+    notes += program + ": note: " + note.get<std::string>() + "\n";
+  }
+  EXPECT_EQ(run.run.errors, notes);
+}
+
+// Reading a report back.
+
+inline std::string trimmed_text(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return "";
+  return std::string(text.substr(start, text.find_last_not_of(' ') - start + 1));
+}
+
+// The blank-separated words of a text.
+inline std::vector<std::string> words(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while ((i = text.find_first_not_of(' ', i)) != std::string_view::npos) {
+    const std::size_t end = std::min(text.find(' ', i), text.size());
+    out.emplace_back(text.substr(i, end - i));
+    i = end;
+  }
+  return out;
+}
+
+// The lines of a report, with the ways of finding its values.
+class ReportText {
+ public:
+  static constexpr std::size_t npos = std::string::npos;
+
+  // The lines of `text`, without their carriage returns and the page ejects.
+  explicit ReportText(const std::string& text) {
+    std::string line;
+    for (const char c : text) {
+      if (c == '\n') {
+        lines_.push_back(line);
+        line.clear();
+      } else if (c != '\r' && c != '\f') {
+        line += c;
+      }
+    }
+    if (!line.empty()) lines_.push_back(line);
+  }
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  const std::string& line(std::size_t i) const { return lines_.at(i); }
+
+  // The first line at or after `from` that holds `text`, or npos.
+  std::size_t find(std::string_view text, std::size_t from = 0) const {
+    for (std::size_t i = from; i < lines_.size(); ++i) {
+      if (lines_[i].find(text) != std::string::npos) return i;
+    }
+    return npos;
+  }
+  // Every line that holds `text`.
+  std::vector<std::size_t> find_all(std::string_view text) const {
+    std::vector<std::size_t> found;
+    for (std::size_t i = find(text); i != npos; i = find(text, i + 1)) found.push_back(i);
+    return found;
+  }
+  // The first line at or after `from` that starts with `label` as a whole word (after
+  // its blanks), or npos: the row of a table.
+  std::size_t find_row(std::string_view label, std::size_t from = 0) const {
+    for (std::size_t i = from; i < lines_.size(); ++i) {
+      const std::string text = trimmed_text(lines_[i]);
+      if (text == label || text.starts_with(std::string(label) + " ")) return i;
+    }
+    return npos;
+  }
+  // The first line after `from` that is not blank, or npos.
+  std::size_t next_text(std::size_t from) const {
+    for (std::size_t i = from + 1; i < lines_.size(); ++i) {
+      if (!trimmed_text(lines_[i]).empty()) return i;
+    }
+    return npos;
+  }
+
+  // The values of the lines "LABEL = value" (also "==>"), in report order. The
+  // line starts with the label, after its blanks and an item number "< n >"; the
+  // value is the rest of the line after the '=' and '>' signs, without its blanks.
+  std::vector<std::string> values(std::string_view label) const {
+    std::vector<std::string> found;
+    for (const std::string& line : lines_) {
+      std::string_view text = line;
+      text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+      if (text.starts_with('<')) {
+        const std::size_t close = text.find('>');
+        if (close == std::string_view::npos) continue;
+        text.remove_prefix(close + 1);
+        text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+      }
+      if (!text.starts_with(label)) continue;
+      text.remove_prefix(label.size());
+      const std::size_t sign = text.find_first_not_of(' ');
+      if (sign == std::string_view::npos || text[sign] != '=') continue;
+      text.remove_prefix(std::min(text.find_first_not_of("=> ", sign), text.size()));
+      found.push_back(trimmed_text(text));
+    }
+    return found;
+  }
+  // The value of the one line with the label, or nothing when there is none.
+  std::optional<std::string> value(std::string_view label) const {
+    const std::vector<std::string> found = values(label);
+    EXPECT_LE(found.size(), 1u) << "more than one line " << label;
+    if (found.empty()) return std::nullopt;
+    return found.front();
+  }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+// The number of decimals of a number as a report shows it ("4207." 0, ".15" 2).
+inline int shown_decimals(std::string_view shown) {
+  const std::size_t point = shown.find('.');
+  if (point == std::string_view::npos) return 0;
+  int decimals = 0;
+  for (std::size_t i = point + 1; i < shown.size() && shown[i] >= '0' && shown[i] <= '9'; ++i) {
+    ++decimals;
+  }
+  return decimals;
+}
+
+// A shown number without the parentheses of a subminimal value around it; nothing
+// when the text is not a number.
+inline std::optional<double> shown_number(std::string_view shown) {
+  std::string text = trimmed_text(shown);
+  if (text.starts_with('(') && text.ends_with(')'))
+    text = trimmed_text(text.substr(1, text.size() - 2));
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  const double number = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size()) return std::nullopt;
+  return number;
+}
+
+// The report shows `value` as `shown`: the value rounded to the shown decimals as the
+// report rounds (printf, ties to even on the binary value) is the shown number.
+inline ::testing::AssertionResult shows(const std::string& shown, double value) {
+  const std::optional<double> number = shown_number(shown);
+  if (!number) return ::testing::AssertionFailure() << "'" << shown << "' is not a number";
+  char rounded[64];
+  std::snprintf(rounded, sizeof rounded, "%.*f", shown_decimals(shown), value);
+  if (std::strtod(rounded, nullptr) == *number) return ::testing::AssertionSuccess();
+  char message[128];
+  std::snprintf(message, sizeof message, "' where the JSON has %.9g", value);
+  return ::testing::AssertionFailure() << "the report shows '" << shown << message;
+}
+inline ::testing::AssertionResult shows(const std::optional<std::string>& shown, double value) {
+  if (!shown) return ::testing::AssertionFailure() << "the report has no such line";
+  return shows(*shown, value);
+}
+
+// The shown numbers add up to `total` within their rounding (half a unit of the last
+// shown decimal each).
+inline ::testing::AssertionResult adds_up_to(const std::vector<std::string>& shown, double total) {
+  double sum = 0.0;
+  double slack = 1e-4;
+  for (const std::string& text : shown) {
+    const std::optional<double> number = shown_number(text);
+    if (!number) return ::testing::AssertionFailure() << "'" << text << "' is not a number";
+    sum += *number;
+    slack += 0.5 * std::pow(10.0, -shown_decimals(text));
+  }
+  if (std::abs(sum - total) <= slack) return ::testing::AssertionSuccess();
+  char message[128];
+  std::snprintf(message, sizeof message, "the shown values add up to %g where the JSON total is %g",
+                sum, total);
+  return ::testing::AssertionFailure() << message;
+}
+
+}  // namespace pave::testing_support
