@@ -283,8 +283,12 @@ void complete_rigid_run_inputs(RigidRunInputs& run) {
         run.light_inputs.light_soil_condition, inputs.traffic.mix[1].mix_design_load);
     return;
   }
+  // As a design file enters them: a lookup that fails leaves the depth at 0.
+  inputs.frost_penetration = 0.0f;
   run.frost_lookup_failed =
       inputs.frost_considered == 1 && !look_up_frost_penetration(inputs).found;
+  inputs.frost_index_of_reaction = 0.0f;
+  inputs.frost_index_in_force = false;
   if (inputs.frost_code >= 1 && inputs.frost_code <= 4) {
     inputs.frost_index_of_reaction = frost_index_of_reaction(
         inputs.frost_code, inputs.nonfrost_base_thickness, inputs.subgrade_k);

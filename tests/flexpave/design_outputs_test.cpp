@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "flexpave/light_design.hpp"
+#include "flexpave/core/light_design.hpp"
 #include "support/scratch_directory.hpp"
 
 namespace pave::flex {

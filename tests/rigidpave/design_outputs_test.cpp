@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "rigidpave/aircraft_file.hpp"
-#include "rigidpave/design_run.hpp"
+#include "rigidpave/files/aircraft_file.hpp"
+#include "rigidpave/program/design_run.hpp"
 #include "support/scratch_directory.hpp"
 
 namespace pave::rigid {
@@ -323,15 +323,16 @@ TEST_F(RigidDesignOutputs, FrostLookupFailureIsNoted) {
   const RigidDesignFileResult read =
       read_rigid_design_file("frost.toml", rigid_catalogue(catalogue));
   ASSERT_TRUE(read.inputs);
-  RigidDesignFile file = *read.inputs;
-  EXPECT_FALSE(rigid_run_inputs(file).frost_lookup_failed);
-  file.degree_days = 4501.0f;
-  const RigidRunInputs run = rigid_run_inputs(file);
+  RigidRunInputs run = *read.inputs;
+  EXPECT_FALSE(run.frost_lookup_failed);
+  run.inputs.degree_days = 4501.0f;
+  complete_rigid_run_inputs(run);
   EXPECT_TRUE(run.frost_lookup_failed);
 
   std::ostringstream errors;
   DesignRunChannels channels("rigidpave", errors);
-  const RigidDesign result = write_rigid_report(catalogue, run, channels.console());
+  const RigidRunResults result = rigid_run_results(catalogue, run);
+  write_rigid_report(catalogue, run, result, channels.console());
   const ReportText report(channels.finish());
   const Json json = rigid_results_json(catalogue, path, run, result);
   std::ostringstream out;

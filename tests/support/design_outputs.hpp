@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/json_results.hpp"
+#include "common/files/json_results.hpp"
 #include "common/version.hpp"
 #include "support/program_run.hpp"
 
