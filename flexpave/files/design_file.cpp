@@ -250,6 +250,7 @@ FlexDesignFileResult read_flex_design(Document& document, const AircraftCatalogu
                  std::span<const Field<FlexInputs>>(kRootFields), run.inputs, kRootTables,
                  extra_tables);
 
+  run.frost_data_given = root.has("degree_days") && root.has("dry_density");
   const design_file::MixOfFile mix = read_traffic_mix(root, catalogue);
   run.inputs.traffic = mix.traffic;
   run.light = mix.light_aircraft;
@@ -278,8 +279,8 @@ void complete_flex_run_inputs(const AircraftCatalogue& catalogue, FlexRunInputs&
           ? padded("MIXED AIRCRAFT", kDesignAircraftLabelWidth)
           : catalogue[static_cast<std::size_t>(traffic.mix[1].mix_type - 1)].name +
                 std::string(18, ' ');
-  run.frost_lookup_failed =
-      inputs.subgrade_frost_code == 0 && !look_up_frost_penetration(inputs).found;
+  inputs.frost_penetration = 0.0f;
+  run.frost_lookup_failed = run.frost_data_given && !look_up_frost_penetration(inputs).found;
 }
 
 design_file::AircraftCatalogue flex_catalogue(const Catalogue& loaded) {

@@ -31,6 +31,7 @@ struct FlexRunInputs {
   FlexInputs inputs;
   SectionAnswers answers;            // the optional sections the file asks for
   bool light = false;                // a light-aircraft design
+  bool frost_data_given = false;     // degree days and dry density, entered as a pair
   bool frost_lookup_failed = false;  // the depth of frost penetration is outside its table
   design_file::GivenKeys given;      // the keys the file gives; the others took defaults
 };
@@ -56,7 +57,9 @@ FlexDesignFileResult read_flex_design(design_file::Document& document,
 
 // Sets what follows from the inputs as the dialogue sets it once they are entered:
 // the design aircraft label of the report heading ("MIXED AIRCRAFT" or the one
-// aircraft's name) and the depth of frost penetration of a subgrade with frost code 0.
+// aircraft's name) and the depth of frost penetration, looked up whenever the degree
+// days and the dry density are given, whatever the frost code (the dialogue looks it
+// up each time they are entered).
 void complete_flex_run_inputs(const design_file::AircraftCatalogue& catalogue, FlexRunInputs& run);
 
 // The key reference of the flexible design file, in Markdown.

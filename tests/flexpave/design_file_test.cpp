@@ -101,6 +101,11 @@ TEST(FlexDesignFile, ReadsEveryInputOfARegularDesign) {
   EXPECT_EQ(in.subgrade_cbr, 0.0f);  // the frost support index stands in
   EXPECT_EQ(in.degree_days, 1500.0f);
   EXPECT_EQ(in.dry_density, 115.5f);
+  // Looked up as the dialogue looks it up whenever the frost data are entered, also
+  // in a frost group.
+  EXPECT_EQ(in.frost_penetration, frost_depth(1500.0f, 115.5f).depth);
+  EXPECT_GT(in.frost_penetration, 0.0f);
+  EXPECT_FALSE(d.frost_lookup_failed);
   EXPECT_EQ(in.base_item, 208);
   ASSERT_EQ(in.subbase_count, 2);
   EXPECT_EQ(in.subbase[1].frost_code, -1);
