@@ -5,6 +5,7 @@
 // value is not read, so the next name line is the following line.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -12,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/core/catalogue.hpp"
+#include "common/core/text_fields.hpp"
 #include "common/files/regular_file_stream.hpp"
 
 namespace pave {
@@ -80,5 +83,34 @@ class NumberGroupReader {
 // where the shipped sample catalogue `sample` is found.
 RegularFileStream open_aircraft_file(std::string_view program, const std::string& path,
                                      std::string_view sample);
+
+// Reads the aircraft of a catalogue file after its two header lines into `catalogue`
+// (aircraft[1..], aircraft_type_count): per aircraft a name line, the name in columns
+// 1-12 and the code in column 13, then its number group, read by
+// `read_numbers(reader, aircraft)` (false when the file ends inside it). The end of the
+// file inside a name line or a number group ends the table, that aircraft not counted;
+// aircraft beyond the catalogue's capacity are ignored.
+template <class Catalogue, class ReadNumbers>
+void read_catalogue_records(Catalogue& catalogue, NumberGroupReader& reader,
+                            ReadNumbers read_numbers) {
+  reader.skip_header_lines();
+  std::string line;
+  catalogue.aircraft_type_count = 0;
+  for (int32_t i = 1; i <= Catalogue::kCapacity; ++i) {
+    if (!reader.next_line(line)) return;
+    auto& aircraft = catalogue.aircraft[static_cast<std::size_t>(i)];
+    aircraft = {};
+    aircraft.aircraft_name = padded(
+        std::string_view(line).substr(0, std::min<std::size_t>(line.size(), kAircraftNameWidth)),
+        kAircraftNameWidth);
+    aircraft.aircraft_code =
+        line.size() > kAircraftNameWidth ? line.substr(kAircraftNameWidth, 1) : std::string(" ");
+    if (!read_numbers(reader, aircraft)) {
+      aircraft = {};
+      return;
+    }
+    catalogue.aircraft_type_count = i;
+  }
+}
 
 }  // namespace pave

@@ -1,7 +1,6 @@
 // Loading of the flexible aircraft catalogue from "FCRAFT.ZBX".
 #include "flexpave/files/aircraft_file.hpp"
 
-#include <algorithm>
 #include <istream>
 
 #include "common/core/text_fields.hpp"
@@ -59,20 +58,7 @@ bool read_group(NumberGroupReader& reader, AircraftType& type) {
 
 void load_aircraft_file(Catalogue& catalogue, std::istream& in, std::string_view file_name) {
   NumberGroupReader reader(in, "flexpave", file_name);
-  reader.skip_header_lines();
-  std::string line;
-  catalogue.aircraft_type_count = 0;
-  for (int32_t i = 1; i <= kMaxAircraftTypes; ++i) {
-    if (!reader.next_line(line)) return;
-    AircraftType type;
-    type.aircraft_name =
-        padded(std::string_view(line).substr(0, std::min<std::size_t>(line.size(), 12)),
-               kAircraftNameWidth);
-    type.aircraft_code = line.size() > 12 ? line.substr(12, 1) : std::string(" ");
-    if (!read_group(reader, type)) return;
-    catalogue.aircraft[i] = type;
-    catalogue.aircraft_type_count = i;
-  }
+  read_catalogue_records(catalogue, reader, read_group);
 }
 
 void load_aircraft_file(Catalogue& catalogue, const std::string& path) {

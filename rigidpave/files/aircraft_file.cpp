@@ -1,7 +1,6 @@
 // Loading of the rigid aircraft catalogue from "RCRAFT.ZBX".
 #include "rigidpave/files/aircraft_file.hpp"
 
-#include <algorithm>
 #include <array>
 #include <istream>
 
@@ -60,20 +59,7 @@ bool read_numbers(NumberGroupReader& reader, AircraftType& craft) {
 
 void load_aircraft_file(Catalogue& catalogue, std::istream& in, std::string_view file_name) {
   NumberGroupReader reader(in, "rigidpave", file_name);
-  reader.skip_header_lines();
-  std::string line;
-  catalogue.aircraft_type_count = 0;
-  for (int32_t i = 1; i <= kMaxAircraftTypes; ++i) {
-    if (!reader.next_line(line)) return;
-    AircraftType craft;
-    craft.aircraft_name = padded(
-        line.substr(0, std::min<std::size_t>(line.size(), kAircraftNameWidth)), kAircraftNameWidth);
-    craft.aircraft_code =
-        line.size() > kAircraftNameWidth ? line.substr(kAircraftNameWidth, 1) : " ";
-    if (!read_numbers(reader, craft)) return;
-    catalogue.aircraft[i] = craft;
-    catalogue.aircraft_type_count = i;
-  }
+  read_catalogue_records(catalogue, reader, read_numbers);
 }
 
 void load_aircraft_file(Catalogue& catalogue, const std::string& path) {
