@@ -10,16 +10,13 @@
 #include <type_traits>
 
 #include "common/core/catalogue.hpp"
+#include "common/core/design_period.hpp"
 #include "common/core/traffic_mix.hpp"
 
 namespace pave {
 
 // Wheel load taken for every wide-body aircraft (code "W" or "w"), lb.
 inline constexpr float kWideBodyWheelLoad = 35625.0f;
-
-// The design period of the traffic, years: coverages = annual departures x 20 /
-// pass-to-coverage ratio, and back.
-inline constexpr float kDesignPeriodYears = 20.0f;
 
 // Factor on the annual departures of an aircraft with gear `entry_gear` when they
 // are expressed in departures of an aircraft with gear `controlling_gear` (1 single,
@@ -38,7 +35,7 @@ inline float gear_conversion_factor(int32_t entry_gear, int32_t controlling_gear
 }
 
 // Annual departures of `coverages` coverages of an aircraft with the given
-// pass-to-coverage ratio: ratio x coverages / 20.
+// pass-to-coverage ratio: ratio x coverages / design period.
 inline float annual_departures(float pass_to_coverage_ratio, float coverages) {
   return pass_to_coverage_ratio * coverages / kDesignPeriodYears;
 }
@@ -46,7 +43,7 @@ inline float annual_departures(float pass_to_coverage_ratio, float coverages) {
 // What the reduction gives for one mix entry.
 struct EntryTraffic {
   float mix_design_load_copy = 0.0f;      // lb, the design load of the pass
-  float mix_coverages = 0.0f;             // departures x 20 / pass-to-coverage ratio
+  float mix_coverages = 0.0f;             // departures x design period / pass-to-coverage ratio
   float mix_equivalent_coverages = 0.0f;  // in coverages of the controlling aircraft
 };
 
@@ -89,7 +86,7 @@ auto find_controlling_aircraft(const AircraftTable& aircraft, const TrafficMix& 
     EntryTraffic& entry = result.entry[i];
     entry.mix_design_load_copy = mix.mix_design_load;
     entry.mix_coverages =
-        mix.mix_departures * 20.0f / aircraft[mix.mix_type].pass_to_coverage_ratio;
+        mix.mix_departures * kDesignPeriodYears / aircraft[mix.mix_type].pass_to_coverage_ratio;
   }
   if (count < 1) return result;
   result.controlling_entry = 1;
@@ -120,12 +117,12 @@ auto find_controlling_aircraft(const AircraftTable& aircraft, const TrafficMix& 
   for (int32_t i = 1; i <= count; ++i) {
     const auto& type = aircraft[traffic.mix[i].mix_type];
     EntryTraffic& entry = result.entry[i];
-    const float d = entry.mix_coverages * type.pass_to_coverage_ratio / 20.0f;
+    const float d = entry.mix_coverages * type.pass_to_coverage_ratio / kDesignPeriodYears;
     const float w2 = wheel_load(type, entry.mix_design_load_copy);
     const float r2 = gear_conversion_factor(type.gear_type, controlling.gear_type) * d;
     const float log_r1 = float(std::log10(double(r2))) * float(std::pow(double(w2 / w1), 0.5));
     const float r1 = float(std::pow(10.0, double(log_r1)));
-    entry.mix_equivalent_coverages = r1 * 20.0f / controlling.pass_to_coverage_ratio;
+    entry.mix_equivalent_coverages = r1 * kDesignPeriodYears / controlling.pass_to_coverage_ratio;
     result.equivalent_coverages += entry.mix_equivalent_coverages;
   }
   return result;

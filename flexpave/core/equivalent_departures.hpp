@@ -19,7 +19,7 @@ using FlexControlling = ControllingAircraft<CbrThickness>;
 FlexControlling controlling_aircraft(const Catalogue& catalogue, const FlexInputs& inputs);
 
 // Equivalent annual departures of the controlling aircraft: its pass-to-coverage
-// ratio x equivalent coverages / 20.
+// ratio x equivalent coverages / design period.
 float equivalent_departures(const Catalogue& catalogue, const FlexControlling& controlling);
 
 // The equivalent annual departures of mix entry i in terms of the controlling

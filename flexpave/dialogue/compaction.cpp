@@ -90,26 +90,39 @@ Lines critical_row(const std::array<int32_t, 4>& d) {
                           .real(depth(d[3]), 5, 1));
 }
 
-}  // namespace
-
-void compaction_requirements(const SectionContext& context, SectionAnswers& answers,
-                             OutputRange range, Console& console) {
-  if (range.last == kPrinter) console.page_eject();
-
-  if (answers.compaction_subgrade_type <= 0) {
-    answers.compaction_subgrade_type = ask_subgrade_type(console);
-  }
-
-  const CompactionSection section =
-      compaction_section(context.catalogue, context.inputs, context.controlling_entry(),
-                         answers.compaction_subgrade_type);
-
+// A computed compaction section on the range: the rules page with the soil type,
+// the column heading and the critical row.
+void write_compaction_section(const CompactionSection& section, OutputRange range,
+                              Console& console) {
   range.for_each([&](int channel) {
     Lines lines = rules_page(section.subgrade_type);
     lines.append(column_heading(section.subgrade_type));
     lines.append(critical_row(section.depths));
     console.write_lines(channel, lines);
   });
+}
+
+}  // namespace
+
+void compaction_requirements(const SectionContext& context, SectionAnswers& answers,
+                             OutputRange range, Console& console) {
+  if (range.last == kPrinter) console.page_eject();
+  if (range.last != kScreen) {
+    const OptionalSections* computed = context.computed_sections();
+    if (computed != nullptr && computed->compaction) {
+      write_compaction_section(*computed->compaction, range, console);
+    }
+    return;
+  }
+
+  if (answers.compaction_subgrade_type <= 0) {
+    answers.compaction_subgrade_type = ask_subgrade_type(console);
+  }
+  const CompactionSection section =
+      compaction_section(context.catalogue, context.inputs, context.controlling_entry(),
+                         answers.compaction_subgrade_type);
+  if (context.kept_sections != nullptr) context.kept_sections->compaction = section;
+  write_compaction_section(section, range, console);
 }
 
 }  // namespace pave::flex

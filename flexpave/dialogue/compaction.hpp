@@ -10,11 +10,12 @@
 
 namespace pave::flex {
 
-// Writes the compaction section on the channels of the range. While
-// answers.compaction_subgrade_type is 0 or less it first asks on the screen whether
-// the subgrade is cohesionless or cohesive and stores the answer; later passes use
-// the stored type. The group is that of the controlling aircraft of `context` at the
-// design load of its mix entry.
+// Writes the compaction section on the channels of the range. On the screen, while
+// answers.compaction_subgrade_type is 0 or less, it first asks whether the subgrade
+// is cohesionless or cohesive and stores the answer; then it computes the section
+// for that soil type, the group being that of the controlling aircraft of `context`
+// at the design load of its mix entry, and keeps it in context.kept_sections. Disk
+// and printer passes print the section computed with the design.
 void compaction_requirements(const SectionContext& context, SectionAnswers& answers,
                              OutputRange range, Console& console);
 

@@ -17,8 +17,8 @@ void write_design_pass(const SectionContext& context, SectionAnswers& answers, O
   write_thickness_table(design.areas, range, console);
   write_subminimal_note(range, console);
 
-  // On disk and printer passes, the optional sections produced on the screen since
-  // the inputs last changed.
+  // On disk and printer passes, the optional sections requested on the screen since
+  // the inputs last changed, as computed with the design.
   if (range.first != kDisk && range.first != kPrinter) return;
   if (answers.stabilization_type > 0 && optional.stabilized_layers) {
     optional.stabilized_layers(context, answers, range, console);

@@ -14,7 +14,8 @@ namespace pave::flex {
 // iterations that did not close, the equivalent departures (two or more aircraft),
 // the controlling aircraft, the thickness table and its note, then the requested
 // optional sections through the table `optional` when the range is the disk or the
-// printer.
+// printer: each prints the section of `context.design`, computed once, by the
+// design core or when its questions were answered on the screen.
 void write_design_pass(const SectionContext& context, SectionAnswers& answers, OutputRange range,
                        const OptionalResults& optional, Console& console);
 

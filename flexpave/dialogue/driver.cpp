@@ -58,6 +58,11 @@ class Dialogue {
       if (review_design_parameters(catalogue_, inputs_, answers_, console_) == ReviewChoice::stop) {
         return;
       }
+      // The design of the inputs with the optional sections still requested: none
+      // once an item was chosen on the review screen, else those of the earlier
+      // design (same inputs, same answers). The sections the menu then asks for are
+      // kept in it.
+      design_ = design(catalogue_, inputs_, answers_);
       destination_.range = kScreenPass;
       design_pass();
       for (;;) {
@@ -72,18 +77,19 @@ class Dialogue {
     }
   }
 
-  // Designs the pavement for the inputs and writes the results on the destination's
-  // channel range.
+  // Writes the results of the design on the destination's channel range.
   void design_pass() {
-    design_ = design(catalogue_, inputs_);
     write_design_pass(regular_context(), answers_, destination_.range, optional_, console_);
   }
 
-  SectionContext regular_context() const { return {catalogue_, inputs_, &design_, nullptr}; }
+  SectionContext regular_context() {
+    return {catalogue_, inputs_, &design_, nullptr, &design_.sections};
+  }
 
   // The light-aircraft path: its parameter screen and results, then the end-of-run
-  // menu, whose choice 2 leads back to the parameter screen. (A driver built without
-  // the light-aircraft routines ends the run here.)
+  // menu, whose choice 2 leads back to the parameter screen. Its reports hold no
+  // optional sections: those of the menu are shown on the screen and not kept. (A
+  // driver built without the light-aircraft routines ends the run here.)
   void light_aircraft_path() {
     if (!optional_.run_light_design || !optional_.repeat_light_design) return;
     if (optional_.run_light_design(inputs_, light_, console_) == ReviewChoice::stop) return;
@@ -108,7 +114,7 @@ class Dialogue {
   const OptionalResults& optional_;
   FlexInputs inputs_;
   SectionAnswers answers_;
-  FlexDesign design_;  // the regular design as last computed
+  FlexDesign design_;  // the regular design as last computed, with its optional sections
   LightDesign light_;  // the light-aircraft design as last computed
   ReportDestination destination_;
 };

@@ -24,15 +24,29 @@ struct SectionContext {
   const FlexInputs& inputs;
   const FlexDesign* design = nullptr;  // the regular design, or
   const LightDesign* light = nullptr;  // the light-aircraft design
+  // Where a section computed on the screen, once its questions are answered, is kept
+  // for the disk and printer passes that follow: the sections of the regular design
+  // (`design->sections`) in the dialogue. None where nothing keeps it (a design run,
+  // whose design comes with its sections; the light-aircraft path, whose reports hold
+  // no optional sections).
+  OptionalSections* kept_sections = nullptr;
 
   // The mix entry of the controlling aircraft: the light aircraft is entry 1.
   int32_t controlling_entry() const {
     return design != nullptr ? design->controlling.controlling_entry : 1;
   }
+
+  // The optional sections a disk or printer pass prints: those of the regular
+  // design; none for the light-aircraft design.
+  const OptionalSections* computed_sections() const {
+    return design != nullptr ? &design->sections : nullptr;
+  }
 };
 
-// A section written on the channels of `range`; on the screen it asks its own
-// questions first and keeps the answers.
+// A section written on the channels of `range`. On the screen it asks its own
+// questions first, keeps the answers, computes the section with the design core and
+// keeps it in `kept_sections`; on the disk and the printer it prints the section of
+// `computed_sections()`, and nothing when there is none.
 using SectionRoutine =
     std::function<void(const SectionContext&, SectionAnswers&, OutputRange, Console&)>;
 // The first light-aircraft design: its parameter screen, then the section on the

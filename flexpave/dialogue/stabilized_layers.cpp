@@ -137,24 +137,15 @@ Lines reference_note() {
       .empty(1);
 }
 
-}  // namespace
-
-void stabilized_layers(const SectionContext& context, SectionAnswers& answers, OutputRange range,
-                       Console& console) {
-  if (range.last == kPrinter) console.page_eject();
-  const bool light = context.light != nullptr;
-  const int32_t subbase_count = light ? kLightSubbaseCount : context.inputs.subbase_count;
-  if (range.last == kScreen) select_materials(answers, subbase_count, console);
-
-  const StabilizedSection section =
-      light ? stabilized_section(*context.light, answers.stabilization)
-            : stabilized_section(context.catalogue, context.inputs, *context.design,
-                                 answers.stabilization);
+// A computed stabilized section on the range: the note of a minimum total whose
+// iteration did not close, the summary (followed by a pause), the thickness table of
+// the traffic areas and, on disk and printer passes, the reference note.
+void write_stabilized_section(const StabilizedSection& section, const StabilizationAnswers& answers,
+                              OutputRange range, Console& console) {
   if (!section.min_total_thickness.closed) {
     write_thickness_not_closing(console, section.min_total_thickness.thickness);
   }
-  const Lines summary =
-      stabilization_summary(answers.stabilization, section.min_total_thickness.thickness);
+  const Lines summary = stabilization_summary(answers, section.min_total_thickness.thickness);
   range.for_each([&](int channel) { console.write_lines(channel, summary); });
   console.pause();
 
@@ -163,6 +154,30 @@ void stabilized_layers(const SectionContext& context, SectionAnswers& answers, O
   if (range.last != kScreen) {
     range.for_each([&](int channel) { console.write_lines(channel, reference_note()); });
   }
+}
+
+}  // namespace
+
+void stabilized_layers(const SectionContext& context, SectionAnswers& answers, OutputRange range,
+                       Console& console) {
+  if (range.last == kPrinter) console.page_eject();
+  if (range.last != kScreen) {
+    const OptionalSections* computed = context.computed_sections();
+    if (computed != nullptr && computed->stabilized) {
+      write_stabilized_section(*computed->stabilized, answers.stabilization, range, console);
+    }
+    return;
+  }
+
+  const bool light = context.light != nullptr;
+  const int32_t subbase_count = light ? kLightSubbaseCount : context.inputs.subbase_count;
+  select_materials(answers, subbase_count, console);
+  const StabilizedSection section =
+      light ? stabilized_section(*context.light, answers.stabilization)
+            : stabilized_section(context.catalogue, context.inputs, *context.design,
+                                 answers.stabilization);
+  if (context.kept_sections != nullptr) context.kept_sections->stabilized = section;
+  write_stabilized_section(section, answers.stabilization, range, console);
 }
 
 }  // namespace pave::flex

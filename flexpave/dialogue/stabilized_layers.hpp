@@ -11,12 +11,14 @@
 namespace pave::flex {
 
 // Writes the stabilized section of the design of `context` on the channels of the
-// range. When the range ends at the screen it first asks the materials and
-// equivalency factors of the base and, with subbases, of the subbases (the last
-// material answer becomes answers.stabilization_type); other passes reuse the stored
-// ones. Then the summary with the minimum total thickness (followed by a pause), the
-// thickness table of the stabilized section for the traffic areas, and on disk and
-// printer passes the reference note.
+// range. On the screen it first asks the materials and equivalency factors of the
+// base and, with subbases, of the subbases (the last material answer becomes
+// answers.stabilization_type), computes the section of the regular or the
+// light-aircraft design with those answers and keeps it in context.kept_sections.
+// Disk and printer passes print the section computed with the design, under the
+// materials stored in the answers. Then the summary with the minimum total
+// thickness (followed by a pause), the thickness table of the stabilized section
+// for the traffic areas, and on disk and printer passes the reference note.
 void stabilized_layers(const SectionContext& context, SectionAnswers& answers, OutputRange range,
                        Console& console);
 

@@ -101,28 +101,52 @@ Lines treatment_block(const SwellingTreatment& treatment) {
   return block.empty(2);
 }
 
-}  // namespace
+// What follows the moisture note on a channel: the title block on the screen (the
+// printer has it at the top of its page), the summary and the treatment, and on the
+// printer five more empty lines after the longest treatment.
+Lines treatment_part(int channel, const SwellingTreatment& treatment) {
+  Lines part;
+  if (channel == kScreen) part.append(title_block());
+  part.append(summary(treatment));
+  part.append(treatment_block(treatment));
+  if (channel == kPrinter && treatment.treatment_rating == 4) part.empty(5);
+  return part;
+}
 
-void swelling_subgrade_treatment(const SectionContext&, SectionAnswers& answers, OutputRange range,
-                                 Console& console) {
-  SwellingAnswers& swelling = answers.swelling;
+// A computed treatment on the disk and printer channels of the range.
+void write_swelling_section(const SwellingTreatment& treatment, OutputRange range,
+                            Console& console) {
   range.for_each([&](int channel) {
     if (channel == kPrinter) {
       console.page_eject();
       console.write_lines(channel, title_block());
     }
     console.write_lines(channel, identification_note());
-    if (channel == kScreen) swelling.swell_potential = ask_swell_potential(console);
     console.write_lines(channel, moisture_note());
-    if (channel == kScreen) swelling.moisture_potential = ask_moisture_potential(console);
-    const SwellingTreatment treatment = swelling_treatment(swelling);
-    Lines rest;
-    if (channel == kScreen) rest.append(title_block());
-    rest.append(summary(treatment));
-    rest.append(treatment_block(treatment));
-    if (channel == kPrinter && treatment.treatment_rating == 4) rest.empty(5);
-    console.write_lines(channel, rest);
+    console.write_lines(channel, treatment_part(channel, treatment));
   });
+}
+
+}  // namespace
+
+void swelling_subgrade_treatment(const SectionContext& context, SectionAnswers& answers,
+                                 OutputRange range, Console& console) {
+  if (range.last != kScreen) {
+    const OptionalSections* computed = context.computed_sections();
+    if (computed != nullptr && computed->swelling) {
+      write_swelling_section(*computed->swelling, range, console);
+    }
+    return;
+  }
+
+  SwellingAnswers& swelling = answers.swelling;
+  console.write_lines(kScreen, identification_note());
+  swelling.swell_potential = ask_swell_potential(console);
+  console.write_lines(kScreen, moisture_note());
+  swelling.moisture_potential = ask_moisture_potential(console);
+  const SwellingTreatment treatment = swelling_treatment(swelling);
+  if (context.kept_sections != nullptr) context.kept_sections->swelling = treatment;
+  console.write_lines(kScreen, treatment_part(kScreen, treatment));
 }
 
 }  // namespace pave::flex

@@ -10,9 +10,10 @@
 namespace pave::flex {
 
 // Writes the swelling-subgrade section on the channels of the range. On the screen
-// it asks the swell potential and the moisture fluctuation and stores them in
-// answers.swelling; disk and printer passes use the stored ones. The printer gets
-// the section on a new page under its title block, the screen the title block
+// it asks the swell potential and the moisture fluctuation, stores them in
+// answers.swelling, computes the treatment and keeps it in context.kept_sections;
+// disk and printer passes print the treatment computed with the design. The printer
+// gets the section on a new page under its title block, the screen the title block
 // before the summary, the disk file no title block.
 void swelling_subgrade_treatment(const SectionContext& context, SectionAnswers& answers,
                                  OutputRange range, Console& console);

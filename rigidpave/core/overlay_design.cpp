@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "common/core/design_period.hpp"
+
 namespace pave::rigid {
 
 namespace {
@@ -56,7 +58,7 @@ float limit_flexible_overlay_factor(float f) {
 }
 
 float flexible_overlay_factor(float coverages, float k, float pass_to_coverage_ratio) {
-  float departures = coverages * pass_to_coverage_ratio / 20.0f;
+  float departures = coverages * pass_to_coverage_ratio / kDesignPeriodYears;
   float x = k <= 275.0f ? 2.2726f + 0.005277f * k : 1.299f + 0.0088541f * k;
   float f = 0.9f + 0.1676f * (float(std::log10(double(departures))) - x);
   return limit_flexible_overlay_factor(f);

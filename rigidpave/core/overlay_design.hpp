@@ -50,7 +50,7 @@ struct OverlayArea {
 };
 
 // Flexible-overlay factor F = 0.9 + 0.1676 (log10 D - X), D the equivalent annual
-// departures Cv x ratio / 20 and X a line in k; above 1 it is 1, below 0.6 it is 0.4.
+// departures Cv x ratio / design period and X a line in k; above 1 it is 1, below 0.6 it is 0.4.
 float flexible_overlay_factor(float coverages, float k, float pass_to_coverage_ratio);
 
 // The limits of F: above 1 becomes 1, below 0.6 becomes 0.4.

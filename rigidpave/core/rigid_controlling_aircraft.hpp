@@ -22,7 +22,7 @@ RigidControlling controlling_aircraft(const Catalogue& catalogue, const RigidInp
                                       float stiffness);
 
 // Equivalent annual departures of the controlling aircraft: its pass-to-coverage
-// ratio x equivalent coverages / 20.
+// ratio x equivalent coverages / design period.
 float equivalent_departures(const Catalogue& catalogue, const RigidControlling& controlling);
 
 // The equivalent annual departures of mix entry i in terms of the controlling

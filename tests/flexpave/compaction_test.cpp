@@ -138,5 +138,30 @@ TEST_F(ScratchDirectory, CompactionOnDiskAndPrinterUsesTheStoredSoilType) {
   EXPECT_EQ(printer.find('\f', 1), std::string::npos);
 }
 
+// The section the screen computes is kept with the design, in place of one of an
+// earlier run, and disk and printer passes print the kept section: a soil type
+// changed in the answers afterwards does not reach them.
+TEST_F(ScratchDirectory, ReportPassPrintsTheCompactionKeptByTheScreen) {
+  SectionDesign state = state_with_controlling_aircraft(2, 75000.0f);  // group 5
+  state.design.sections.compaction = compaction_section(2, 75000.0f, 1);
+  {
+    StringConsole s("2\n");
+    compaction_requirements(state.context(), state.answers, kScreenPass, s.console);
+    ASSERT_TRUE(state.design.sections.compaction);
+    EXPECT_EQ(state.design.sections.compaction->subgrade_type, 2);
+    EXPECT_EQ(state.design.sections.compaction->depths, (std::array<int32_t, 4>{6, 12, 19, 25}));
+    state.answers.compaction_subgrade_type = 1;
+    std::string open_name;
+    ASSERT_TRUE(s.console.open_disk_file("COMPACT", open_name, DiskMode::create_new).ok);
+    compaction_requirements(state.context(), state.answers, kDiskPass, s.console);
+    s.console.close_disk();
+  }
+  const std::string disk = file_text("COMPACT");
+  EXPECT_NE(disk.find("COMPACTION REQUIREMENTS FOR COHESIVE    SUBGRADE SOILS\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(disk.ends_with(
+      blanks(4) + "CRITICAL   0.0 TO   6.0   6.0 TO  12.0  12.0 TO  19.0  19.0 TO  25.0\r\n"));
+}
+
 }  // namespace
 }  // namespace pave::flex

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "flexpave/files/aircraft_file.hpp"
 #include "support/design_run_check.hpp"
@@ -158,6 +161,107 @@ TEST_F(FlexDesignRun, FrostLookupFailureIsNoted) {
   const Json json = Json::parse(run.screen);
   EXPECT_TRUE(json["inputs"]["derived"]["frost_lookup_failed"].get<bool>());
   EXPECT_EQ(json["inputs"]["derived"]["frost_penetration_in"].get<float>(), 0.0f);
+}
+
+// The lines of a printed report, without their form feeds.
+std::vector<std::string> report_lines(const std::string& printed) {
+  std::vector<std::string> lines;
+  std::istringstream in(printed);
+  for (std::string line; std::getline(in, line);) {
+    std::erase(line, '\f');
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The first line from `from` on that holds `text`.
+std::size_t line_with(const std::vector<std::string>& lines, const std::string& text,
+                      std::size_t from) {
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    if (lines[i].find(text) != std::string::npos) return i;
+  }
+  throw std::runtime_error("no report line holds \"" + text + "\"");
+}
+
+// The words of a report line that are numbers, in order.
+std::vector<float> numbers_in(const std::string& line) {
+  std::vector<float> numbers;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) {
+    try {
+      std::size_t used = 0;
+      const float value = std::stof(word, &used);
+      if (used == word.size()) numbers.push_back(value);
+    } catch (const std::logic_error&) {
+    }
+  }
+  return numbers;
+}
+
+// A design file with all three optional sections: the stabilized section, the
+// compaction depths and the swelling treatment the report prints are those of its
+// JSON results, each number within the report's rounding to one decimal.
+TEST_F(FlexDesignRun, ReportPrintsTheOptionalSectionsOfTheJson) {
+  const std::string design = std::string(PAVE_SOURCE_DIR) +
+                             "/tests/design/flexpave/stabilized_compaction_swelling_reports.toml";
+  const ProgramRun run =
+      design_run({"--design", design, "--catalogue", kSessionCatalogue, "--json", "out.json"});
+  ASSERT_EQ(run.exit_status, 0) << run.errors;
+  const Json results = Json::parse(file_text("out.json"))["results"];
+  const std::vector<std::string> report = report_lines(run.screen);
+  const auto expect_printed = [](float printed, const Json& value, const std::string& what) {
+    EXPECT_NEAR(printed, value.get<float>(), 0.0501f) << what;
+  };
+
+  // The minimum total, then each row of the stabilized table: surface, base and the
+  // subbases from the lowest column number up, that is from the last subbase up.
+  const Json& stabilized = results.at("stabilized");
+  const std::size_t summary = line_with(report, "THICKNESSES FOR STABILIZATION", 0);
+  const std::vector<float> min_total =
+      numbers_in(report[line_with(report, "MIN. TOTAL PAVEMENT THICKNESS", summary)]);
+  ASSERT_EQ(min_total.size(), 1u);
+  expect_printed(min_total[0], stabilized["minimum_total"]["thickness_in"], "minimum total");
+  for (const char* key : {"critical", "noncritical", "edge"}) {
+    const Json& area = stabilized["traffic_areas"][key];
+    const Json& subbases = area["subbases_in"];
+    ASSERT_EQ(subbases.size(), 2u);
+    const std::vector<float> row =
+        numbers_in(report[line_with(report, area["label"].get<std::string>(), summary)]);
+    ASSERT_EQ(row.size(), 4u) << key;
+    expect_printed(row[0], area["surface_in"], std::string(key) + " surface");
+    expect_printed(row[1], area["base_in"], std::string(key) + " base");
+    expect_printed(row[2], subbases[1], std::string(key) + " subbase 2");
+    expect_printed(row[3], subbases[0], std::string(key) + " subbase 1");
+  }
+
+  // The critical row of the compaction section: 0.0 TO d1, d1 TO d2, d2 TO d3, d3 TO d4.
+  const Json& depths = results.at("compaction")["depths_in"];
+  const std::size_t rules = line_with(report, "C O M P A C T I O N", summary);
+  const std::vector<float> row = numbers_in(report[line_with(report, "CRITICAL", rules)]);
+  ASSERT_EQ(row.size(), 8u);
+  ASSERT_EQ(depths.size(), 4u);
+  EXPECT_EQ(row[0], 0.0f);
+  for (std::size_t d = 0; d < 4; ++d) {
+    EXPECT_EQ(row[2 * d + 1], depths[d].get<float>()) << "depth " << d + 1;
+    if (d < 3) {
+      EXPECT_EQ(row[2 * d + 2], depths[d].get<float>()) << "depth " << d + 1;
+    }
+  }
+
+  // The swelling summary and the treatment, line by line.
+  const Json& swelling = results.at("swelling");
+  std::size_t at = line_with(
+      report, "SUBGRADE TREATMENT FOR A SOIL HAVING A " + swelling["swell"].get<std::string>(),
+      rules);
+  at = line_with(report,
+                 "(% SWELL BY ASTM D-1883 : " + swelling["percent_swell"].get<std::string>(), at);
+  at = line_with(report, "AND A " + swelling["moisture"].get<std::string>() + " POTENTIAL", at);
+  // The treatment follows the summary's rule and two empty lines, one line each.
+  ASSERT_FALSE(swelling["treatment"].empty());
+  std::size_t expected = at + 4;
+  for (const Json& line : swelling["treatment"]) {
+    EXPECT_EQ(line_with(report, line.get<std::string>(), at), expected++) << line;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "flexpave/dialogue/compaction.hpp"
+#include "flexpave/dialogue/stabilized_layers.hpp"
+#include "flexpave/dialogue/swelling_subgrade.hpp"
 #include "optional_sections_fixture.hpp"
 
 namespace pave::flex {
@@ -116,6 +119,29 @@ TEST_F(DriverTest, OptionalSectionsFollowReportsUntilAnInputChanges) {
   const std::string without = file_text("REP2");
   EXPECT_NE(without.find("ADDITIONAL NOTE:"), std::string::npos);
   EXPECT_EQ(without.find("FAKE"), std::string::npos);
+}
+
+// With the program's own sections: the review screen left without a change keeps
+// the request, and the report after the new design pass prints the section for the
+// design computed after the review.
+TEST_F(DriverTest, ReviewWithoutChangeKeepsTheSectionsOfTheNextReport) {
+  OptionalResults optional;
+  optional.stabilized_layers = stabilized_layers;
+  optional.compaction_requirements = compaction_requirements;
+  optional.swelling_subgrade_treatment = swelling_subgrade_treatment;
+  const int status = run(kDesignInputs + std::vector<std::string>{"4", "2", "",       // cohesive
+                                                                  "2", "18", "", "",  // review
+                                                                  "6", "KEPT", "REP1", "1"},
+                         optional);
+  EXPECT_EQ(status, 0);
+  const std::string report = file_text("REP1");
+  const auto note = report.find("ADDITIONAL NOTE:");
+  const auto soil = report.find("COMPACTION REQUIREMENTS FOR COHESIVE    SUBGRADE SOILS\r\n");
+  ASSERT_NE(note, std::string::npos);
+  ASSERT_NE(soil, std::string::npos);
+  EXPECT_LT(note, soil);
+  EXPECT_TRUE(report.ends_with(
+      "    CRITICAL   0.0 TO   7.0   7.0 TO  14.0  14.0 TO  21.0  21.0 TO  28.0\r\n"));
 }
 
 TEST_F(DriverTest, SectionLeftWithoutRequestIsNotRepeated) {

@@ -52,7 +52,8 @@ class ScratchDirectory : public testing_support::ScratchDirectoryTest {
 
 // A design and what its optional sections work from: the catalogue, the inputs,
 // the design as last computed (or the light-aircraft design) and the answers of the
-// sections.
+// sections. As in the dialogue, a regular design keeps the sections computed on the
+// screen in its own sections, which its disk and printer passes print.
 struct SectionDesign {
   Catalogue catalogue;
   FlexInputs inputs;
@@ -61,9 +62,9 @@ struct SectionDesign {
   bool light_aircraft = false;
   SectionAnswers answers;
 
-  SectionContext context() const {
+  SectionContext context() {
     if (light_aircraft) return {catalogue, inputs, nullptr, &light};
-    return {catalogue, inputs, &design, nullptr};
+    return {catalogue, inputs, &design, nullptr, &design.sections};
   }
 };
 

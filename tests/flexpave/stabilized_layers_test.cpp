@@ -277,5 +277,35 @@ TEST(StabilizedLayers, LightAircraftSectionAndItsMinimumTotal) {
   EXPECT_EQ(out.find("NONCRIT"), std::string::npos);
 }
 
+// The section the screen computes is kept with the design, in place of one of an
+// earlier run, and disk and printer passes print the kept section: equivalency
+// factors changed in the answers afterwards do not reach them.
+TEST_F(ScratchDirectory, ReportPassPrintsTheStabilizedSectionKeptByTheScreen) {
+  SectionDesign state = one_subbase_design();
+  state.design.sections.stabilized = StabilizedSection{};
+  {
+    StringConsole s("2\n1.0\n4\n1.6\n\n\n");
+    stabilized_layers(state.context(), state.answers, kScreenPass, s.console);
+    ASSERT_TRUE(state.design.sections.stabilized);
+    const StabilizedSection& kept = *state.design.sections.stabilized;
+    EXPECT_EQ(kept.min_total_thickness.thickness, min_total_for(state));
+    // 8.0 / 1.0 and 13.5 / 1.6 = 8.4375, rounded to 8.5.
+    EXPECT_EQ(kept.table.areas[0].layer_thickness[1], 8.0f);
+    EXPECT_EQ(kept.table.areas[0].layer_thickness[2], 8.5f);
+    state.answers.stabilization.base_equivalency_factor = 2.0f;
+    state.answers.stabilization.subbase_equivalency_factor = 1.0f;
+    std::string open_name;
+    ASSERT_TRUE(s.console.open_disk_file("STAB", open_name, DiskMode::create_new).ok);
+    stabilized_layers(state.context(), state.answers, kDiskPass, s.console);
+    s.console.close_disk();
+  }
+  const std::string disk = file_text("STAB");
+  EXPECT_NE(disk.find("NOTE:  MIN. TOTAL PAVEMENT THICKNESS ==> " +
+                      real_field(min_total_for(state), 6, 1) + " INCHES\r\n"),
+            std::string::npos);
+  EXPECT_NE(disk.find(blanks(15) + "CRITICAL     4.0        8.0" + blanks(16) + "   8.5\r\n"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace pave::flex

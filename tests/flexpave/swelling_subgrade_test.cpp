@@ -146,5 +146,30 @@ TEST_F(ScratchDirectory, PrinterGetsTheTitleFirstDiskNoTitleNothingIsAsked) {
   EXPECT_EQ(printer.find("S W E L L I N G", printer_head.size()), std::string::npos);
 }
 
+// The treatment the screen computes is kept with the design, in place of one of an
+// earlier run, and disk and printer passes print the kept treatment: answers changed
+// afterwards do not reach them.
+TEST_F(ScratchDirectory, ReportPassPrintsTheTreatmentKeptByTheScreen) {
+  SectionDesign state;
+  state.design.sections.swelling = swelling_treatment({1, 1});
+  {
+    StringConsole s("3\n2\n");
+    swelling_subgrade_treatment(state.context(), state.answers, kScreenPass, s.console);
+    ASSERT_TRUE(state.design.sections.swelling);
+    EXPECT_EQ(state.design.sections.swelling->treatment_rating, 4);
+    state.answers.swelling = {1, 1};
+    std::string open_name;
+    ASSERT_TRUE(s.console.open_disk_file("SWELL", open_name, DiskMode::create_new).ok);
+    swelling_subgrade_treatment(state.context(), state.answers, kDiskPass, s.console);
+    s.console.close_disk();
+  }
+  const std::string disk = file_text("SWELL");
+  EXPECT_NE(disk.find(blanks(17) + "SUBGRADE TREATMENT FOR A SOIL HAVING A HIGH  \r\n"),
+            std::string::npos);
+  EXPECT_NE(disk.find(blanks(17) + "AND A HIGH POTENTIAL FOR MOISTURE FLUCTUATION\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(disk.ends_with("P-155, LIME-TREATED SUBGRADE.\r\n\r\n\r\n"));
+}
+
 }  // namespace
 }  // namespace pave::flex
