@@ -14,4 +14,9 @@ bool has_control_character(std::string_view text);
 // `text` with every control byte written as \xNN (two lower-case hex digits).
 std::string printable(std::string_view text);
 
+// `text` with every byte that is not part of a well-formed UTF-8 sequence (RFC 3629:
+// no overlong forms, no surrogates, nothing above U+10FFFF) written as \xNN, so that a
+// file name of any bytes can stand in a JSON string and still show what it was.
+std::string utf8_or_escaped(std::string_view text);
+
 }  // namespace pave

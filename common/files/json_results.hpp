@@ -15,9 +15,12 @@ namespace pave {
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                   std::int64_t, std::uint64_t, float>;
 
-// The JSON text of a result: two-space indents, a final line end.
+// The JSON text of a result: two-space indents, a final line end. A string that is not
+// UTF-8 is written with U+FFFD in place of each byte that is not, rather than failing
+// the run; the texts that come from files (the catalogue path) are made UTF-8, their
+// other bytes written as \xNN, before they are put in a result.
 inline std::string json_text(const Json& json) {
-  return json.dump(2) + "\n";
+  return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 // A fixed-width text of the catalogue or of a report without its trailing blanks.

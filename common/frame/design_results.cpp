@@ -1,5 +1,6 @@
 #include "common/frame/design_results.hpp"
 
+#include "common/core/printable_text.hpp"
 #include "common/core/text_fields.hpp"
 #include "common/version.hpp"
 
@@ -10,7 +11,7 @@ Json results_document(std::string_view program, const std::string& catalogue_pat
                       const std::vector<std::string>& notes) {
   Json json{{"program", program},
             {"version", kVersion},
-            {"catalogue", catalogue_path},
+            {"catalogue", utf8_or_escaped(catalogue_path)},
             {"inputs", std::move(inputs)}};
   if (derived) json["inputs"]["derived"] = std::move(*derived);
   json["results"] = std::move(results);

@@ -145,8 +145,9 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
           lost;
     }
   }
-  return deliver_design_run(program.name, options, printed, json_text(design->results_json()),
-                            notes, lost, out, errors);
+  // The JSON is built only when it is asked for.
+  const std::string json = options.json_file.empty() ? "" : json_text(design->results_json());
+  return deliver_design_run(program.name, options, printed, json, notes, lost, out, errors);
 }
 
 }  // namespace pave

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -104,6 +105,21 @@ TEST_F(FlexDesignRun, JsonToStandardOutputIsAloneThere) {
   const Json json = Json::parse(run.screen);  // throws on anything besides the JSON
   EXPECT_EQ(json["inputs"]["base_item"], "P-209");
   EXPECT_NE(file_text("R").find("CONTROLLING AIRCRAFT"), std::string::npos);
+}
+
+// A catalogue in a folder whose name is not UTF-8: the run does not depend on the
+// JSON, and the JSON, when asked for, names the folder with its odd byte written \xNN.
+TEST_F(FlexDesignRun, CataloguePathThatIsNotUtf8IsEscapedInTheJson) {
+  write_file("good.toml", kGoodFile);
+  const std::string folder = "odd\xff";
+  std::filesystem::create_directory(folder);
+  std::filesystem::copy_file(kSessionCatalogue, folder + "/FCRAFT.ZBX");
+  ProgramRun run = design_run({"--design", "good.toml", "--catalogue", folder + "/FCRAFT.ZBX"});
+  EXPECT_EQ(run.exit_status, 0) << run.errors;
+  EXPECT_NE(run.screen.find("CONTROLLING AIRCRAFT"), std::string::npos);
+  run = design_run({"--design", "good.toml", "--catalogue", folder + "/FCRAFT.ZBX", "--json", "-"});
+  EXPECT_EQ(run.exit_status, 0) << run.errors;
+  EXPECT_EQ(Json::parse(run.screen)["catalogue"], "odd\\xff/FCRAFT.ZBX");
 }
 
 TEST_F(FlexDesignRun, DesignOptionsNeedDesign) {
