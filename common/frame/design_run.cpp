@@ -140,9 +140,15 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
     if (!drawing) {
       notes.push_back("no section is drawn for a light-aircraft design (--section-svg)");
     } else {
-      lost =
-          !write_file(program.name, options.section_svg, section::section_svg(*drawing), errors) ||
-          lost;
+      // A section the drawing cannot hold (a thickness that is not a finite number of 0
+      // or more, from extreme accepted inputs) is a note, not the end of the run.
+      std::optional<std::string> svg;
+      try {
+        svg = section::section_svg(*drawing);
+      } catch (const section::SectionError& error) {
+        notes.push_back("no section is drawn (--section-svg): " + std::string(error.what()));
+      }
+      if (svg) lost = !write_file(program.name, options.section_svg, *svg, errors) || lost;
     }
   }
   // The JSON is built only when it is asked for.

@@ -122,6 +122,37 @@ TEST_F(FlexDesignRun, CataloguePathThatIsNotUtf8IsEscapedInTheJson) {
   EXPECT_EQ(Json::parse(run.screen)["catalogue"], "odd\\xff/FCRAFT.ZBX");
 }
 
+// Accepted inputs so extreme that a layer thickness is not a finite number: the run
+// ends normally with its report, a note says why there is no drawing, and none is written.
+TEST_F(FlexDesignRun, SectionThatCannotBeDrawnIsANote) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::string note;
+  } cases[] = {
+      {"subgrade CBR of 1e-45",
+       "frost_code = -1\nsubgrade_cbr = 1e-45\nbase_course = \"P-209\"\n"
+       "[[mix]]\naircraft = \"B-727-200\"\ndepartures = 3000\n",
+       "flexpave: note: no section is drawn (--section-svg): layer BASE P-209: the thickness "
+       "must be 0 or more\n"},
+      {"equivalency factor of 1e-45",
+       "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
+       "[[mix]]\naircraft = \"B-727-200\"\ndepartures = 3000\n"
+       "[stabilized]\nbase_material = \"P-304\"\nbase_factor = 1e-45\n",
+       "flexpave: note: no section is drawn (--section-svg): "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file("extreme.toml", c.text);
+    const ProgramRun run = design_run(
+        {"--design", "extreme.toml", "--catalogue", kCatalogue, "--section-svg", "section.svg"});
+    EXPECT_EQ(run.exit_status, 0) << run.errors;
+    EXPECT_NE(run.screen.find("DESIGN PROGRAM"), std::string::npos);
+    EXPECT_NE(run.errors.find(c.note), std::string::npos) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists("section.svg"));
+  }
+}
+
 TEST_F(FlexDesignRun, DesignOptionsNeedDesign) {
   const ProgramRun run = design_run({"--json", "-"});
   EXPECT_EQ(run.exit_status, 2);

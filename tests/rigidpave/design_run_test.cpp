@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "rigidpave/files/aircraft_file.hpp"
@@ -57,6 +58,23 @@ TEST_F(RigidDesignRun, BadFilesAreRefusedWithTheirLineAndLeaveNothing) {
     EXPECT_TRUE(run.screen.empty());
     EXPECT_EQ(files(), std::set<std::string>{"bad.toml"});
   }
+}
+
+// Departures so many that the slab thickness is not a finite number: the run ends
+// normally with its report, a note says why there is no drawing, and none is written.
+TEST_F(RigidDesignRun, SectionThatCannotBeDrawnIsANote) {
+  write_file("extreme.toml",
+             "subgrade_k = 100\nflexural_strength = 650\n[[mix]]\naircraft = \"B-737-800\"\n"
+             "departures = 1e38\n");
+  const ProgramRun run = design_run(
+      {"--design", "extreme.toml", "--catalogue", kCatalogue, "--section-svg", "section.svg"});
+  EXPECT_EQ(run.exit_status, 0) << run.errors;
+  EXPECT_NE(run.screen.find("DESIGN PROGRAM"), std::string::npos);
+  EXPECT_NE(run.errors.find("rigidpave: note: no section is drawn (--section-svg): layer PCC "
+                            "SLAB: the thickness must be 0 or more\n"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_FALSE(std::filesystem::exists("section.svg"));
 }
 
 TEST_F(RigidDesignRun, ExistingReportIsKeptUnlessForced) {
