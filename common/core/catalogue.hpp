@@ -12,13 +12,14 @@ namespace pave {
 inline constexpr int kAircraftNameWidth = 12;
 inline constexpr int kAircraftCodeWidth = 1;
 
-// The name of the light-aircraft catalogue entry: "LIGHT AC" and four blanks.
-inline const std::string kLightAircraftName = "LIGHT AC    ";
+// The name of the light-aircraft catalogue entry: "LIGHT AC" (and four blanks, in the
+// 12 columns of the catalogue file).
+inline const std::string kLightAircraftName = "LIGHT AC";
 
 // The fields of an aircraft type that both catalogues hold: its name and code, and
 // its main gear as the controlling-aircraft method sees it.
 struct CatalogueEntry {
-  std::string aircraft_name = std::string(kAircraftNameWidth, ' ');  // 12 characters
+  std::string aircraft_name;  // at most 12 characters, without trailing blanks
   std::string aircraft_code = std::string(kAircraftCodeWidth, ' ');  // "W"/"w": wide-body
   float gross_load = 0.0f;                                           // lb
   int32_t gear_type = 0;                 // 1 single, 2 dual, 3 dual tandem (4, 5 other)
@@ -27,8 +28,9 @@ struct CatalogueEntry {
   float pass_to_coverage_ratio = 0.0f;   // passes per coverage
 };
 
-// True for the light-aircraft catalogue entry: the name is "LIGHT AC" and four
-// blanks, so a name that continues after "LIGHT AC" is an ordinary type.
+// True for the light-aircraft catalogue entry: the name is "LIGHT AC" alone (its 12
+// columns "LIGHT AC" and four blanks), so a name that continues after "LIGHT AC" is an
+// ordinary type.
 inline bool is_light_aircraft(const CatalogueEntry& type) {
   return type.aircraft_name == kLightAircraftName;
 }

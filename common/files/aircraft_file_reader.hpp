@@ -86,7 +86,7 @@ RegularFileStream open_aircraft_file(std::string_view program, const std::string
 
 // Reads the aircraft of a catalogue file after its two header lines into `catalogue`
 // (aircraft[1..], aircraft_type_count): per aircraft a name line, the name in columns
-// 1-12 and the code in column 13, then its number group, read by
+// 1-12 (kept without its trailing blanks) and the code in column 13, then its number group, read by
 // `read_numbers(reader, aircraft)` (false when the file ends inside it). The end of the
 // file inside a name line or a number group ends the table, that aircraft not counted;
 // aircraft beyond the catalogue's capacity are ignored.
@@ -100,9 +100,8 @@ void read_catalogue_records(Catalogue& catalogue, NumberGroupReader& reader,
     if (!reader.next_line(line)) return;
     auto& aircraft = catalogue.aircraft[static_cast<std::size_t>(i)];
     aircraft = {};
-    aircraft.aircraft_name = padded(
-        std::string_view(line).substr(0, std::min<std::size_t>(line.size(), kAircraftNameWidth)),
-        kAircraftNameWidth);
+    aircraft.aircraft_name = trimmed_right(
+        std::string_view(line).substr(0, std::min<std::size_t>(line.size(), kAircraftNameWidth)));
     aircraft.aircraft_code =
         line.size() > kAircraftNameWidth ? line.substr(kAircraftNameWidth, 1) : std::string(" ");
     if (!read_numbers(reader, aircraft)) {

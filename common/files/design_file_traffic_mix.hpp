@@ -23,7 +23,7 @@ namespace pave::design_file {
 
 // What a design file needs to know of a catalogue aircraft.
 struct CatalogueAircraft {
-  std::string name;         // as the catalogue stores it: 12 characters, blank-padded
+  std::string name;         // as the catalogue stores it, without trailing blanks
   float gross_load = 0.0f;  // lb
   int32_t gear_type = 0;    // 1 single, 2 dual, 3 dual tandem
 };

@@ -30,15 +30,16 @@ void write_equivalent_departures_table(const Catalogue& catalogue, const FlexInp
       .line(record().blanks(8).text(rule));
   for (int32_t m = 1; m <= inputs.traffic.mix_count; ++m) {
     const MixEntry& entry = inputs.traffic.mix[m];
-    table.line(record()
-                   .blanks(8)
-                   .text(catalogue.aircraft[entry.mix_type].aircraft_name, kAircraftNameWidth)
-                   .blanks(3)
-                   .real(design.controlling.entry[m].mix_design_load_copy, 8, 0)
-                   .blanks(7)
-                   .real(entry.mix_departures, 8, 0)
-                   .blanks(9)
-                   .real(entry_equivalent_departures(catalogue, design.controlling, m), 8, 0));
+    table.line(
+        record()
+            .blanks(8)
+            .text(padded(catalogue.aircraft[entry.mix_type].aircraft_name, kAircraftNameWidth))
+            .blanks(3)
+            .real(design.controlling.entry[m].mix_design_load_copy, 8, 0)
+            .blanks(7)
+            .real(entry.mix_departures, 8, 0)
+            .blanks(9)
+            .real(entry_equivalent_departures(catalogue, design.controlling, m), 8, 0));
   }
   table.line(record().blanks(8).text(rule));
   range.for_each([&](int channel) { console.write_lines(channel, table); });
@@ -56,8 +57,8 @@ void write_controlling_aircraft(const Catalogue& catalogue, const FlexDesign& de
           .line(record()
                     .blanks(20)
                     .text("FOR ")
-                    .text(catalogue.aircraft[controlling.controlling_type].aircraft_name,
-                          kAircraftNameWidth)
+                    .text(padded(catalogue.aircraft[controlling.controlling_type].aircraft_name,
+                                 kAircraftNameWidth))
                     .text(" DESIGN LOAD = ")
                     .real(controlling.entry[controlling.controlling_entry].mix_design_load_copy, 8,
                           0))

@@ -33,13 +33,14 @@ Lines review_screen(const Catalogue& catalogue, const FlexInputs& inputs) {
       .empty(1);
   for (int32_t m = 1; m <= inputs.traffic.mix_count; ++m) {
     const MixEntry& entry = inputs.traffic.mix[m];
-    screen.line(record()
-                    .blanks(21)
-                    .text(catalogue.aircraft[entry.mix_type].aircraft_name, kAircraftNameWidth)
-                    .blanks(4)
-                    .real(entry.mix_design_load, 8, 0)
-                    .blanks(9)
-                    .real(entry.mix_departures, 8, 0));
+    screen.line(
+        record()
+            .blanks(21)
+            .text(padded(catalogue.aircraft[entry.mix_type].aircraft_name, kAircraftNameWidth))
+            .blanks(4)
+            .real(entry.mix_design_load, 8, 0)
+            .blanks(9)
+            .real(entry.mix_departures, 8, 0));
   }
   screen.empty(1);
   for (const DesignParameter& parameter : design_parameter_list(inputs)) {

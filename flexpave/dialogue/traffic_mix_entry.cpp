@@ -13,7 +13,7 @@ void add_list_entry(Record& row, const Catalogue& catalogue, int32_t t) {
   row.blanks(7)
       .integer(t, 2)
       .blanks(2)
-      .text(type.aircraft_name, kAircraftNameWidth)
+      .text(padded(type.aircraft_name, kAircraftNameWidth))
       .text(type.aircraft_code, kAircraftCodeWidth);
 }
 
@@ -38,7 +38,8 @@ void set_design_aircraft_label(const Catalogue& catalogue, FlexInputs& inputs) {
     inputs.design_aircraft_label = padded("MIXED AIRCRAFT", kDesignAircraftLabelWidth);
   } else {
     inputs.design_aircraft_label =
-        catalogue.aircraft[traffic.mix[1].mix_type].aircraft_name + std::string(18, ' ');
+        padded(catalogue.aircraft[traffic.mix[1].mix_type].aircraft_name, kAircraftNameWidth) +
+        std::string(18, ' ');
   }
 }
 
@@ -126,7 +127,8 @@ bool enter_traffic_mix(const Catalogue& catalogue, FlexInputs& inputs, Console& 
     entry.mix_type = t;
     ask_design_load(type, console, entry);
     if (light) {
-      inputs.design_aircraft_label = type.aircraft_name + std::string(18, ' ');
+      inputs.design_aircraft_label =
+          padded(type.aircraft_name, kAircraftNameWidth) + std::string(18, ' ');
       return true;
     }
     ask_departures(console, entry);

@@ -277,7 +277,8 @@ void complete_flex_run_inputs(const AircraftCatalogue& catalogue, FlexRunInputs&
   inputs.design_aircraft_label =
       traffic.mix_count >= 2
           ? padded("MIXED AIRCRAFT", kDesignAircraftLabelWidth)
-          : catalogue[static_cast<std::size_t>(traffic.mix[1].mix_type - 1)].name +
+          : padded(catalogue[static_cast<std::size_t>(traffic.mix[1].mix_type - 1)].name,
+                   kAircraftNameWidth) +
                 std::string(18, ' ');
   inputs.frost_penetration = 0.0f;
   run.frost_lookup_failed = run.frost_data_given && !look_up_frost_penetration(inputs).found;

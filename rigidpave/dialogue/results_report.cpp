@@ -119,7 +119,7 @@ void write_equivalent_departures_table(const Catalogue& catalogue, const RigidIn
     const AircraftType& type = catalogue.aircraft[traffic.mix[j].mix_type];
     table.line(record()
                    .blanks(9)
-                   .text(type.aircraft_name, kAircraftNameWidth)
+                   .text(padded(type.aircraft_name, kAircraftNameWidth))
                    .text(type.aircraft_code, kAircraftCodeWidth)
                    .blanks(6)
                    .real(design.controlling.entry[j].mix_design_load_copy, 9, 0)
@@ -145,7 +145,7 @@ void write_controlling_aircraft_block(const Catalogue& catalogue, const RigidDes
       .line(record()
                 .blanks(8)
                 .text("FOR ")
-                .text(type.aircraft_name, kAircraftNameWidth)
+                .text(padded(type.aircraft_name, kAircraftNameWidth))
                 .text(type.aircraft_code, kAircraftCodeWidth)
                 .text("   DESIGN LOAD = ")
                 .real(controlling.entry[controlling.controlling_entry].mix_design_load_copy, 8, 0)

@@ -103,7 +103,7 @@ Lines review_screen(const Catalogue& catalogue, const RigidInputs& inputs) {
     const AircraftType& type = catalogue.aircraft[entry.mix_type];
     screen.line(record()
                     .blanks(25)
-                    .text(type.aircraft_name, kAircraftNameWidth)
+                    .text(padded(type.aircraft_name, kAircraftNameWidth))
                     .text(type.aircraft_code, kAircraftCodeWidth)
                     .blanks(3)
                     .real(entry.mix_design_load, 8, 0)

@@ -14,7 +14,7 @@ void add_list_entry(Record& row, const Catalogue& catalogue, int32_t id) {
   const AircraftType& type = catalogue.aircraft[id];
   row.integer(id, 2)
       .blanks(2)
-      .text(type.aircraft_name, kAircraftNameWidth)
+      .text(padded(type.aircraft_name, kAircraftNameWidth))
       .text(type.aircraft_code, kAircraftCodeWidth);
 }
 

@@ -13,7 +13,7 @@ namespace {
 TEST(DesignCores, FlexibleDesignOfOneAircraftOnTheCoreAlone) {
   flex::Catalogue catalogue;
   flex::AircraftType& dc9 = catalogue.aircraft[1];
-  dc9.aircraft_name = "DC-9-32     ";
+  dc9.aircraft_name = "DC-9-32";
   dc9.main_gear_wheels = 4;
   dc9.alpha_curve = 2;
   dc9.wheels_per_gear = 2;
@@ -45,7 +45,7 @@ TEST(DesignCores, FlexibleDesignOfOneAircraftOnTheCoreAlone) {
 TEST(DesignCores, RigidDesignOfOneAircraftOnTheCoreAlone) {
   rigid::Catalogue catalogue;
   rigid::AircraftType& dc9 = catalogue.aircraft[1];
-  dc9.aircraft_name = "DC-9-32     ";
+  dc9.aircraft_name = "DC-9-32";
   dc9.gross_load = 108000.0f;
   dc9.gear_divisor = 2.0f;
   dc9.main_gear_load_fraction = 0.924f;

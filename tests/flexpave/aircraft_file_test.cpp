@@ -52,7 +52,7 @@ TEST(AircraftFile, ReadsEveryFieldInFileOrder) {
                            group(5, 3));
   ASSERT_EQ(s.aircraft_type_count, 2);
   const AircraftType& a = s.aircraft[1];
-  EXPECT_EQ(a.aircraft_name, "DC-9-32     ");
+  EXPECT_EQ(a.aircraft_name, "DC-9-32");
   EXPECT_EQ(a.aircraft_code, " ");
   EXPECT_EQ(a.main_gear_wheels, 4);
   EXPECT_EQ(a.alpha_curve, 2);
@@ -67,7 +67,7 @@ TEST(AircraftFile, ReadsEveryFieldInFileOrder) {
   EXPECT_EQ(a.min_base_class, 2);
   EXPECT_EQ(a.eswl_factor[1], 0.50f);
   EXPECT_EQ(a.eswl_factor[10], 0.94f);
-  EXPECT_EQ(s.aircraft[2].aircraft_name, "B-767-300ER ");
+  EXPECT_EQ(s.aircraft[2].aircraft_name, "B-767-300ER");
   EXPECT_EQ(s.aircraft[2].aircraft_code, "W");
   EXPECT_TRUE(is_wide_body(s.aircraft[2]));
   EXPECT_FALSE(is_wide_body(s.aircraft[1]));
@@ -97,10 +97,10 @@ TEST(AircraftFile, GroupOverSeveralLinesAndSeparators) {
                            "NEXT\r\n" +
                            group());
   ASSERT_EQ(s.aircraft_type_count, 2);
-  EXPECT_EQ(s.aircraft[1].aircraft_name, "SPLIT       ");
+  EXPECT_EQ(s.aircraft[1].aircraft_name, "SPLIT");
   EXPECT_EQ(s.aircraft[1].tire_contact_area, 180.0f);
   EXPECT_EQ(s.aircraft[1].eswl_factor[10], 0.95f);
-  EXPECT_EQ(s.aircraft[2].aircraft_name, "NEXT        ");
+  EXPECT_EQ(s.aircraft[2].aircraft_name, "NEXT");
 }
 
 TEST(AircraftFile, LightAircraftRecognisedByItsNameAlone) {
@@ -120,7 +120,7 @@ TEST(AircraftFile, StoresTheFirstThirtyTypesOnly) {
   text += "TYPE-32\n4 2 2 bad\n";  // beyond the table: not read at all
   const Catalogue s = load(text);
   EXPECT_EQ(s.aircraft_type_count, 30);
-  EXPECT_EQ(s.aircraft[30].aircraft_name, "TYPE-30     ");
+  EXPECT_EQ(s.aircraft[30].aircraft_name, "TYPE-30");
 }
 
 TEST(AircraftFile, MalformedFilesAreReportedWithTheirLine) {

@@ -11,7 +11,7 @@ namespace {
 
 AircraftType single_wheel() {
   AircraftType t;
-  t.aircraft_name = "SW-30000    ";
+  t.aircraft_name = "SW-30000";
   t.main_gear_wheels = 2;
   t.alpha_curve = 1;
   t.wheels_per_gear = 1;
@@ -26,7 +26,7 @@ AircraftType single_wheel() {
 
 AircraftType dual_wheel() {
   AircraftType t;
-  t.aircraft_name = "DC-9-32     ";
+  t.aircraft_name = "DC-9-32";
   t.main_gear_wheels = 4;
   t.alpha_curve = 2;
   t.wheels_per_gear = 2;

@@ -66,7 +66,7 @@ LightRun light_state(float load, float subgrade_cbr, int32_t frost_code = -1) {
   LightRun state;
   state.inputs.traffic.mix_count = 1;
   state.inputs.traffic.mix[1] = {1, load, 0.0f};
-  state.inputs.design_aircraft_label = kLightAircraftName + std::string(18, ' ');
+  state.inputs.design_aircraft_label = kLightAircraftName + std::string(22, ' ');
   state.inputs.subgrade_frost_code = frost_code;
   state.inputs.subgrade_cbr = subgrade_cbr;
   return state;

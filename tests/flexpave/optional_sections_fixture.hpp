@@ -72,7 +72,7 @@ struct SectionDesign {
 inline SectionDesign state_with_controlling_aircraft(int32_t gear_type, float design_load) {
   SectionDesign state;
   state.catalogue.aircraft_type_count = 1;
-  state.catalogue.aircraft[1].aircraft_name = "TEST-JET    ";
+  state.catalogue.aircraft[1].aircraft_name = "TEST-JET";
   state.catalogue.aircraft[1].gear_type = gear_type;
   state.inputs.traffic.mix_count = 1;
   state.inputs.traffic.mix[1] = {1, design_load, 0.0f};

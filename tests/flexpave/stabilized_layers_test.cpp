@@ -52,7 +52,7 @@ SectionDesign one_subbase_design() {
   SectionDesign state;
   state.catalogue.aircraft_type_count = 1;
   AircraftType& type = state.catalogue.aircraft[1];
-  type.aircraft_name = "TEST-SINGLE ";
+  type.aircraft_name = "TEST-SINGLE";
   type.main_gear_wheels = 2;
   type.alpha_curve = 1;
   type.wheels_per_gear = 1;

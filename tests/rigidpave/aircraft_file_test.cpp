@@ -44,11 +44,11 @@ std::string aircraft(int i, int gear = 2) {
 TEST(AircraftFile, LoadsEveryField) {
   Catalogue s = testing::test_catalogue();
   ASSERT_EQ(s.aircraft_type_count, 5);
-  EXPECT_EQ(s.aircraft[1].aircraft_name, "SINGLE-30   ");
+  EXPECT_EQ(s.aircraft[1].aircraft_name, "SINGLE-30");
   EXPECT_EQ(s.aircraft[1].aircraft_code, " ");
-  EXPECT_EQ(s.aircraft[4].aircraft_name, "WIDE-700    ");
+  EXPECT_EQ(s.aircraft[4].aircraft_name, "WIDE-700");
   EXPECT_EQ(s.aircraft[4].aircraft_code, "W");
-  EXPECT_EQ(s.aircraft[5].aircraft_name, "LIGHT AC    ");
+  EXPECT_EQ(s.aircraft[5].aircraft_name, "LIGHT AC");
   EXPECT_EQ(s.aircraft[2].gross_load, 100000.0f);
   EXPECT_EQ(s.aircraft[4].gear_divisor, 4.0f);
   EXPECT_EQ(s.aircraft[4].main_gear_load_fraction, 0.93f);
@@ -96,7 +96,7 @@ TEST(AircraftFile, FreeFormatNumbers) {
   EXPECT_EQ(s.aircraft[1].main_gear_wheels, 2);
   EXPECT_EQ(s.aircraft[1].stress_coef_a[1], -1.5f);
   EXPECT_EQ(s.aircraft[1].stress_coef_c[1], 0.0f);
-  EXPECT_EQ(s.aircraft[2].aircraft_name, "COMMAS      ");
+  EXPECT_EQ(s.aircraft[2].aircraft_name, "COMMAS");
   EXPECT_EQ(s.aircraft[2].aircraft_code, "w");
   EXPECT_EQ(s.aircraft[2].stress_coef_c[1], 0.02f);
   EXPECT_EQ(s.aircraft[2].stress_coef_c[2], 0.01f);
@@ -111,10 +111,10 @@ TEST(AircraftFile, NameLineColumns) {
                      "\n"
                      "  2.  2.  0.95  3.48  2  4  -4  1.6  0\n");
   ASSERT_EQ(s.aircraft_type_count, 2);
-  EXPECT_EQ(s.aircraft[1].aircraft_name, "AN OVERLONG ");
+  EXPECT_EQ(s.aircraft[1].aircraft_name, "AN OVERLONG");
   EXPECT_EQ(s.aircraft[1].aircraft_code, "N");
   // An empty name line names an aircraft of blanks.
-  EXPECT_EQ(s.aircraft[2].aircraft_name, "            ");
+  EXPECT_EQ(s.aircraft[2].aircraft_name, "");
   EXPECT_EQ(s.aircraft[2].aircraft_code, " ");
   EXPECT_EQ(s.aircraft[2].gross_load, 2.0f);
 }
@@ -141,7 +141,7 @@ TEST(AircraftFile, AtMostFiftyAircraft) {
   text += "FIFTY-ONE\n  not a number at all\n";  // never read
   Catalogue s = load(text);
   EXPECT_EQ(s.aircraft_type_count, 50);
-  EXPECT_EQ(s.aircraft[50].aircraft_name, "CRAFT-50    ");
+  EXPECT_EQ(s.aircraft[50].aircraft_name, "CRAFT-50");
   EXPECT_EQ(s.aircraft[50].gross_load, 500000.0f);
   EXPECT_EQ(s.aircraft[50].gear_type, 3);
   EXPECT_EQ(s.aircraft[50].stress_coef_a[2], -2.2f);

@@ -16,7 +16,7 @@ TEST(SampleCatalogue, LoadsWithTheLightAircraftAndAWideBody) {
   bool light = false, wide = false, tandem = false;
   for (int32_t t = 1; t <= catalogue.aircraft_type_count; ++t) {
     const AircraftType& type = catalogue.aircraft[t];
-    light = light || type.aircraft_name == "LIGHT AC    ";
+    light = light || type.aircraft_name == "LIGHT AC";
     wide = wide || type.aircraft_code == "W" || type.aircraft_code == "w";
     tandem = tandem || (type.gear_type == 3 && type.stress_coef_a[2] != type.stress_coef_a[1]);
   }
@@ -33,7 +33,7 @@ TEST(SampleCatalogue, SlabThicknessesArePlausible) {
     const float stiffness = stiffness_factor(4000000.0f, 0.15f, k);
     for (int32_t t = 1; t <= catalogue.aircraft_type_count; ++t) {
       const AircraftType& type = catalogue.aircraft[t];
-      if (type.aircraft_name == "LIGHT AC    ") continue;
+      if (type.aircraft_name == "LIGHT AC") continue;
       for (int32_t option = 1; option <= 2; ++option) {
         float coverages = 1200.0f * 20.0f / type.pass_to_coverage_ratio;
         for (float strength : {600.0f, 750.0f}) {

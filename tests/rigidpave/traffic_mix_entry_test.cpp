@@ -48,7 +48,7 @@ TEST(AircraftList, FilledColumnByColumn) {
     Catalogue state = shell_catalogue();
     state.aircraft_type_count = c.n;
     for (int32_t i = 1; i <= c.n; ++i) {
-      state.aircraft[i].aircraft_name = padded("AC", kAircraftNameWidth);
+      state.aircraft[i].aircraft_name = "AC";
     }
     EXPECT_EQ(list_rows(state), c.rows) << "N = " << c.n;
   }

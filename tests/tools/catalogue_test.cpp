@@ -317,11 +317,11 @@ TEST(GeneratedFiles, LoadInBothProgramsWithTheLightAircraftFirst) {
   std::istringstream fin(flexible_text.str());
   flex::load_aircraft_file(fs, fin);
   ASSERT_EQ(fs.aircraft_type_count, 3);  // LIGHT AC, B-737-200, C-212 (B-767 is rigid only)
-  EXPECT_EQ(fs.aircraft[1].aircraft_name, "LIGHT AC    ");
+  EXPECT_EQ(fs.aircraft[1].aircraft_name, "LIGHT AC");
   EXPECT_EQ(fs.aircraft[1].gear_type, 5);
   EXPECT_EQ(fs.aircraft[1].gross_load, 12500.0f);
   const flex::AircraftType& b737 = fs.aircraft[2];
-  EXPECT_EQ(b737.aircraft_name, "B-737-200   ");
+  EXPECT_EQ(b737.aircraft_name, "B-737-200");
   EXPECT_EQ(b737.main_gear_wheels, 4);
   EXPECT_EQ(b737.alpha_curve, 2);
   EXPECT_EQ(b737.wheels_per_gear, 2);
@@ -339,9 +339,9 @@ TEST(GeneratedFiles, LoadInBothProgramsWithTheLightAircraftFirst) {
   std::istringstream rin(rigid_text.str());
   rigid::load_aircraft_file(rs, rin);
   ASSERT_EQ(rs.aircraft_type_count, 4);
-  EXPECT_EQ(rs.aircraft[1].aircraft_name, "LIGHT AC    ");
+  EXPECT_EQ(rs.aircraft[1].aircraft_name, "LIGHT AC");
   const rigid::AircraftType& b767 = rs.aircraft[3];
-  EXPECT_EQ(b767.aircraft_name, "B-767-200   ");
+  EXPECT_EQ(b767.aircraft_name, "B-767-200");
   EXPECT_EQ(b767.aircraft_code, "W");
   EXPECT_EQ(b767.gear_type, 3);
   EXPECT_EQ(b767.main_gear_wheels, 8);
@@ -367,7 +367,7 @@ TEST(GeneratedFiles, HoldAtMostThirtyFlexibleTypes) {
   std::istringstream in(text.str());
   flex::load_aircraft_file(fs, in);
   EXPECT_EQ(fs.aircraft_type_count, 30);
-  EXPECT_EQ(fs.aircraft[30].aircraft_name, "SW-29       ");
+  EXPECT_EQ(fs.aircraft[30].aircraft_name, "SW-29");
   csv += "S30,x,20000,,,80,s,SW-30,,1,2,1,90,,,\n";
   EXPECT_THROW(build_catalogues(models_from(csv), "t.csv"), CsvError);  // 30 + LIGHT AC
 }
@@ -444,7 +444,7 @@ TEST(ShippedCatalogueDesigns, NarrowBodyDesignsComeOutInASensibleRange) {
   ASSERT_EQ(fs.aircraft_type_count, 29);
   int b737 = 0;
   for (int i = 1; i <= fs.aircraft_type_count; ++i) {
-    if (fs.aircraft[i].aircraft_name == "B-737-200   ") b737 = i;
+    if (fs.aircraft[i].aircraft_name == "B-737-200") b737 = i;
   }
   ASSERT_GT(b737, 0);
   flex::AircraftType type = fs.aircraft[b737];
@@ -467,7 +467,7 @@ TEST(ShippedCatalogueDesigns, NarrowBodyDesignsComeOutInASensibleRange) {
   ASSERT_EQ(rs.aircraft_type_count, 29);
   int r737 = 0;
   for (int i = 1; i <= rs.aircraft_type_count; ++i) {
-    if (rs.aircraft[i].aircraft_name == "B-737-200   ") r737 = i;
+    if (rs.aircraft[i].aircraft_name == "B-737-200") r737 = i;
   }
   ASSERT_GT(r737, 0);
   const rigid::AircraftType& rigid_type = rs.aircraft[r737];
