@@ -86,11 +86,11 @@ RigidDesignInputs rigid_design_with_mix() {
     traffic.mix[i].mix_design_load = d.catalogue.aircraft[t].gross_load * (0.7f + 0.006f * i);
     traffic.mix[i].mix_departures = 200.0f + 37.0f * i;
   }
-  d.inputs.pavement_type = 1;
-  d.inputs.design_option = 1;
+  d.inputs.pavement_type = rigid::PavementType::new_pavement;
+  d.inputs.design_option = rigid::GearOrientation::parallel;
   d.inputs.subgrade_k = 150.0f;
   d.inputs.granular_base_thickness = 6.0f;
-  d.inputs.granular_base_type = 1;
+  d.inputs.granular_base_type = rigid::GranularBaseType::crushed;
   d.inputs.new_concrete_strength = 650.0f;
   d.inputs.steel_working_stress = 45000.0f;
   return d;
@@ -103,8 +103,8 @@ void BM_SlabThickness(benchmark::State& state) {
                                                   foundation.k_top_of_base);
   const rigid::AircraftType& type = d.catalogue.aircraft[d.inputs.traffic.mix[3].mix_type];
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        rigid::slab_thickness_routine(type, 1, stiffness, 3000.0f, 650.0f, type.gross_load));
+    benchmark::DoNotOptimize(rigid::slab_thickness_routine(
+        type, rigid::GearOrientation::parallel, stiffness, 3000.0f, 650.0f, type.gross_load));
   }
 }
 BENCHMARK(BM_SlabThickness);

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace pave::design_file {
@@ -19,7 +20,8 @@ enum class ValueKind {
   real,     // a number, integer or float in the file; stored as the nearest float
   integer,  // a whole number, stored as int32_t
   text,     // a string, stored as it is
-  choice,   // one of a list of strings, stored as the number that goes with it
+  choice,   // one of a list of strings, stored as the number that goes with it, or as
+            // the enumerator of that number
   boolean,  // true or false
 };
 
@@ -28,6 +30,13 @@ struct Choice {
   std::string_view text;
   int32_t value;
 };
+
+// The choice of an enumerator: the number stored is the enumerator's value.
+template <class E>
+requires std::is_enum_v<E>
+constexpr Choice enum_choice(std::string_view text, E value) {
+  return {text, static_cast<int32_t>(value)};
+}
 
 // The accepted interval of a number key; a bound is open (excluded) or closed.
 struct Range {
@@ -109,14 +118,16 @@ struct KeyDescription {
   std::string_view doc;
 };
 
-// Where a value goes in the inputs record R: exactly one member pointer is set, of
-// the type that the key's kind stores (float, int32_t, std::string or bool).
+// Where a value goes in the inputs record R: exactly one member is set, a member
+// pointer of the type that the key's kind stores (float, int32_t, std::string or
+// bool), or for a choice key stored as an enumerator the function that stores it.
 template <class R>
 struct Target {
   float R::*real = nullptr;
   int32_t R::*integer = nullptr;  // integer and choice keys
   std::string R::*text = nullptr;
   bool R::*boolean = nullptr;
+  void (*choice)(R&, int32_t) = nullptr;  // choice keys of an enum member
 };
 
 template <class R>
@@ -171,6 +182,30 @@ constexpr Field<R> choice_key(std::string_view name, int32_t R::*target,
   Field<R> field{key_description(name, ValueKind::choice, missing, doc), {}};
   field.key.choices = choices;
   field.target.integer = target;
+  return field;
+}
+
+// The record and the member type of a member pointer type.
+template <class M>
+struct MemberPointer;
+template <class R, class M>
+struct MemberPointer<M R::*> {
+  using Record = R;
+  using Member = M;
+};
+
+// A choice key stored in the enum member `Member` of the record, e.g.
+// enum_choice_key<&Inputs::orientation>(...): each choice's number is an enumerator
+// of the member's type (enum_choice).
+template <auto Member>
+requires std::is_enum_v<typename MemberPointer<decltype(Member)>::Member>
+constexpr Field<typename MemberPointer<decltype(Member)>::Record> enum_choice_key(
+    std::string_view name, std::span<const Choice> choices, Default missing, std::string_view doc) {
+  using R = typename MemberPointer<decltype(Member)>::Record;
+  using E = typename MemberPointer<decltype(Member)>::Member;
+  Field<R> field{key_description(name, ValueKind::choice, missing, doc), {}};
+  field.key.choices = choices;
+  field.target.choice = [](R& record, int32_t value) { record.*Member = static_cast<E>(value); };
   return field;
 }
 

@@ -179,6 +179,7 @@ void read_values(const Section& section, std::span<const Field<R>> fields, R& re
     if (t.integer) record.*t.integer = value->integer;
     if (t.text) record.*t.text = value->text;
     if (t.boolean) record.*t.boolean = value->boolean;
+    if (t.choice) t.choice(record, value->integer);
   }
 }
 

@@ -11,10 +11,10 @@ constexpr float kMinNonfrostBase = 4.0f;  // in, counted for the frost index
 
 }  // namespace
 
-float improved_modulus(float k, float t, int32_t base_type) {
+float improved_modulus(float k, float t, GranularBaseType base_type) {
   if (k < 0.001f) k = 0.001f;
   float log_k = float(std::log10(double(k)));
-  bool crushed = base_type == kCrushedBase;
+  bool crushed = base_type == GranularBaseType::crushed;
   float improved = 0.0f;
   if (k < 50.0f) {
     // Weak foundation: exponential approach to a ceiling of 720 pci (crushed) or
@@ -61,7 +61,7 @@ FoundationModulus foundation_modulus(const RigidInputs& inputs) {
     result.k_on_layer[result.layer_count++] = k;
   }
   if (inputs.stabilized_base_thickness > 1.0f) {
-    k = improved_modulus(k, 2.0f * inputs.stabilized_base_thickness, kCrushedBase);
+    k = improved_modulus(k, 2.0f * inputs.stabilized_base_thickness, GranularBaseType::crushed);
     result.k_on_layer[result.layer_count++] = k;
   }
   result.k_top_of_base = k;

@@ -10,11 +10,10 @@
 
 namespace pave::rigid {
 
-inline constexpr int32_t kCrushedBase = 1;  // any other base type counts as uncrushed
-
-// The modulus (pci) on top of a base layer of thickness t (in) and type (1 crushed,
-// any other value uncrushed) over a foundation of modulus k (pci), at most 500 pci.
-float improved_modulus(float k, float t, int32_t base_type);
+// The modulus (pci) on top of a base layer of thickness t (in) and type `base_type`
+// (any type other than crushed counts as uncrushed) over a foundation of modulus k
+// (pci), at most 500 pci.
+float improved_modulus(float k, float t, GranularBaseType base_type);
 
 // The frost index of reaction (pci) for frost code 1 to 4 from a non-frost base of
 // `nonfrost_base_thickness` inches (at least 4 inches are counted); other codes

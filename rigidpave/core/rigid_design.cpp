@@ -15,7 +15,7 @@ RigidDesign design(const Catalogue& catalogue, const RigidInputs& inputs) {
       result.stiffness_factor, controlling.equivalent_coverages, inputs.new_concrete_strength,
       controlling.entry[controlling.controlling_entry].mix_design_load_copy);
   result.equivalent_departures = equivalent_departures(catalogue, controlling);
-  if (inputs.pavement_type == 1) {
+  if (inputs.pavement_type == PavementType::new_pavement) {
     result.new_pavement = new_pavement_rows(inputs, result.slab.thickness);
   } else {
     result.overlay = overlay_design(catalogue, inputs,

@@ -14,14 +14,26 @@ namespace pave::rigid {
 inline constexpr int kDesignTypeTextWidth = 8;
 inline constexpr int kDesignAircraftLabelWidth = 30;
 
+enum class PavementType {
+  new_pavement,
+  overlay,  // of an existing concrete slab
+};
+
+// The gear of the controlling aircraft to the joints: parallel for the standard
+// design, angled (the gear crossing the joints at an angle) for the optional design.
+enum class GearOrientation { parallel, angled };
+
+// none: no granular base (its thickness is 0).
+enum class GranularBaseType { none, crushed, uncrushed };
+
 struct RigidInputs {
   TrafficMix traffic;  // in the order selected
   std::string design_aircraft_label = std::string(kDesignAircraftLabelWidth, ' ');
 
-  int32_t pavement_type = 0;     // 1 new pavement, 2 overlay
-  int32_t design_option = 0;     // 1 gear parallel to the joint (standard), 2 angled (optional)
-  int32_t frost_considered = 0;  // 1 yes, 2 no
-  int32_t frost_code = 0;        // 0 normal strength; 1..4 frost group FG-1..FG-4
+  PavementType pavement_type = PavementType::new_pavement;
+  GearOrientation design_option = GearOrientation::parallel;
+  bool frost_considered = false;
+  int32_t frost_code = 0;  // 0 normal strength; 1..4 frost group FG-1..FG-4
   float degree_days = 0.0f;
   float dry_density = 0.0f;        // lb/cu ft
   float frost_penetration = 0.0f;  // in, looked up when the frost data were entered
@@ -32,8 +44,8 @@ struct RigidInputs {
   float subgrade_k = 0.0f;               // pci
   float frost_index_of_reaction = 0.0f;  // pci
   bool frost_index_in_force = false;
-  float granular_base_thickness = 0.0f;    // in
-  int32_t granular_base_type = 0;          // 1 crushed, 2 uncrushed
+  float granular_base_thickness = 0.0f;  // in
+  GranularBaseType granular_base_type = GranularBaseType::none;
   float nonfrost_base_thickness = 0.0f;    // in
   float stabilized_base_thickness = 0.0f;  // in
 
@@ -64,11 +76,9 @@ inline float design_subgrade_modulus(const RigidInputs& inputs) {
   return inputs.frost_index_in_force ? inputs.frost_index_of_reaction : inputs.subgrade_k;
 }
 
-// "STANDARD" for the gear parallel to the joint, "OPTIONAL" for the angled gear, 8
-// blanks before the design option is chosen.
+// "STANDARD" for the gear parallel to the joint, "OPTIONAL" for the angled gear.
 inline std::string design_type_text(const RigidInputs& inputs) {
-  if (inputs.design_option == 0) return std::string(kDesignTypeTextWidth, ' ');
-  return inputs.design_option == 2 ? "OPTIONAL" : "STANDARD";
+  return inputs.design_option == GearOrientation::angled ? "OPTIONAL" : "STANDARD";
 }
 
 }  // namespace pave::rigid

@@ -52,24 +52,25 @@ SlabIteration iterate_slab_thickness(float coverages, float strength, const Slab
   return result;
 }
 
-SlabLoading slab_loading(const AircraftType& aircraft, int32_t design_option,
+SlabLoading slab_loading(const AircraftType& aircraft, GearOrientation orientation,
                          float stiffness_factor) {
-  int32_t orientation = design_option == 2 ? 2 : 1;
+  // The catalogue's coefficient sets: [1] the gear parallel to the joint, [2] angled.
+  const std::size_t set = orientation == GearOrientation::angled ? 2 : 1;
   SlabLoading loading;
   loading.main_gear_load_fraction = aircraft.main_gear_load_fraction;
   loading.gear_divisor = aircraft.gear_divisor;
-  loading.a = aircraft.stress_coef_a[orientation];
-  loading.b = aircraft.stress_coef_b[orientation];
-  loading.c = aircraft.stress_coef_c[orientation];
+  loading.a = aircraft.stress_coef_a[set];
+  loading.b = aircraft.stress_coef_b[set];
+  loading.c = aircraft.stress_coef_c[set];
   loading.stiffness_factor = stiffness_factor;
   return loading;
 }
 
-SlabIteration slab_thickness_routine(const AircraftType& aircraft, int32_t design_option,
+SlabIteration slab_thickness_routine(const AircraftType& aircraft, GearOrientation orientation,
                                      float stiffness_factor, float coverages, float strength,
                                      float load) {
   return iterate_slab_thickness(coverages, strength,
-                                slab_loading(aircraft, design_option, stiffness_factor), load);
+                                slab_loading(aircraft, orientation, stiffness_factor), load);
 }
 
 float stiffness_factor(float elastic_modulus, float poissons_ratio, float k_top_of_base) {

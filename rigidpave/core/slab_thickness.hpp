@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "rigidpave/core/rigid_catalogue.hpp"
+#include "rigidpave/core/rigid_inputs.hpp"
 
 namespace pave::rigid {
 
@@ -36,15 +37,15 @@ float coverage_factor(float coverages);
 SlabIteration iterate_slab_thickness(float coverages, float strength, const SlabLoading& loading,
                                      float load);
 
-// The loading of `aircraft` for design option `design_option` (2: the gear angled
-// to the joint; any other value: the coefficients of the gear parallel to the
-// joint) on a foundation of stiffness factor `stiffness_factor` (in).
-SlabLoading slab_loading(const AircraftType& aircraft, int32_t design_option,
+// The loading of `aircraft` with its gear at `orientation` to the joint (the
+// coefficient set of the angled or of the parallel gear) on a foundation of
+// stiffness factor `stiffness_factor` (in).
+SlabLoading slab_loading(const AircraftType& aircraft, GearOrientation orientation,
                          float stiffness_factor);
 
 // The thickness routine: iterate_slab_thickness for `aircraft` of the catalogue at
 // `coverages`, flexural strength `strength` (psi) and design load `load` (lb).
-SlabIteration slab_thickness_routine(const AircraftType& aircraft, int32_t design_option,
+SlabIteration slab_thickness_routine(const AircraftType& aircraft, GearOrientation orientation,
                                      float stiffness_factor, float coverages, float strength,
                                      float load);
 

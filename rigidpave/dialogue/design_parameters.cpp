@@ -17,6 +17,17 @@ bool one_or_two(int32_t v) {
   return v == 1 || v == 2;
 }
 
+// Asks `page`, whose answers < 1 > and < 2 > stand for `one` and `two`, and stores the
+// answer in `field`. The answer is read as a number that starts as the number of the
+// field's value, or as 0 while `chosen` is false (the field holds no answer yet): a
+// null answer keeps that number, and so is refused until there is an answer.
+template <class T>
+void ask_one_or_two(Console& console, const Lines& page, T& field, bool chosen, T one, T two) {
+  int32_t number = !chosen ? 0 : field == one ? 1 : 2;
+  console.ask_int(page, number, one_or_two);
+  field = number == 1 ? one : two;
+}
+
 // Lines of one block, each after the same number of blanks.
 Lines block(int blanks, std::initializer_list<std::string_view> texts) {
   Lines lines;
@@ -266,23 +277,28 @@ bool ask_in_range(Console& console, Lines screen, const Lines& prompt, const Lin
 
 }  // namespace
 
-void ask_pavement_type(RigidInputs& inputs, Console& console) {
-  console.ask_int(pavement_type_page(), inputs.pavement_type, one_or_two);
+void ask_pavement_type(RigidInputs& inputs, AnsweredQuestions& answered, Console& console) {
+  ask_one_or_two(console, pavement_type_page(), inputs.pavement_type, answered.pavement_type,
+                 PavementType::new_pavement, PavementType::overlay);
+  answered.pavement_type = true;
 }
 
 void ask_gear_orientation(const Catalogue& catalogue, RigidInputs& inputs, Console& console) {
-  inputs.design_option = 1;
+  inputs.design_option = GearOrientation::parallel;
   bool dual_tandem = false;
   const TrafficMix& traffic = inputs.traffic;
   for (int32_t i = 1; i <= traffic.mix_count && !dual_tandem; ++i) {
     dual_tandem = catalogue.aircraft[traffic.mix[i].mix_type].gear_type == 3;
   }
   if (!dual_tandem) return;
-  console.ask_int(gear_orientation_page(), inputs.design_option, one_or_two);
+  ask_one_or_two(console, gear_orientation_page(), inputs.design_option, true,
+                 GearOrientation::parallel, GearOrientation::angled);
 }
 
-void ask_frost_considered(RigidInputs& inputs, Console& console) {
-  console.ask_int(frost_considered_page(), inputs.frost_considered, one_or_two);
+void ask_frost_considered(RigidInputs& inputs, AnsweredQuestions& answered, Console& console) {
+  ask_one_or_two(console, frost_considered_page(), inputs.frost_considered,
+                 answered.frost_considered, true, false);
+  answered.frost_considered = true;
 }
 
 void show_frost_groups(Console& console) {
@@ -297,7 +313,7 @@ void ask_frost_code(RigidInputs& inputs, const ReviewMemory& review, Console& co
     if (inputs.frost_code != 5) break;
     show_frost_groups(console);
   }
-  if (inputs.frost_code >= 1 && inputs.frost_code <= 4) inputs.frost_considered = 1;
+  if (inputs.frost_code >= 1 && inputs.frost_code <= 4) inputs.frost_considered = true;
   if (!(review.review_done && review.review_frost_code != -1)) {
     ask_frost_depth_data(inputs, console, FrostDepthData::both);
   }
@@ -361,7 +377,9 @@ void nonfrost_base(RigidInputs& inputs, Console& console, bool ask) {
 void ask_granular_base(RigidInputs& inputs, Console& console) {
   console.ask_real(granular_base_page(), inputs.granular_base_thickness);
   if (inputs.granular_base_thickness > 0.0f) {
-    console.ask_int(granular_base_type_page(), inputs.granular_base_type, one_or_two);
+    ask_one_or_two(console, granular_base_type_page(), inputs.granular_base_type,
+                   inputs.granular_base_type != GranularBaseType::none, GranularBaseType::crushed,
+                   GranularBaseType::uncrushed);
   }
 }
 

@@ -12,15 +12,15 @@
 
 namespace pave::rigid {
 
-// 1 new pavement, 2 overlay pavement.
-void ask_pavement_type(RigidInputs& inputs, Console& console);
+// < 1 > new pavement, < 2 > overlay pavement.
+void ask_pavement_type(RigidInputs& inputs, AnsweredQuestions& answered, Console& console);
 
 // Sets the standard design; when the mix holds a dual-tandem aircraft, offers the
-// optional design with the gear angled to the joints.
+// optional design with the gear angled to the joints (< 1 > standard, < 2 > optional).
 void ask_gear_orientation(const Catalogue& catalogue, RigidInputs& inputs, Console& console);
 
-// 1 yes, 2 no.
-void ask_frost_considered(RigidInputs& inputs, Console& console);
+// < 1 > yes, < 2 > no.
+void ask_frost_considered(RigidInputs& inputs, AnsweredQuestions& answered, Console& console);
 
 // Frost code 0..4 (5 shows the frost groups page and asks again). Before the review
 // screen has been left once it goes on to the degree days and dry density and then
@@ -46,7 +46,8 @@ void ask_subgrade_modulus(RigidInputs& inputs, Console& console);
 // derives the frost index of reaction from it, which the design uses from then on.
 void nonfrost_base(RigidInputs& inputs, Console& console, bool ask);
 
-// Granular base thickness and, when it is greater than 0, its type.
+// Granular base thickness and, when it is greater than 0, its type (< 1 > crushed,
+// < 2 > uncrushed).
 void ask_granular_base(RigidInputs& inputs, Console& console);
 
 // Thickness of the cement or bituminous stabilized subbase.

@@ -23,6 +23,15 @@ struct ReportDestination {
   bool disk_file_open = false;  // a disk report file has been opened
 };
 
+// The questions of the input sequence whose answer the design inputs hold with no
+// value for "not answered" (the pavement type, whether frost is considered): whether
+// each has been answered yet. Until then a null answer has no answer to keep and is
+// refused.
+struct AnsweredQuestions {
+  bool pavement_type = false;
+  bool frost_considered = false;
+};
+
 // The review screen's memory, which decides what the frost screens ask after it.
 struct ReviewMemory {
   bool review_done = false;       // the review screen has been left once

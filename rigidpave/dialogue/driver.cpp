@@ -52,9 +52,9 @@ class Dialogue {
  private:
   // The input sequence from the pavement type to the steel screen.
   void input_sequence() {
-    ask_pavement_type(inputs_, console_);
-    ask_frost_considered(inputs_, console_);
-    if (inputs_.frost_considered == 1) {
+    ask_pavement_type(inputs_, answered_, console_);
+    ask_frost_considered(inputs_, answered_, console_);
+    if (inputs_.frost_considered) {
       ask_frost_code(inputs_, review_, console_);
       // On a restart from the review screen the frost code screen asks no follow-up
       // screens; the frost index of reaction is then derived again from the non-frost
@@ -67,7 +67,7 @@ class Dialogue {
       if (inputs_.frost_code == 0) ask_granular_base(inputs_, console_);
     }
     ask_stabilized_subbase(inputs_, console_);
-    if (inputs_.pavement_type == 2) {
+    if (inputs_.pavement_type == PavementType::overlay) {
       ask_existing_slab_thickness(inputs_, console_);
       ask_flexural_strength(console_, kBaseSlabLabel, inputs_.base_slab_strength);
       ask_condition_indexes(inputs_, console_);
@@ -103,6 +103,7 @@ class Dialogue {
   Console& console_;
   RigidInputs inputs_;
   LightInputs light_;
+  AnsweredQuestions answered_;
   ReviewMemory review_;
   ReportDestination destination_;
 };

@@ -51,24 +51,24 @@ Record parameter_line(const DesignParameter& parameter, const ItemNumber& item,
 // modulus.
 std::string_view review_granular_type(const RigidInputs& inputs) {
   if (inputs.granular_base_thickness <= 0.0f) return "--------- ";
-  return inputs.granular_base_type == 1 ? " CRUSHED  " : "UNCRUSHED ";
+  return inputs.granular_base_type == GranularBaseType::crushed ? " CRUSHED  " : "UNCRUSHED ";
 }
 
 std::string_view report_granular_type(const RigidInputs& inputs) {
   if (inputs.granular_base_thickness <= 0.0f) return "--------- ";
-  return inputs.granular_base_type == 1 ? "CRUSHED   " : "UNCRUSHED ";
+  return inputs.granular_base_type == GranularBaseType::crushed ? "CRUSHED   " : "UNCRUSHED ";
 }
 
 }  // namespace
 
 DesignParameter design_parameter(const RigidInputs& inputs, Parameter parameter) {
-  const bool overlay = inputs.pavement_type == 2;
+  const bool overlay = inputs.pavement_type == PavementType::overlay;
   const bool slab_length_entered = inputs.slab_length_input > 0.0f;
   switch (parameter) {
     case Parameter::pavement_type:
       return {.label = "PAVEMENT TYPE",
               .kind = ValueKind::text,
-              .text = inputs.pavement_type == 1 ? "  NEW   " : "OVERLAY ",
+              .text = overlay ? "OVERLAY " : "  NEW   ",
               .review_item = {2},
               .review = {"= ", 10}};
     case Parameter::frost_code:

@@ -85,7 +85,7 @@ void change_item(const Catalogue& catalogue, RigidInputs& inputs, ReviewMemory& 
 
 void clear_bases_for_frost_code(RigidInputs& inputs) {
   if (inputs.frost_code > 0) {
-    inputs.granular_base_type = 0;
+    inputs.granular_base_type = GranularBaseType::none;
     inputs.granular_base_thickness = 0.0f;
   } else {
     inputs.nonfrost_base_thickness = 0.0f;
@@ -116,14 +116,14 @@ Lines review_screen(const Catalogue& catalogue, const RigidInputs& inputs) {
   }
   screen.line(item("< 22 >   ********     STOP PROGRAM     ********"));
   screen.line(item("< 23 >   *******  CONTINUE CALCULATIONS  ******"));
-  if (inputs.pavement_type == 1) screen.empty();
+  if (inputs.pavement_type == PavementType::new_pavement) screen.empty();
   screen.line(" SELECT NUMBER TO CHANGE. < 1 - 23 > ====> ");
   return screen;
 }
 
 ReviewChoice review_design_parameters(const Catalogue& catalogue, RigidInputs& inputs,
                                       ReviewMemory& review, Console& console) {
-  if (inputs.frost_considered == 2) {
+  if (!inputs.frost_considered) {
     if (!review.review_done) review.review_frost_code = -1;
   } else {
     review.review_frost_code = inputs.frost_code;

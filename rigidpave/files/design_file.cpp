@@ -14,18 +14,24 @@ namespace {
 
 using namespace pave::design_file;
 
-constexpr std::array<Choice, 2> kGearOrientations = {{{"parallel", 1}, {"angled", 2}}};
-constexpr std::array<Choice, 2> kGranularBaseTypes = {{{"crushed", 1}, {"uncrushed", 2}}};
+constexpr std::array<Choice, 2> kGearOrientations = {{
+    enum_choice("parallel", GearOrientation::parallel),
+    enum_choice("angled", GearOrientation::angled),
+}};
+constexpr std::array<Choice, 2> kGranularBaseTypes = {{
+    enum_choice("crushed", GranularBaseType::crushed),
+    enum_choice("uncrushed", GranularBaseType::uncrushed),
+}};
 
 constexpr std::array<Field<RigidRunInputs>, 1> kTitleFields = {{
     title_key(&RigidRunInputs::project_title),
 }};
 
 constexpr std::array<Field<RigidInputs>, 12> kRootFields = {{
-    choice_key("gear_orientation", &RigidInputs::design_option, kGearOrientations,
-               value("parallel"),
-               "gear of the controlling aircraft to the joints: parallel (standard design) "
-               "or angled (optional design, for a mix with a dual-tandem aircraft)"),
+    enum_choice_key<&RigidInputs::design_option>(
+        "gear_orientation", kGearOrientations, value("parallel"),
+        "gear of the controlling aircraft to the joints: parallel (standard design) "
+        "or angled (optional design, for a mix with a dual-tandem aircraft)"),
     integer_key("frost_code", &RigidInputs::frost_code, from_to(0, 4), value(0),
                 "0: the design uses the modulus of subgrade reaction; 1 to 4: frost group "
                 "FG-1 to FG-4, the design uses the frost index of reaction of the non-frost "
@@ -47,9 +53,10 @@ constexpr std::array<Field<RigidInputs>, 12> kRootFields = {{
              "in counts as 4); frost codes 1 to 4 only"),
     real_key("granular_base_thickness", &RigidInputs::granular_base_thickness, "in", any_number(),
              value(0), "granular base, 0 for none; frost code 0 only"),
-    choice_key("granular_base_type", &RigidInputs::granular_base_type, kGranularBaseTypes,
-               rule("required with a granular base; not given without"),
-               "granular base material: crushed or uncrushed"),
+    enum_choice_key<&RigidInputs::granular_base_type>(
+        "granular_base_type", kGranularBaseTypes,
+        rule("required with a granular base; not given without"),
+        "granular base material: crushed or uncrushed"),
     real_key("stabilized_base_thickness", &RigidInputs::stabilized_base_thickness, "in",
              any_number(), value(0),
              "stabilized subbase (cement stabilized P-304, bituminous stabilized P-201), 0 "
@@ -147,7 +154,7 @@ bool has_dual_tandem(const TrafficMix& traffic, const AircraftCatalogue& catalog
 // Frost data, subgrade reaction and bases, by the frost code.
 void check_foundation(const Section& root, RigidInputs& design) {
   const bool frost_data = root.has("degree_days") || root.has("dry_density");
-  design.frost_considered = frost_data ? 1 : 2;
+  design.frost_considered = frost_data;
   if (root.has_problem("frost_code")) return;
   const int32_t code = design.frost_code;
   const int32_t line = root.line_of("frost_code");
@@ -163,7 +170,7 @@ void check_foundation(const Section& root, RigidInputs& design) {
       root.refuse(key, "with " + frost_code_text(code) + ": a frost design has a non-frost base");
     }
     design.granular_base_thickness = 0.0f;
-    design.granular_base_type = 0;
+    design.granular_base_type = GranularBaseType::none;
     return;
   }
   root.require("subgrade_k", line,
@@ -178,7 +185,7 @@ void check_foundation(const Section& root, RigidInputs& design) {
                    "the type of the granular base");
     } else {
       root.refuse("granular_base_type", "without a granular base");
-      design.granular_base_type = 0;
+      design.granular_base_type = GranularBaseType::none;
     }
   }
 }
@@ -256,15 +263,16 @@ RigidDesignFileResult read_rigid_design(Document& document, const AircraftCatalo
     read_light_aircraft(root, run);
   } else {
     root.refuse("light_aircraft", "without the light aircraft in the mix");
-    if (inputs.design_option == 2 && !has_dual_tandem(inputs.traffic, catalogue)) {
+    if (inputs.design_option == GearOrientation::angled &&
+        !has_dual_tandem(inputs.traffic, catalogue)) {
       root.problem("gear_orientation", "\"angled\" needs a dual-tandem aircraft in the mix");
     }
     check_foundation(root, inputs);
     root.require("flexural_strength", root.line(), "the flexural strength of the new concrete");
-    inputs.pavement_type = 1;
+    inputs.pavement_type = PavementType::new_pavement;
     if (const std::optional<Section> overlay = root.table("overlay")) {
       read_fields(*overlay, kOverlayFields, inputs);
-      inputs.pavement_type = 2;
+      inputs.pavement_type = PavementType::overlay;
     }
     if (const std::optional<Section> steel = root.table("steel")) read_steel(*steel, run);
   }
@@ -285,8 +293,7 @@ void complete_rigid_run_inputs(RigidRunInputs& run) {
   }
   // As a design file enters them: a lookup that fails leaves the depth at 0.
   inputs.frost_penetration = 0.0f;
-  run.frost_lookup_failed =
-      inputs.frost_considered == 1 && !look_up_frost_penetration(inputs).found;
+  run.frost_lookup_failed = inputs.frost_considered && !look_up_frost_penetration(inputs).found;
   inputs.frost_index_of_reaction = 0.0f;
   inputs.frost_index_in_force = false;
   if (inputs.frost_code >= 1 && inputs.frost_code <= 4) {

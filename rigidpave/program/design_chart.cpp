@@ -66,7 +66,8 @@ std::vector<chart_file::InputColumn> input_columns(const RigidInputs& file,
       chart_file::aircraft_columns(catalogue, file.traffic.mix[1]);
   columns.insert(columns.end(),
                  {
-                     {"gear_orientation", file.design_option == 2 ? "angled" : "parallel"},
+                     {"gear_orientation",
+                      file.design_option == GearOrientation::angled ? "angled" : "parallel"},
                      {"frost_code", std::to_string(file.frost_code)},
                      {"degree_days", number(file.degree_days)},
                      {"dry_density", number(file.dry_density)},
@@ -84,7 +85,7 @@ std::vector<chart_file::InputColumn> input_columns(const RigidInputs& file,
 // A chart is drawn for a new pavement, and a swept k needs a subgrade designed on it.
 void check_chart(const Section& root, const RigidRunInputs& design,
                  const std::optional<chart_file::ChartRequest>& request, ProblemList& problems) {
-  if (design.inputs.pavement_type == 2) {
+  if (design.inputs.pavement_type == PavementType::overlay) {
     problems.push_back({root.line_of("overlay"), "overlay",
                         "not used in a chart file: a chart is drawn for a new pavement"});
   }

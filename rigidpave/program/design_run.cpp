@@ -56,23 +56,24 @@ Json inputs_json(const Catalogue& catalogue, const RigidRunInputs& run) {
              {"frost", trimmed(soil.frost.substr(soil.frost.find_first_not_of(' ')))}};
     return json;
   }
-  json["design_option"] = inputs.design_option == 2 ? "optional" : "standard";
-  json["pavement_type"] = inputs.pavement_type == 2 ? "overlay" : "new";
-  json["frost_considered"] = inputs.frost_considered == 1;
+  json["design_option"] = inputs.design_option == GearOrientation::angled ? "optional" : "standard";
+  json["pavement_type"] = inputs.pavement_type == PavementType::overlay ? "overlay" : "new";
+  json["frost_considered"] = inputs.frost_considered;
   json["frost_code"] = inputs.frost_code;
   json["degree_days"] = inputs.degree_days;
   json["dry_density_lb_per_cu_ft"] = inputs.dry_density;
   json["subgrade_k_pci"] = inputs.subgrade_k;
   json["nonfrost_base_thickness_in"] = inputs.nonfrost_base_thickness;
   json["granular_base_thickness_in"] = inputs.granular_base_thickness;
-  json["granular_base_type"] = inputs.granular_base_thickness > 0.0f
-                                   ? Json(inputs.granular_base_type == 1 ? "crushed" : "uncrushed")
-                                   : Json(nullptr);
+  json["granular_base_type"] =
+      inputs.granular_base_thickness > 0.0f
+          ? Json(inputs.granular_base_type == GranularBaseType::crushed ? "crushed" : "uncrushed")
+          : Json(nullptr);
   json["stabilized_base_thickness_in"] = inputs.stabilized_base_thickness;
   json["flexural_strength_psi"] = inputs.new_concrete_strength;
   json["elastic_modulus_psi"] = inputs.elastic_modulus;
   json["poissons_ratio"] = inputs.poissons_ratio;
-  if (inputs.pavement_type == 2) {
+  if (inputs.pavement_type == PavementType::overlay) {
     json["overlay"] = Json{{"existing_slab_thickness_in", inputs.base_slab_thickness},
                            {"existing_flexural_strength_psi", inputs.base_slab_strength},
                            {"condition_index_rigid", inputs.cond_index_rigid},

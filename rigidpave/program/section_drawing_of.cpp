@@ -23,8 +23,9 @@ std::string whole(float value) {
 std::vector<Layer> bases(const RigidInputs& inputs) {
   std::vector<Layer> layers;
   if (inputs.granular_base_thickness > 0.0f) {
-    layers.push_back({inputs.granular_base_type == kCrushedBase ? "GRANULAR BASE, CRUSHED"
-                                                                : "GRANULAR BASE, UNCRUSHED",
+    layers.push_back({inputs.granular_base_type == GranularBaseType::crushed
+                          ? "GRANULAR BASE, CRUSHED"
+                          : "GRANULAR BASE, UNCRUSHED",
                       inputs.granular_base_thickness, Material::base});
   }
   if (inputs.stabilized_base_thickness > 0.0f) {
@@ -84,7 +85,7 @@ section::SectionDrawing rigid_section_drawing(const RigidInputs& inputs, const R
         column("FLEXIBLE", {"ASPHALT OVERLAY", critical.flexible.shown, Material::surface}, below));
   }
   drawing.subgrade_label = subgrade_label(inputs);
-  if (inputs.frost_considered == 1 && inputs.frost_penetration > 0.0f) {
+  if (inputs.frost_considered && inputs.frost_penetration > 0.0f) {
     drawing.frost_depth = inputs.frost_penetration;
   }
   return drawing;

@@ -60,9 +60,9 @@ TEST(DesignCores, RigidDesignOfOneAircraftOnTheCoreAlone) {
   rigid::RigidInputs inputs;
   inputs.traffic.mix_count = 1;
   inputs.traffic.mix[1] = MixEntry{1, 108000.0f, 3000.0f};
-  inputs.pavement_type = 1;
-  inputs.design_option = 1;
-  inputs.frost_considered = 2;
+  inputs.pavement_type = rigid::PavementType::new_pavement;
+  inputs.design_option = rigid::GearOrientation::parallel;
+  inputs.frost_considered = false;
   inputs.subgrade_k = 150.0f;
   inputs.new_concrete_strength = 650.0f;
   const rigid::RigidDesign design = rigid::design(catalogue, inputs);

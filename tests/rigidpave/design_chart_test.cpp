@@ -66,9 +66,9 @@ TEST(RigidChart, PointsAreTheDesignsOfTheSameInputs) {
     RigidInputs inputs;
     inputs.traffic.mix_count = 1;
     inputs.traffic.mix[1] = {b737, shipped_catalogue().aircraft[b737].gross_load, 6000.0f};
-    inputs.pavement_type = 1;
-    inputs.design_option = 1;
-    inputs.frost_considered = 2;
+    inputs.pavement_type = PavementType::new_pavement;
+    inputs.design_option = GearOrientation::parallel;
+    inputs.frost_considered = false;
     inputs.subgrade_k = std::strtof(p.k, nullptr);
     inputs.new_concrete_strength = std::strtof(p.strength, nullptr);
     EXPECT_EQ(*row.y, design(shipped_catalogue(), inputs).slab.thickness);

@@ -79,9 +79,9 @@ TEST(RigidDesignFile, ReadsEveryInputOfAnOverlayDesign) {
   EXPECT_EQ(d.inputs.traffic.mix[1].mix_departures, 1200.0f);
   EXPECT_EQ(d.inputs.traffic.mix[2].mix_type, 1);
   EXPECT_EQ(d.inputs.traffic.mix[2].mix_design_load, 30000.0f);
-  EXPECT_EQ(d.inputs.design_option, 2);
-  EXPECT_EQ(d.inputs.pavement_type, 2);
-  EXPECT_EQ(d.inputs.frost_considered, 1);
+  EXPECT_EQ(d.inputs.design_option, GearOrientation::angled);
+  EXPECT_EQ(d.inputs.pavement_type, PavementType::overlay);
+  EXPECT_TRUE(d.inputs.frost_considered);
   EXPECT_EQ(d.inputs.frost_code, 2);
   EXPECT_EQ(d.inputs.degree_days, 1500.0f);
   EXPECT_EQ(d.inputs.dry_density, 120.0f);
@@ -114,14 +114,15 @@ TEST(RigidDesignFile, KeysLeftOutTakeTheDialogueDefaults) {
                                      "[[mix]]\naircraft = \"WIDE-700\"\ndepartures = 100\n");
   EXPECT_EQ(d.project_title, "");
   EXPECT_EQ(d.inputs.traffic.mix[1].mix_design_load, 700000.0f);
-  EXPECT_EQ(d.inputs.design_option, 1);  // parallel, also with a dual-tandem aircraft
-  EXPECT_EQ(d.inputs.pavement_type, 1);
-  EXPECT_EQ(d.inputs.frost_considered, 2);
+  // parallel, also with a dual-tandem aircraft
+  EXPECT_EQ(d.inputs.design_option, GearOrientation::parallel);
+  EXPECT_EQ(d.inputs.pavement_type, PavementType::new_pavement);
+  EXPECT_FALSE(d.inputs.frost_considered);
   EXPECT_EQ(d.inputs.frost_code, 0);
   EXPECT_EQ(d.inputs.degree_days, 0.0f);
   EXPECT_EQ(d.inputs.subgrade_k, 100.0f);
   EXPECT_EQ(d.inputs.granular_base_thickness, 6.0f);
-  EXPECT_EQ(d.inputs.granular_base_type, 2);
+  EXPECT_EQ(d.inputs.granular_base_type, GranularBaseType::uncrushed);
   EXPECT_EQ(d.inputs.nonfrost_base_thickness, 0.0f);
   EXPECT_EQ(d.inputs.stabilized_base_thickness, 0.0f);
   EXPECT_EQ(d.inputs.elastic_modulus, 4000000.0f);
@@ -135,7 +136,7 @@ TEST(RigidDesignFile, KeysLeftOutTakeTheDialogueDefaults) {
 TEST(RigidDesignFile, SlabLengthAndFrostConsideredOnNormalStrength) {
   const RigidRunInputs d = read_good(kSlab + "degree_days = 200\ndry_density = 150\n" + kMix +
                                      "[steel]\nslab_length = 2.01\ntype = \"A-497 70000\"\n");
-  EXPECT_EQ(d.inputs.frost_considered, 1);
+  EXPECT_TRUE(d.inputs.frost_considered);
   EXPECT_EQ(d.inputs.frost_code, 0);
   EXPECT_EQ(d.inputs.slab_length_input, 2.01f);
   EXPECT_EQ(d.inputs.steel_area_input, 0.0f);

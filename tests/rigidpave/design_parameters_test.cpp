@@ -60,11 +60,11 @@ TEST(SubgradeModulus, AboveFiveHundredIsLimitedAndZeroIsRefused) {
 // and the page again; then the frost depth data and the non-frost base follow.
 TEST(FrostCode, FirstPassLeadsToFrostDepthAndNonfrostBase) {
   RigidInputs state;
-  state.frost_considered = 2;
+  state.frost_considered = false;
   StringConsole io("5\n\n2\n4500\n150\n0\n");
   ask_frost_code(state, ReviewMemory{}, io.console);
   EXPECT_EQ(state.frost_code, 2);
-  EXPECT_EQ(state.frost_considered, 1);
+  EXPECT_TRUE(state.frost_considered);
   EXPECT_EQ(state.degree_days, 4500.0f);
   EXPECT_EQ(state.dry_density, 150.0f);
   EXPECT_GT(state.frost_penetration, 0.0f);
@@ -133,7 +133,7 @@ TEST(GearOrientation, OfferedOnlyForADualTandemInTheMix) {
   state.traffic.mix[1].mix_type = 1;
   StringConsole io("2\n");
   ask_gear_orientation(catalogue, state, io.console);
-  EXPECT_EQ(state.design_option, 1);
+  EXPECT_EQ(state.design_option, GearOrientation::parallel);
   EXPECT_EQ(design_type_text(state), "STANDARD");
   EXPECT_EQ(io.screen.str(), "");
 
@@ -141,7 +141,7 @@ TEST(GearOrientation, OfferedOnlyForADualTandemInTheMix) {
   state.traffic.mix[2].mix_type = 3;
   StringConsole io2("0\n2\n");
   ask_gear_orientation(catalogue, state, io2.console);
-  EXPECT_EQ(state.design_option, 2);
+  EXPECT_EQ(state.design_option, GearOrientation::angled);
   EXPECT_EQ(design_type_text(state), "OPTIONAL");
 }
 

@@ -103,6 +103,48 @@ TEST_F(RigidDesignRun, JsonToStandardOutputIsAloneThere) {
   EXPECT_FALSE(std::filesystem::exists("LPT1"));
 }
 
+// The JSON inputs name the pavement type, the design option, whether frost is
+// considered and the granular base type (null without a base) in words.
+TEST(RigidResultsJson, InputsNameTheChoicesOfTheDesign) {
+  Catalogue catalogue;
+  load_aircraft_file(catalogue, kSessionCatalogue);
+  const struct {
+    const char* what;
+    std::string text;
+    const char* design_option;
+    const char* pavement_type;
+    bool frost_considered;
+    Json granular_base_type;
+  } cases[] = {
+      {"defaults", kHead + "[[mix]]\naircraft = \"TWIN-150\"\ndepartures = 3000\n", "standard",
+       "new", false, nullptr},
+      {"angled gear, frost data, crushed base",
+       kHead + "gear_orientation = \"angled\"\ndegree_days = 1500\ndry_density = 120\n"
+               "granular_base_thickness = 6\ngranular_base_type = \"crushed\"\n"
+               "[[mix]]\naircraft = \"TANDEM-350\"\ndepartures = 3000\n",
+       "optional", "new", true, "crushed"},
+      {"overlay on an uncrushed base",
+       kHead + "granular_base_thickness = 4\ngranular_base_type = \"uncrushed\"\n"
+               "[[mix]]\naircraft = \"TWIN-150\"\ndepartures = 3000\n"
+               "[overlay]\nexisting_slab_thickness = 10\nexisting_flexural_strength = 600\n"
+               "condition_index_rigid = 0.75\ncondition_index_flexible = 1.0\n",
+       "standard", "overlay", false, "uncrushed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RigidDesignFileResult read = read_rigid_design_text(c.text, rigid_catalogue(catalogue));
+    ASSERT_TRUE(read.inputs) << format_problem("", read.problems.front());
+    const Json json = rigid_results_json(catalogue, kSessionCatalogue, *read.inputs,
+                                         rigid_run_results(catalogue, *read.inputs));
+    const Json& inputs = json["inputs"];
+    EXPECT_EQ(inputs["design_option"], c.design_option);
+    EXPECT_EQ(inputs["pavement_type"], c.pavement_type);
+    EXPECT_EQ(inputs["frost_considered"], c.frost_considered);
+    EXPECT_EQ(inputs["granular_base_type"], c.granular_base_type);
+    EXPECT_EQ(inputs.contains("overlay"), std::string(c.pavement_type) == "overlay");
+  }
+}
+
 TEST_F(RigidDesignRun, UnwritableJsonFileIsReported) {
   write_file("good.toml", kGoodFile);
   const ProgramRun run = design_run(

@@ -51,8 +51,8 @@ TEST(ShownThickness, MinimumWithMarker) {
 // An overlay of a dual-gear aircraft of 100000 lb at 5000 coverages on k = 200.
 struct OverlayFixture : ::testing::Test {
   OverlayFixture() : catalogue(test_catalogue()) {
-    state.pavement_type = 2;
-    state.design_option = 1;
+    state.pavement_type = PavementType::overlay;
+    state.design_option = GearOrientation::parallel;
     k_top_of_base = 200.0f;
     stiffness = stiffness_factor(state.elastic_modulus, state.poissons_ratio, k_top_of_base);
     state.traffic.mix_count = 1;
@@ -125,11 +125,12 @@ TEST_F(OverlayFixture, PartiallyBondedRowNeedsAConditionIndexOfThreeQuarters) {
 }
 
 TEST_F(OverlayFixture, WeakerExistingConcreteIsConvertedToTheNewConcrete) {
-  slab_thickness =
-      slab_thickness_routine(catalogue.aircraft[2], 1, stiffness, 5000.0f, 700.0f, 100000.0f)
-          .thickness;
+  slab_thickness = slab_thickness_routine(catalogue.aircraft[2], GearOrientation::parallel,
+                                          stiffness, 5000.0f, 700.0f, 100000.0f)
+                       .thickness;
   state.base_slab_strength = 600.0f;
-  float hb = slab_thickness_routine(catalogue.aircraft[2], 1, stiffness, 5000.0f, 600.0f, 100000.0f)
+  float hb = slab_thickness_routine(catalogue.aircraft[2], GearOrientation::parallel, stiffness,
+                                    5000.0f, 600.0f, 100000.0f)
                  .thickness;
   auto areas = design();
   EXPECT_EQ(areas[0].existing_concrete_thickness, hb);
@@ -234,9 +235,9 @@ TEST_F(OverlayFixture, AreaOnAZeroOverlayLeavesTheLengthAtZero) {
 TEST_F(OverlayFixture, NegativeExistingConcreteThicknessGoesThroughTheRatio) {
   controlling.equivalent_coverages = 1e-20f;
   state.base_slab_strength = 600.0f;
-  const float hb =
-      slab_thickness_routine(catalogue.aircraft[2], 1, stiffness, 1e-20f, 600.0f, 100000.0f)
-          .thickness;
+  const float hb = slab_thickness_routine(catalogue.aircraft[2], GearOrientation::parallel,
+                                          stiffness, 1e-20f, 600.0f, 100000.0f)
+                       .thickness;
   ASSERT_LT(hb, 0.0f);
   struct Case {
     float existing;  // he

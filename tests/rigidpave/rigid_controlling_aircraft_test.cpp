@@ -19,7 +19,7 @@ constexpr int32_t kSingle = 1, kDual = 2, kTandem = 3, kWide = 4;
 
 struct ControllingFixture : ::testing::Test {
   ControllingFixture() : catalogue(test_catalogue()) {
-    inputs.design_option = 1;
+    inputs.design_option = GearOrientation::parallel;
     inputs.new_concrete_strength = 700.0f;
     stiffness = stiffness_factor(inputs.elastic_modulus, inputs.poissons_ratio, 200.0f);
   }
@@ -84,7 +84,7 @@ TEST_F(ControllingFixture, TheSlabThicknessPicksTheControllingAircraft) {
   add(kTandem, 400000.0f, 920.0f);  // 17.1 in parallel to the joint, 19.5 in angled
   compute();
   EXPECT_EQ(result.controlling_type, kDual);
-  inputs.design_option = 2;
+  inputs.design_option = GearOrientation::angled;
   compute();
   EXPECT_EQ(result.controlling_type, kTandem);
   EXPECT_EQ(result.controlling_entry, 2);

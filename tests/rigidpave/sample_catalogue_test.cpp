@@ -34,7 +34,7 @@ TEST(SampleCatalogue, SlabThicknessesArePlausible) {
     for (int32_t t = 1; t <= catalogue.aircraft_type_count; ++t) {
       const AircraftType& type = catalogue.aircraft[t];
       if (type.aircraft_name == "LIGHT AC") continue;
-      for (int32_t option = 1; option <= 2; ++option) {
+      for (GearOrientation option : {GearOrientation::parallel, GearOrientation::angled}) {
         float coverages = 1200.0f * 20.0f / type.pass_to_coverage_ratio;
         for (float strength : {600.0f, 750.0f}) {
           const SlabIteration r =

@@ -95,7 +95,8 @@ TEST(SlabThicknessRoutine, NonClosureMessageOnTheScreenOnly) {
   dual.stress_coef_b[1] = -10.0f;
   dual.stress_coef_c[1] = 0.0f;
   RigidDesign design;
-  design.slab = slab_thickness_routine(dual, 1, kStiffness200, 5000.0f, 700.0f, 100000.0f);
+  design.slab = slab_thickness_routine(dual, GearOrientation::parallel, kStiffness200, 5000.0f,
+                                       700.0f, 100000.0f);
   EXPECT_NEAR(design.slab.thickness, 44.5513f, 0.0001f);
   // The message of a design pass goes to the screen, whatever channels the pass has.
   StringConsole io;
@@ -106,29 +107,31 @@ TEST(SlabThicknessRoutine, NonClosureMessageOnTheScreenOnly) {
   // A thickness that closes writes nothing.
   StringConsole quiet;
   catalogue = test_catalogue();
-  design.slab =
-      slab_thickness_routine(catalogue.aircraft[2], 1, kStiffness200, 5000.0f, 700.0f, 100000.0f);
+  design.slab = slab_thickness_routine(catalogue.aircraft[2], GearOrientation::parallel,
+                                       kStiffness200, 5000.0f, 700.0f, 100000.0f);
   write_slab_messages(design, quiet.console);
   EXPECT_EQ(quiet.screen.str(), "");
 }
 
 TEST(SlabThicknessRoutine, DesignOptionPicksTheCoefficientSet) {
   const Catalogue catalogue = test_catalogue();
-  auto thickness = [&](int32_t option, int32_t aircraft) {
+  auto thickness = [&](GearOrientation option, int32_t aircraft) {
     const AircraftType& type = catalogue.aircraft[aircraft];
     return slab_thickness_routine(type, option, kStiffness200, 5000.0f, 700.0f, type.gross_load)
         .thickness;
   };
   // A dual gear has one set for both orientations; the dual tandem has two.
-  float dual_parallel = thickness(1, 2);
-  EXPECT_EQ(dual_parallel, thickness(2, 2));
-  float tandem_parallel = thickness(1, 3);
-  EXPECT_NE(tandem_parallel, thickness(2, 3));
-  SlabLoading angled = slab_loading(catalogue.aircraft[3], 2, kStiffness200);
+  constexpr GearOrientation kParallel = GearOrientation::parallel;
+  constexpr GearOrientation kAngled = GearOrientation::angled;
+  float dual_parallel = thickness(kParallel, 2);
+  EXPECT_EQ(dual_parallel, thickness(kAngled, 2));
+  float tandem_parallel = thickness(kParallel, 3);
+  EXPECT_NE(tandem_parallel, thickness(kAngled, 3));
+  SlabLoading angled = slab_loading(catalogue.aircraft[3], kAngled, kStiffness200);
   EXPECT_EQ(angled.a, 4.0128f);
   EXPECT_EQ(angled.b, -2.8748f);
   // The routine is the iteration on the catalogue data.
-  EXPECT_EQ(thickness(1, 2),
+  EXPECT_EQ(thickness(kParallel, 2),
             iterate_slab_thickness(5000.0f, 700.0f, dual_100(), 100000.0f).thickness);
 }
 
@@ -139,8 +142,8 @@ TEST(DesignPass, StiffnessFactorAndControllingSlabThickness) {
   // A mix whose second entry controls, on k = 200 without bases.
   const Catalogue catalogue = test_catalogue();
   RigidInputs inputs;
-  inputs.pavement_type = 1;
-  inputs.design_option = 1;
+  inputs.pavement_type = PavementType::new_pavement;
+  inputs.design_option = GearOrientation::parallel;
   inputs.subgrade_k = 200.0f;
   inputs.new_concrete_strength = 700.0f;
   inputs.traffic.mix_count = 2;

@@ -115,7 +115,7 @@ TEST(DowelAndJointRule, Thresholds) {
 // The inputs of a new pavement without steel.
 RigidInputs new_pavement() {
   RigidInputs inputs;
-  inputs.pavement_type = 1;
+  inputs.pavement_type = PavementType::new_pavement;
   return inputs;
 }
 

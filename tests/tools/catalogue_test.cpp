@@ -474,8 +474,8 @@ TEST(ShippedCatalogueDesigns, NarrowBodyDesignsComeOutInASensibleRange) {
   // k = 200 pci on concrete of 4000000 psi, Poisson's ratio 0.15.
   const float stiffness = rigid::stiffness_factor(4000000.0f, 0.15f, 200.0f);
   const float rcov = 3000.0f * 20.0f / rigid_type.pass_to_coverage_ratio;
-  const rigid::SlabIteration rigid_slab =
-      rigid::slab_thickness_routine(rigid_type, 1, stiffness, rcov, 650.0f, rigid_type.gross_load);
+  const rigid::SlabIteration rigid_slab = rigid::slab_thickness_routine(
+      rigid_type, rigid::GearOrientation::parallel, stiffness, rcov, 650.0f, rigid_type.gross_load);
   EXPECT_TRUE(rigid_slab.closed);
   const float slab = rigid_slab.thickness;
   // Bounds: the coefficients of one tire print at the edge, carrying half the gear load
@@ -493,7 +493,8 @@ TEST(ShippedCatalogueDesigns, NarrowBodyDesignsComeOutInASensibleRange) {
   single.wheels_per_gear = 1;
   single.model_gears = 4;  // same tire print, one wheel per "gear"
   const RigidFits wheel_fits = fit_rigid_coefficients(single);
-  rigid::SlabLoading loading = rigid::slab_loading(rigid_type, 1, stiffness);
+  rigid::SlabLoading loading =
+      rigid::slab_loading(rigid_type, rigid::GearOrientation::parallel, stiffness);
   loading.a = float(wheel_fits.parallel.coefficients.a);
   loading.b = float(wheel_fits.parallel.coefficients.b);
   loading.c = float(wheel_fits.parallel.coefficients.c);
