@@ -1,12 +1,38 @@
 #include "common/frame/program_main.hpp"
 
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "common/files/installed_data.hpp"
 #include "common/frame/chart_run.hpp"
+#include "common/version.hpp"
 
 namespace pave::frame {
+
+namespace {
+
+// The lines of --help after "the illustrative sample installed with the program":
+// where the program looks for it, and, where there is no file (a program run from
+// its build folder has no installed data beside it), that it is not there and where
+// the source tree keeps it, so that help never names a missing file as the sample.
+std::string installed_sample_lines(const std::string& catalogue) {
+  const std::string indent = "              ";
+  const std::string sample = installed_data_file(catalogue);
+  if (sample.empty()) {
+    return ",\n" + indent + "../share/" + kDataFolder + "/" + catalogue +
+           " beside the folder of the program,\n" + indent +
+           "not looked for as the program's own location cannot be read\n";
+  }
+  std::error_code error;
+  if (std::filesystem::is_regular_file(sample, error)) return ":\n" + indent + sample + "\n";
+  return ", looked for at\n" + indent + sample + "\n" + indent +
+         "and not there (a program run from its build folder has none;\n" + indent +
+         "the source tree's sample is data/" + catalogue + ")\n";
+}
+
+}  // namespace
 
 ProgramUsage program_usage(const Program& program) {
   const std::string catalogue(program.catalogue_file);
@@ -19,10 +45,8 @@ ProgramUsage program_usage(const Program& program) {
           "              " +
           catalogue +
           " in the working directory, otherwise the illustrative\n"
-          "              sample installed with the program:\n"
-          "              " +
-          installed_data_file(catalogue) +
-          "\n"
+          "              sample installed with the program" +
+          installed_sample_lines(catalogue) +
           "  LPT1        the printer file in the working directory; printed reports are\n"
           "              appended to it (print it with lp LPT1)\n" +
           std::string(program.report_files),

@@ -12,7 +12,7 @@ namespace {
 
 TEST(FlexpaveCommandLine, TableHelpAndManualPageAgree) {
   testing_support::check_option_table(frame::program_usage(flexpave_program()),
-                                      std::string(PAVE_SOURCE_DIR) + "/man/flexpave.1.in");
+                                      std::string(PAVE_SOURCE_DIR) + "/man/flexpave.1");
 }
 
 }  // namespace

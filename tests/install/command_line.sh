@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# command_line.sh PROGRAM BINARY VERSION SOURCE_DIR
+# command_line.sh PROGRAM BINARY VERSION SOURCE_DIR DATA_FOLDER
 # The command line of flexpave or rigidpave as a user meets it: --help and --version
 # on standard output with status 0, one problem line and the hint on standard error
 # with status 2, a catalogue named by --catalogue, and no file left in the working
-# directory by any of them but the printer file of a run.
+# directory by any of them but the printer file of a run. The installed sample is
+# looked for in <folder of the program>/../share/DATA_FOLDER/.
 set -u
-program=$1 bin=$(readlink -f "$2") version=$3 source_dir=$(readlink -f "$4")
+program=$1 bin=$(readlink -f "$2") version=$3 source_dir=$(readlink -f "$4") data_folder=$5
 case $program in flexpave) catalogue=FCRAFT.ZBX ;; *) catalogue=RCRAFT.ZBX ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -59,6 +60,21 @@ run --help
 for word in "--catalogue FILE" "$catalogue" LPT1 "Exit status:" "  3  "; do
   grep -qF -- "$word" "$work/out" || fail "--help does not mention $word"
 done
+
+# --help names the installed sample where the program looks for it, and when there is
+# no file there (a program run from its build folder) it says so rather than name a
+# path that does not exist.
+sample=$(dirname "$(dirname "$bin")")/share/$data_folder/$catalogue
+help_text=$(tr -s ' \n' '  ' <"$work/out")
+grep -qF -- " $sample" <<<"$help_text" || fail "--help does not name the sample $sample"
+if [ -f "$sample" ]; then
+  grep -qF -- "$sample and not there" <<<"$help_text" && fail "--help says the sample $sample is not there"
+else
+  grep -qF -- "looked for at $sample and not there" <<<"$help_text" ||
+    fail "--help names the sample $sample, which does not exist, without saying so"
+  grep -qF -- "the source tree's sample is data/$catalogue" <<<"$help_text" ||
+    fail "--help does not name the sample of the source tree"
+fi
 
 # Help that cannot be written is lost output.
 (cd "$work" && "$bin" --help >/dev/full 2>"$work/err"; echo $? >"$work/status")

@@ -12,7 +12,7 @@ namespace {
 
 TEST(RigidpaveCommandLine, TableHelpAndManualPageAgree) {
   testing_support::check_option_table(frame::program_usage(rigidpave_program()),
-                                      std::string(PAVE_SOURCE_DIR) + "/man/rigidpave.1.in");
+                                      std::string(PAVE_SOURCE_DIR) + "/man/rigidpave.1");
 }
 
 }  // namespace
