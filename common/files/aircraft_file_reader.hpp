@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "common/core/catalogue.hpp"
+#include "common/core/printable_text.hpp"
 #include "common/core/text_fields.hpp"
 #include "common/files/regular_file_stream.hpp"
 
@@ -98,6 +99,12 @@ void read_catalogue_records(Catalogue& catalogue, NumberGroupReader& reader,
   catalogue.aircraft_type_count = 0;
   for (int32_t i = 1; i <= Catalogue::kCapacity; ++i) {
     if (!reader.next_line(line)) return;
+    // The name and its code reach the screen and the reports as they stand.
+    const std::string_view name_and_code = std::string_view(line).substr(
+        0, std::min<std::size_t>(line.size(), kAircraftNameWidth + kAircraftCodeWidth));
+    if (has_control_character(name_and_code)) {
+      reader.fail("the aircraft name holds a control byte: \"" + printable(name_and_code) + "\"");
+    }
     auto& aircraft = catalogue.aircraft[static_cast<std::size_t>(i)];
     aircraft = {};
     aircraft.aircraft_name = trimmed_right(

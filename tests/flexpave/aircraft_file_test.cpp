@@ -210,6 +210,28 @@ TEST(AircraftFile, AGrossLoadOfAFractionOfAPoundIsAccepted) {
   EXPECT_EQ(s.aircraft[1].gross_load, 0.05f);
 }
 
+// A control byte in an aircraft name (or its code) would reach the screen, the printed
+// report and the design-file outputs raw: the file is malformed, and the message names
+// the line and shows the bytes escaped.
+TEST(AircraftFile, ControlByteInANameIsRefusedNamingTheLine) {
+  const struct {
+    std::string name_line;
+    std::string shown;
+  } cases[] = {
+      {"B-727\x1b[2J", "B-727\\x1b[2J"},
+      {"B-727\t200", "B-727\\x09200"},
+      {"DC-9-32     \x01", "DC-9-32     \\x01"},
+      {"DEL\x7f", "DEL\\x7f"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(
+        load_error(kHeader + "A\n" + group() + c.name_line + "\n" + group()),
+        "flexpave: FCRAFT.ZBX line 6: the aircraft name holds a control byte: \"" + c.shown + "\"");
+  }
+  // Bytes after the name and its code are not read.
+  EXPECT_EQ(load(kHeader + "NAME        W\tnotes\n" + group()).aircraft_type_count, 1);
+}
+
 TEST(AircraftFile, MissingFileNamesTheReasonAndTheSampleCatalogue) {
   Catalogue state;
   const std::string path =

@@ -233,6 +233,13 @@ TEST(AircraftFile, AGrossLoadOfAFractionOfAPoundIsAccepted) {
   EXPECT_EQ(s.aircraft[1].gross_load, 0.05f);
 }
 
+TEST(AircraftFile, ControlByteInANameIsRefusedNamingTheLine) {
+  EXPECT_EQ(load_error(std::string(kHeader) + "SLAB\x1b]0;X\x07\n" +
+                       "  12500.  2.  0.90  5.18  1  2  -1.3  0.9  0.0\n"),
+            "rigidpave: RCRAFT.ZBX line 3: the aircraft name holds a control byte: "
+            "\"SLAB\\x1b]0;X\\x07\"");
+}
+
 TEST(AircraftFile, FileThatCannotBeOpened) {
   Catalogue state;
   std::string missing =
