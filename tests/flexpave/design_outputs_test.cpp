@@ -274,24 +274,8 @@ void expect_light_report(const ReportText& report, const Json& json) {
 // Every shipped example and every design file of a recorded session: the numbers of
 // the disk report are those of the JSON of the same run, at the report's rounding.
 TEST_F(FlexDesignOutputs, JsonAgreesWithTheDiskReport) {
-  std::vector<DesignCase> cases = testing_support::shipped_examples("flexpave", kCatalogueName);
-  const std::vector<DesignCase> sessions =
-      testing_support::session_designs("flexpave", kCatalogueName);
-  cases.insert(cases.end(), sessions.begin(), sessions.end());
-  EXPECT_GE(cases.size(), 7u);
-  for (const DesignCase& c : cases) {
-    SCOPED_TRACE(c.design);
-    const DesignOutputs outputs = testing_support::run_design(c);
-    ASSERT_EQ(outputs.run.exit_status, 0) << outputs.run.errors;
-    const ReportText report(outputs.report);
-    ASSERT_FALSE(report.lines().empty());
-    if (outputs.json["inputs"]["light_aircraft_design"].get<bool>()) {
-      expect_light_report(report, outputs.json);
-    } else {
-      expect_regular_report(report, outputs.json);
-    }
-    testing_support::expect_notes_on_standard_error("flexpave", outputs);
-  }
+  testing_support::check_json_agrees_with_disk_report("flexpave", kCatalogueName, 7,
+                                                      expect_light_report, expect_regular_report);
 }
 
 // A mix whose middle entry alone has a thickness iteration that does not close: the

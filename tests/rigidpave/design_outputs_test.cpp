@@ -262,24 +262,8 @@ void expect_light_report(const ReportText& report, const Json& json) {
 // Every shipped example and every design file of a recorded session: the numbers of
 // the disk report are those of the JSON of the same run, at the report's rounding.
 TEST_F(RigidDesignOutputs, JsonAgreesWithTheDiskReport) {
-  std::vector<DesignCase> cases = testing_support::shipped_examples("rigidpave", kCatalogueName);
-  const std::vector<DesignCase> sessions =
-      testing_support::session_designs("rigidpave", kCatalogueName);
-  cases.insert(cases.end(), sessions.begin(), sessions.end());
-  EXPECT_GE(cases.size(), 6u);
-  for (const DesignCase& c : cases) {
-    SCOPED_TRACE(c.design);
-    const DesignOutputs outputs = testing_support::run_design(c);
-    ASSERT_EQ(outputs.run.exit_status, 0) << outputs.run.errors;
-    const ReportText report(outputs.report);
-    ASSERT_FALSE(report.lines().empty());
-    if (outputs.json["inputs"]["light_aircraft_design"].get<bool>()) {
-      expect_light_report(report, outputs.json);
-    } else {
-      expect_regular_report(report, outputs.json);
-    }
-    testing_support::expect_notes_on_standard_error("rigidpave", outputs);
-  }
+  testing_support::check_json_agrees_with_disk_report("rigidpave", kCatalogueName, 6,
+                                                      expect_light_report, expect_regular_report);
 }
 
 // A mix whose middle entry alone has a slab iteration that does not close: the note

@@ -312,6 +312,33 @@ class ReportText {
   std::vector<std::string> lines_;
 };
 
+// Every shipped example and every design file of a recorded session of `program`: the
+// numbers of the disk report are those of the JSON of the same run, at the report's
+// rounding, as `check_light` and `check_regular` read them, and standard error holds
+// the JSON's notes.
+template <class CheckLight, class CheckRegular>
+void check_json_agrees_with_disk_report(const std::string& program,
+                                        const std::string& catalogue_name, std::size_t at_least,
+                                        CheckLight check_light, CheckRegular check_regular) {
+  std::vector<DesignCase> cases = shipped_examples(program, catalogue_name);
+  const std::vector<DesignCase> sessions = session_designs(program, catalogue_name);
+  cases.insert(cases.end(), sessions.begin(), sessions.end());
+  EXPECT_GE(cases.size(), at_least);
+  for (const DesignCase& c : cases) {
+    SCOPED_TRACE(c.design);
+    const DesignOutputs outputs = run_design(c);
+    ASSERT_EQ(outputs.run.exit_status, 0) << outputs.run.errors;
+    const ReportText report(outputs.report);
+    ASSERT_FALSE(report.lines().empty());
+    if (outputs.json["inputs"]["light_aircraft_design"].get<bool>()) {
+      check_light(report, outputs.json);
+    } else {
+      check_regular(report, outputs.json);
+    }
+    expect_notes_on_standard_error(program, outputs);
+  }
+}
+
 // The number of decimals of a number as a report shows it ("4207." 0, ".15" 2).
 inline int shown_decimals(std::string_view shown) {
   const std::size_t point = shown.find('.');
