@@ -34,8 +34,18 @@ std::string quote(std::string_view text) {
   return out + "\"";
 }
 
+// One line of the source, without its line end.
+struct SourceLine {
+  std::string text;
+  bool ascii = true;  // one byte per character: column c starts at byte c - 1
+  // Of a line with wider characters: the byte where each character starts, found
+  // when the first value of the line is looked up, so that the values of a long
+  // line cost one pass over it together.
+  mutable std::vector<std::size_t> starts;
+};
+
 struct DocumentData {
-  std::vector<std::string> lines;  // the source, without line ends
+  std::vector<SourceLine> lines;
   toml::table table;
   bool parsed = false;
   ProblemList problems;
@@ -43,13 +53,18 @@ struct DocumentData {
   std::vector<std::string> top_level_keys;  // known at the top level
 
   void parse(std::string_view text) {
-    std::size_t start = 0;
+    // The parser skips a byte order mark at the start without counting it as a
+    // column, so the first line is kept without it.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (start <= text.size()) {
       std::size_t end = text.find('\n', start);
       if (end == std::string_view::npos) end = text.size();
-      std::string line(text.substr(start, end - start));
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(std::move(line));
+      SourceLine& line = lines.emplace_back();
+      line.text = std::string(text.substr(start, end - start));
+      if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+      line.ascii = std::all_of(line.text.begin(), line.text.end(),
+                               [](char c) { return static_cast<unsigned char>(c) < 0x80; });
       start = end + 1;
     }
     try {
@@ -69,20 +84,23 @@ struct DocumentData {
         where.begin.line > lines.size()) {
       return "";
     }
-    const std::string& line = lines[where.begin.line - 1];
+    const SourceLine& line = lines[where.begin.line - 1];
     const std::size_t begin = byte_offset(line, where.begin.column);
     const std::size_t end = byte_offset(line, where.end.column);
-    return end > begin ? line.substr(begin, end - begin) : "";
+    return end > begin ? line.text.substr(begin, end - begin) : "";
   }
 
-  // The parser counts columns in characters (UTF-8 code points) from 1.
-  static std::size_t byte_offset(const std::string& line, std::size_t column) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const bool starts_character = (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
-      if (starts_character && ++characters == column) return i;
+  // The parser counts columns in characters (UTF-8 code points) from 1; a column
+  // beyond the line is its end.
+  static std::size_t byte_offset(const SourceLine& line, std::size_t column) {
+    const std::size_t size = line.text.size();
+    if (line.ascii) return column >= 1 && column <= size ? column - 1 : size;
+    if (line.starts.empty()) {
+      for (std::size_t i = 0; i < line.text.size(); ++i) {
+        if ((static_cast<unsigned char>(line.text[i]) & 0xC0) != 0x80) line.starts.push_back(i);
+      }
     }
-    return line.size();
+    return column >= 1 && column <= line.starts.size() ? line.starts[column - 1] : size;
   }
 };
 
@@ -193,18 +211,27 @@ std::string found_text(const DocumentData& impl, const toml::node& node) {
 
 // The nearest float to the number as written: strtof of its text (without the
 // underscores TOML allows between digits), so that no double rounding comes
-// between. The parser's double is the fallback when the text is not at hand.
+// between. The text is used only when it reads as the parser's double, the nearest
+// double to the same number, so that it is the number's own text; otherwise that
+// double is rounded to a float.
 float float_of(const DocumentData& impl, const toml::node& node) {
   if (const auto* integer = node.as_integer()) return static_cast<float>(integer->get());
+  const double number = node.as_floating_point()->get();
   std::string text = impl.source_text(node);
   std::erase(text, '_');
   if (!text.empty()) {
     char* end = nullptr;
-    errno = 0;
-    const float value = std::strtof(text.c_str(), &end);
-    if (end == text.c_str() + text.size()) return value;
+    const double read = std::strtod(text.c_str(), &end);
+    const bool same = read == number || (std::isnan(read) && std::isnan(number));
+    if (end == text.c_str() + text.size() && same) return std::strtof(text.c_str(), nullptr);
   }
-  return static_cast<float>(node.as_floating_point()->get());
+  return static_cast<float>(number);
+}
+
+// The number of a number node as a double: the parser's double, or the integer.
+double number_of(const toml::node& node) {
+  if (const auto* integer = node.as_integer()) return static_cast<double>(integer->get());
+  return node.as_floating_point()->get();
 }
 
 bool in_range(double x, const Range& r) {
@@ -228,6 +255,12 @@ bool Section::has(std::string_view key) const {
 bool Section::empty_array(std::string_view key) const {
   const toml::node* node = table_of(table_).get(key);
   return node != nullptr && node->is_array() && node->as_array()->empty();
+}
+
+std::optional<std::size_t> Section::array_size(std::string_view key) const {
+  const toml::node* node = table_of(table_).get(key);
+  if (node == nullptr || !node->is_array()) return std::nullopt;
+  return node->as_array()->size();
 }
 
 bool Section::has_problem(std::string_view key) const {
@@ -277,6 +310,7 @@ std::optional<Value> Section::read(const KeyDescription& key) const {
     }
     Value value;
     value.real = static_cast<float>(key.missing.number);
+    value.number = key.missing.number;
     value.integer = static_cast<int32_t>(key.missing.number);
     value.text = std::string(key.missing.text);
     for (const Choice& choice : key.choices) {
@@ -332,6 +366,7 @@ std::optional<Value> Section::read_node(const void* node_pointer, const KeyDescr
     case ValueKind::real: {
       if (!node->is_number()) return wrong_type();
       value.real = float_of(impl, *node);
+      value.number = number_of(*node);
       value.text = found_text(impl, *node);
       if (std::isnan(value.real) || (std::isinf(value.real) && node->is_floating_point() &&
                                      std::isinf(node->as_floating_point()->get()))) {
@@ -353,6 +388,7 @@ std::optional<Value> Section::read_node(const void* node_pointer, const KeyDescr
         return refused(requirement_text(key));
       }
       value.integer = static_cast<int32_t>(number);
+      value.number = static_cast<double>(number);
       return value;
     }
     case ValueKind::text: {

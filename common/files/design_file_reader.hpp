@@ -56,10 +56,14 @@ struct GivenKeys {
 };
 
 // A value read and checked. Reals are the nearest float to the number as written
-// (what strtof gives for its text); choices are stored as their number in integer.
+// (what strtof gives for its text, without digit separators); choices are stored as
+// their number in integer.
 struct Value {
   int32_t line = 0;  // 0 for a default
   float real = 0.0f;
+  // Numbers: the number as the TOML value holds it, the nearest double to a real as
+  // written or the integer, for arithmetic on the number itself (a range's steps).
+  double number = 0.0;
   int32_t integer = 0;
   std::string text;  // text and choice keys: the string; numbers: the text as written
   bool boolean = false;
@@ -80,6 +84,9 @@ class Section {
   bool has(std::string_view key) const;
   // True when `key` is given as an array without elements.
   bool empty_array(std::string_view key) const;
+  // The number of elements of the array `key`, without reading them; nothing when
+  // the key is not given or is not an array.
+  std::optional<std::size_t> array_size(std::string_view key) const;
   // True when a problem of `key` has been found (so that rules between keys can
   // leave a bad value alone).
   bool has_problem(std::string_view key) const;

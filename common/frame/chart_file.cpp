@@ -29,6 +29,29 @@ KeyDescription number_key(std::string_view name, Range range) {
   return key;
 }
 
+// Step i of a range, before the float of its text is taken.
+double step_value(double from, double step, int64_t i) {
+  return from + static_cast<double>(i) * step;
+}
+
+float float_of_step(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", value);
+  return decimal_value(text);
+}
+
+bool valid_range(double from, double to, double step) {
+  return std::isfinite(from) && std::isfinite(to) && std::isfinite(step) && step > 0 && to >= from;
+}
+
+// Whether step i of the range is one of its values: within a millionth of a step
+// of `to`, and its float not above `last`. True up to the range's last value and
+// false after it, as step_value and float_of_step never fall when i rises.
+bool within_range(double from, double to, double step, float last, int64_t i) {
+  const double value = step_value(from, step, i);
+  return value <= to + step * 1e-6 && float_of_step(value) <= last;
+}
+
 // The values of the swept input `input`: x_values, or x_from, x_to and x_step;
 // the defaults when `use_defaults` and none of them is given.
 std::optional<std::vector<float>> swept_values(const Section& chart, const ChartInput& input,
@@ -44,13 +67,17 @@ std::optional<std::vector<float>> swept_values(const Section& chart, const Chart
     for (const std::string& key : {from, to, step}) {
       chart.refuse(key, "together with " + list);
     }
+    const auto wrong_count = [&](std::size_t size) {
+      chart.problem(list, "must hold 1 to " + std::to_string(kMaxPoints) + " values, found " +
+                              std::to_string(size));
+      return std::nullopt;
+    };
+    // A list too long is refused from its length, before its values are read.
+    const std::optional<std::size_t> size = chart.array_size(list);
+    if (size && *size > kMaxPoints) return wrong_count(*size);
     const std::optional<std::vector<Value>> values = chart.read_list(number_key(list, input.range));
     if (!values) return std::nullopt;
-    if (values->empty() || values->size() > kMaxPoints) {
-      chart.problem(list, "must hold 1 to " + std::to_string(kMaxPoints) + " values, found " +
-                              std::to_string(values->size()));
-      return std::nullopt;
-    }
+    if (values->empty()) return wrong_count(0);
     std::vector<float> result;
     for (const Value& v : *values) result.push_back(v.real);
     return result;
@@ -64,7 +91,8 @@ std::optional<std::vector<float>> swept_values(const Section& chart, const Chart
     }
     return range_values(std::strtod(std::string(from_text).c_str(), nullptr),
                         std::strtod(std::string(to_text).c_str(), nullptr),
-                        std::strtod(std::string(step_text).c_str(), nullptr));
+                        std::strtod(std::string(step_text).c_str(), nullptr),
+                        decimal_value(to_text));
   }
   const std::optional<Value> low = chart.read(number_key(from, input.range));
   const std::optional<Value> high = chart.read(number_key(to, input.range));
@@ -73,21 +101,22 @@ std::optional<std::vector<float>> swept_values(const Section& chart, const Chart
     chart.require(key, chart.line(), "a range needs " + from + ", " + to + " and " + step);
   }
   if (!low || !high || !size) return std::nullopt;
-  const double a = std::strtod(low->text.c_str(), nullptr);
-  const double b = std::strtod(high->text.c_str(), nullptr);
-  const double d = std::strtod(size->text.c_str(), nullptr);
+  // The numbers as the file's values hold them (1_000 is 1000, 0x10 is 16).
+  const double a = low->number;
+  const double b = high->number;
+  const double d = size->number;
   if (b < a) {
     chart.problem(to, "must not be below " + from + " (" + low->text + "), found " + high->text);
     return std::nullopt;
   }
-  if ((b - a) / d + 1 > static_cast<double>(kMaxPoints)) {
+  // Counted before any value is computed: a step too small to move x_from in double
+  // arithmetic gives x_from again and again (1e-30 without end).
+  if (range_size(a, b, d, high->real) > kMaxPoints) {
     chart.problem(step,
                   "gives more than " + std::to_string(kMaxPoints) + " points, found " + size->text);
     return std::nullopt;
   }
-  std::vector<float> result = range_values(a, b, d);
-  while (!result.empty() && result.back() > high->real) result.pop_back();  // never beyond
-  return result;
+  return range_values(a, b, d, high->real);
 }
 
 }  // namespace
@@ -96,18 +125,30 @@ float decimal_value(std::string_view text) {
   return std::strtof(std::string(text).c_str(), nullptr);
 }
 
-std::vector<float> range_values(double from, double to, double step) {
+std::vector<float> range_values(double from, double to, double step, float last) {
   std::vector<float> values;
-  if (!(step > 0) || !(to >= from)) return values;
-  const double tolerance = step * 1e-6;
-  for (int64_t i = 0;; ++i) {
-    const double v = from + static_cast<double>(i) * step;
-    if (v > to + tolerance) break;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", v);
-    values.push_back(decimal_value(text));
+  if (!valid_range(from, to, step)) return values;
+  for (int64_t i = 0; within_range(from, to, step, last, i); ++i) {
+    values.push_back(float_of_step(step_value(from, step, i)));
   }
   return values;
+}
+
+std::size_t range_size(double from, double to, double step, float last) {
+  if (!valid_range(from, to, step) || !within_range(from, to, step, last, 0)) return 0;
+  constexpr int64_t kLargest = int64_t{1} << 53;  // i exact as a double
+  if (within_range(from, to, step, last, kLargest)) return static_cast<std::size_t>(kLargest) + 1;
+  int64_t inside = 0;         // a step of the range
+  int64_t beyond = kLargest;  // a step past its end
+  while (beyond - inside > 1) {
+    const int64_t middle = inside + (beyond - inside) / 2;
+    if (within_range(from, to, step, last, middle)) {
+      inside = middle;
+    } else {
+      beyond = middle;
+    }
+  }
+  return static_cast<std::size_t>(inside) + 1;
 }
 
 std::optional<ChartRequest> read_chart_table(const Section& root,
@@ -151,11 +192,15 @@ std::optional<ChartRequest> read_chart_table(const Section& root,
                    defaults.x_to, defaults.x_step);
   std::optional<std::vector<float>> series_values;
   if (chart.has("series_values")) {
+    // A list too long is refused from its length, before its values are read.
+    const std::optional<std::size_t> size = chart.array_size("series_values");
     const std::optional<std::vector<Value>> values =
-        chart.read_list(number_key("series_values", inputs[request.series].range));
-    if (values && (values->empty() || values->size() > kMaxSeries)) {
+        size && *size > kMaxSeries
+            ? std::nullopt
+            : chart.read_list(number_key("series_values", inputs[request.series].range));
+    if ((size && *size > kMaxSeries) || (values && values->empty())) {
       chart.problem("series_values", "must hold 1 to " + std::to_string(kMaxSeries) +
-                                         " values, found " + std::to_string(values->size()));
+                                         " values, found " + std::to_string(size.value_or(0)));
     } else if (values) {
       series_values.emplace();
       for (const Value& v : *values) series_values->push_back(v.real);

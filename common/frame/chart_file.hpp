@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -69,9 +70,19 @@ struct ChartRequest {
 
 // The values from..to in steps of `step`, each the float of its decimal text (to
 // nine significant digits, so the step's binary error does not show); to is
-// included when a step reaches it within a millionth of the step. Empty for a step
-// of 0 or less or a range that runs backwards.
-std::vector<float> range_values(double from, double to, double step);
+// included when a step reaches it within a millionth of the step, and no value lies
+// above `last` (the float that `to` reads as). Empty for a step of 0 or less, a range
+// that runs backwards or an end that is not finite. Step i is from + i x step in
+// double arithmetic, so a step too small to move `from` gives `from` again.
+std::vector<float> range_values(double from, double to, double step,
+                                float last = std::numeric_limits<float>::infinity());
+
+// The number of values range_values(from, to, step, last) gives, counted without
+// computing them in turn: the steps rise with their number, so the first step past
+// the end is found by halving, in at most 55 trials for any range. A range of more
+// than 2^53 values counts as 2^53 + 1.
+std::size_t range_size(double from, double to, double step,
+                       float last = std::numeric_limits<float>::infinity());
 
 // The float of a decimal text, as a design file reads it.
 float decimal_value(std::string_view text);

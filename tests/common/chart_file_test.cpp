@@ -13,6 +13,7 @@ namespace pave::chart_file {
 namespace {
 
 using design_file::Document;
+using design_file::format_problem;
 using design_file::Problem;
 
 constexpr std::array<ChartInput, 2> kInputs = {{
@@ -48,6 +49,40 @@ TEST(ChartRange, EveryValueIsTheFloatOfItsDecimalText) {
   EXPECT_EQ(range_values(1, 2, 0.3), (std::vector<float>{1.0f, 1.3f, 1.6f, 1.9f}));
   EXPECT_TRUE(range_values(5, 4, 1).empty());
   EXPECT_TRUE(range_values(1, 4, 0).empty());
+}
+
+// The size of a range is counted without building its values, and is the number of
+// values the range gives, under the double rounding of its steps and the end at the
+// float of x_to. A step too small to move 5 in double arithmetic
+// gives 5 over and over: 44,409 times for 1e-20 (steps 0 to 44,408 add less than half
+// a unit in the last place of 5), without end for 1e-30.
+TEST(ChartRange, SizeIsTheNumberOfValuesTheRangeGives) {
+  const struct {
+    double from, to, step;
+    float last;
+  } cases[] = {
+      {0.1, 0.5, 0.1, 0.5f},
+      {3, 20, 0.5, 20.0f},
+      {1, 2, 0.3, 2.0f},
+      {1, 500, 1, 500.0f},
+      {0.1, 50, 0.1, 50.0f},
+      {3, 4.9999995, 1, std::strtof("4.9999995", nullptr)},
+      {3, 5.0000001, 1, std::strtof("5.0000001", nullptr)},
+      {5, 5, 1e-17, 5.0f},
+      {5, 5, 1e-20, 5.0f},
+      {1e30, 1e30, 1e10, 1e30f},
+      {5, 4, 1, 4.0f},
+      {1, 4, 0, 4.0f},
+      {1, 4, -1, 4.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << " by " << c.step);
+    EXPECT_EQ(range_size(c.from, c.to, c.step, c.last),
+              range_values(c.from, c.to, c.step, c.last).size());
+  }
+  EXPECT_EQ(range_size(5, 5, 1e-20, 5.0f), 44409u);
+  EXPECT_GT(range_size(5, 5, 1e-30, 5.0f), kMaxPoints);
+  EXPECT_GT(range_size(0, 1, 1e-300, 1.0f), kMaxPoints);
 }
 
 TEST(ChartTable, EmptyTableGivesTheDefaults) {
@@ -91,6 +126,86 @@ TEST(ChartTable, RangeNeverRunsBeyondItsEnd) {
     const Read r = read(std::string("[chart]\nx_from = 3\nx_to = ") + c.to + "\nx_step = 1\n");
     ASSERT_TRUE(r.request) << (r.problems.empty() ? "" : r.problems[0].problem);
     EXPECT_EQ(r.request->x_values, c.values);
+  }
+}
+
+// A range gives at most 500 points, counted as its values are computed: a step too
+// small to move x_from in double arithmetic repeats it and is refused before any
+// value is built, and 500 values that end half a step short of x_to are drawn.
+TEST(ChartTable, RangesOfUpTo500Points) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* step;
+    std::size_t points;  // 0: refused
+  } cases[] = {
+      {"1", "500", "1", 500},    {"1", "500.5", "1", 500},  {"1", "501", "1", 0},
+      {"0.1", "50", "0.1", 500}, {"0.1", "50.1", "0.1", 0}, {"5", "5", "1e-15", 1},
+      {"5", "5", "1e-20", 0},    {"5", "5", "1e-30", 0},    {"0.001", "1e30", "1e-30", 0},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string("[chart]\nx_from = ") + c.from + "\nx_to = " + c.to +
+                             "\nx_step = " + c.step + "\n";
+    SCOPED_TRACE(text);
+    const Read r = read(text);
+    if (c.points == 0) {
+      ASSERT_EQ(r.problems.size(), 1u);
+      EXPECT_EQ(
+          r.problems[0],
+          (Problem{4, "chart.x_step", std::string("gives more than 500 points, found ") + c.step}));
+      continue;
+    }
+    ASSERT_TRUE(r.request) << r.problems.at(0).problem;
+    ASSERT_EQ(r.request->x_values.size(), c.points);
+    EXPECT_EQ(r.request->x_values.front(), std::strtof(c.from, nullptr));
+  }
+}
+
+// The numbers of a range are read as TOML reads them: digit separators, and integers
+// in hexadecimal, octal and binary, give the same range as plain decimals.
+TEST(ChartTable, RangeNumbersAsTheFileWritesThem) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* step;
+  } cases[] = {
+      {"1000", "1900", "300"},          {"1_000", "1_900", "3_00"},
+      {"1_000.0", "1_9_00", "3e0_2"},   {"0x3E8", "0o3554", "0b100101100"},
+      {"+1e3", "1_900.000_1", "300.0"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string("[chart]\nx = \"departures\"\nx_from = ") + c.from +
+                             "\nx_to = " + c.to + "\nx_step = " + c.step +
+                             "\nseries = \"subgrade_cbr\"\nseries_values = [6]\n";
+    SCOPED_TRACE(text);
+    const Read r = read(text);
+    ASSERT_TRUE(r.request) << r.problems.at(0).problem;
+    EXPECT_EQ(r.request->x_values, (std::vector<float>{1000, 1300, 1600, 1900}));
+  }
+}
+
+// A list longer than its limit is one problem, found from the length of the array
+// before its values are read: 50,000 values that are each out of range give that
+// one line, not 50,000.
+TEST(ChartTable, LongListsAreOneProblem) {
+  std::string zeros = "0";
+  for (int i = 1; i < 50000; ++i) zeros += ", 0";
+  const struct {
+    std::string text;
+    std::string problem;
+  } cases[] = {
+      {"[chart]\nx_values = [" + zeros + "]\n",
+       "f:2: chart.x_values: must hold 1 to 500 values, found 50000"},
+      {"[chart]\nseries_values = [" + zeros + "]\n",
+       "f:2: chart.series_values: must hold 1 to 10 values, found 50000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    const Read r = read(c.text);
+    EXPECT_FALSE(r.request);
+    ASSERT_FALSE(r.problems.empty());
+    EXPECT_EQ(format_problem("f", r.problems.front()), c.problem);
+    EXPECT_EQ(r.problems.size(), 1u);
   }
 }
 

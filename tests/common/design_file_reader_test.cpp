@@ -76,6 +76,37 @@ TEST(DesignFileReader, ValuesAfterWideCharactersAndCrlfLines) {
             std::vector<std::string>{"f:4: entry[2].count: must be from 1 to 9, found 10"});
 }
 
+// The parser skips a byte order mark at the start of the file without counting it as
+// a column: the numbers of the first line are still read from their own text.
+TEST(DesignFileReader, NumbersOnTheLineOfAByteOrderMark) {
+  const Read r = read(
+      "\xEF\xBB\xBF"
+      "entry = [{ length = 6.5 }, { length = 1.0000000596046447753906251, count = 10 }]\n");
+  ASSERT_EQ(r.entries.size(), 2u);
+  EXPECT_EQ(r.entries[0].length, 6.5f);
+  EXPECT_EQ(r.entries[1].length, 1.00000012f);
+  EXPECT_EQ(r.problems,
+            std::vector<std::string>{"f:1: entry[2].count: must be from 1 to 9, found 10"});
+}
+
+// Every value of a long line with wide characters is read from its own text: the
+// last number of each entry needs its exact text (the parser's double rounds to 1).
+TEST(DesignFileReader, ValuesAlongALongLineOfWideCharacters) {
+  std::string line = "entry = [";
+  for (int i = 0; i < 600; ++i) {
+    line +=
+        "{ name = \"\xC3\x9C" + std::to_string(i) + "\", length = 1.0000000596046447753906251 }, ";
+  }
+  const Read r = read(line + "{ count = 10 }]\n");
+  ASSERT_EQ(r.entries.size(), 601u);
+  for (int i = 0; i < 600; ++i) {
+    EXPECT_EQ(r.entries[i].name, "\xC3\x9C" + std::to_string(i));
+    EXPECT_EQ(r.entries[i].length, 1.00000012f) << i;
+  }
+  EXPECT_EQ(r.problems,
+            std::vector<std::string>{"f:1: entry[601].count: must be from 1 to 9, found 10"});
+}
+
 TEST(DesignFileReader, DefaultsOfKeysLeftOut) {
   const Read r = read("[[entry]]\n");
   EXPECT_TRUE(r.problems.empty());

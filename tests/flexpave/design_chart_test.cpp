@@ -175,6 +175,8 @@ TEST(FlexChart, FilesThatGiveNoChart) {
        "on its frost support index), found 2"},
       {soil + mix + "[chart]\nx_values = [0.5, -1]\n",
        "8: chart.x_values[2]: must be greater than 0, found -1"},
+      {soil + mix + "[chart]\nx_from = 5\nx_to = 5\nx_step = 1e-20\n",
+       "10: chart.x_step: gives more than 500 points, found 1e-20"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -183,6 +185,20 @@ TEST(FlexChart, FilesThatGiveNoChart) {
     ASSERT_EQ(file.problems.size(), 1u);
     EXPECT_EQ(format_problem("", file.problems[0]).substr(1), c.problem);
   }
+}
+
+// The departures of a chart written with digit separators are those numbers: a range
+// of 1_000 to 5_000 by 1_000 sweeps 1,000 to 5,000 departures, as the same numbers in
+// a design file give.
+TEST(FlexChart, DigitSeparatorsInTheSweptValues) {
+  const FlexChartFile file = read_good(
+      "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n[[mix]]\n"
+      "aircraft = \"B-727-200\"\nload = 172_000\ndepartures = 3_000\n"
+      "[chart]\nx = \"departures\"\nx_from = 1_000\nx_to = 5_000\nx_step = 1_000\n"
+      "series = \"subgrade_cbr\"\nseries_values = [6, 1_2.5]\n");
+  EXPECT_EQ(file.request.x_values, (std::vector<float>{1000, 2000, 3000, 4000, 5000}));
+  EXPECT_EQ(file.request.series_values, (std::vector<float>{6, 12.5f}));
+  EXPECT_EQ(file.design.inputs.traffic.mix[1].mix_design_load, 172000.0f);
 }
 
 // A swept subgrade CBR, along x or as the series, is drawn at frost codes -1 and 0
