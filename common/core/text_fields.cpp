@@ -48,6 +48,32 @@ std::string padded(std::string_view value, int width) {
   return result;
 }
 
+namespace {
+
+bool continues_character(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::size_t character_count(std::string_view value) {
+  return static_cast<std::size_t>(
+      std::count_if(value.begin(), value.end(), [](char c) { return !continues_character(c); }));
+}
+
+std::string padded_characters(std::string_view value, int width) {
+  std::size_t end = 0;
+  int characters = 0;
+  while (end < value.size() && characters < width) {
+    ++end;
+    while (end < value.size() && continues_character(value[end])) ++end;
+    ++characters;
+  }
+  std::string result(value.substr(0, end));
+  if (characters < width) result.append(static_cast<std::size_t>(width - characters), ' ');
+  return result;
+}
+
 std::string trimmed_right(std::string_view value) {
   std::size_t end = value.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string() : std::string(value.substr(0, end + 1));

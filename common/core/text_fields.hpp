@@ -3,6 +3,7 @@
 // or padded to a width.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,15 @@ std::string text_field(std::string_view value, int width);
 // Text padded on the right with blanks (or cut) to exactly w characters: the
 // fixed-length, blank-padded text values of the design inputs and catalogues.
 std::string padded(std::string_view value, int width);
+
+// The number of characters of a UTF-8 text: its code points, each counted once
+// however many bytes it takes (the bytes that do not continue a character).
+std::size_t character_count(std::string_view value);
+
+// Text padded on the right with blanks (or cut) to exactly w characters of its UTF-8
+// form, never cut inside a character: the title field of a design run's report,
+// which holds a title of w characters whole. For an ASCII text it is padded().
+std::string padded_characters(std::string_view value, int width);
 
 // Text with its trailing blanks removed.
 std::string trimmed_right(std::string_view value);

@@ -112,7 +112,7 @@ struct KeyDescription {
   ValueKind kind = ValueKind::real;
   std::string_view unit;              // "lb", "in", "psi", ...; empty for none
   Range range{};                      // number keys
-  std::size_t max_length = 0;         // text keys, in bytes; 0 for no limit
+  std::size_t max_length = 0;         // text keys, in characters of UTF-8; 0 for no limit
   std::span<const Choice> choices{};  // choice keys
   Default missing{};
   std::string_view doc;

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,25 +14,57 @@
 #include <limits>
 #include <sstream>
 
+#include "common/core/text_fields.hpp"
+
 namespace pave::design_file {
 
-// A string for a message: in quotes, control bytes and quotes escaped.
-std::string quote(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
+namespace {
+
+// Text for a one-line message: control characters written as \xNN, byte by byte, so
+// that a message stays one line and no terminal acts on what a file holds. These are
+// the bytes below 0x20, 0x7F, and the two bytes of a C1 control character (U+0080 to
+// U+009F, which a terminal may take as an escape).
+std::string escaped(std::string_view text, bool escape_quotes) {
+  std::string out;
+  out.reserve(text.size());
+  const auto write_byte = [&out](unsigned char byte) {
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+    out += escape;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
     if (byte < 0x20 || byte == 0x7f) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-      out += escape;
-    } else if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
+      write_byte(byte);
+    } else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {
+      write_byte(byte);
+      write_byte(next);
+      ++i;
     } else {
-      out += c;
+      if (escape_quotes && (byte == '"' || byte == '\\')) out += '\\';
+      out += text[i];
     }
   }
-  return out + "\"";
+  return out;
+}
+
+// A bare key of TOML: letters, digits, "_" and "-".
+bool is_bare_key(std::string_view name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
+  });
+}
+
+}  // namespace
+
+std::string quote(std::string_view text) {
+  return "\"" + escaped(text, true) + "\"";
+}
+
+std::string key_text(std::string_view name) {
+  return is_bare_key(name) ? std::string(name) : quote(name);
 }
 
 // One line of the source, without its line end.
@@ -72,7 +105,7 @@ struct DocumentData {
       parsed = true;
     } catch (const toml::parse_error& e) {
       problems.push_back({static_cast<int32_t>(e.source().begin.line), "",
-                          "syntax error: " + std::string(e.description())});
+                          "syntax error: " + escaped(e.description(), false)});
     }
   }
 
@@ -397,9 +430,9 @@ std::optional<Value> Section::read_node(const void* node_pointer, const KeyDescr
       if (value.text.find_first_of("\r\n") != std::string::npos) {
         return refused("must be one line");
       }
-      if (key.max_length > 0 && value.text.size() > key.max_length) {
-        problem_at(value.line, name,
-                   requirement_text(key) + ", found " + std::to_string(value.text.size()));
+      const std::size_t length = character_count(value.text);
+      if (key.max_length > 0 && length > key.max_length) {
+        problem_at(value.line, name, requirement_text(key) + ", found " + std::to_string(length));
         return std::nullopt;
       }
       return value;
@@ -471,7 +504,7 @@ void Section::check_known(std::span<const std::string_view> known) const {
     if (!path_.empty() && std::find(top.begin(), top.end(), name) != top.end()) {
       text += " here: " + quote(name) + " is a top-level key, given before the first table";
     }
-    problem_at(static_cast<int32_t>(key.source().begin.line), name, text);
+    problem_at(static_cast<int32_t>(key.source().begin.line), key_text(name), text);
   }
 }
 

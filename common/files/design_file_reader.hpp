@@ -3,8 +3,9 @@
 // table of it (the top level, a [table] or one entry of an [[array]]) from which
 // typed values are read and checked against their key tables (design_file_keys.hpp).
 // Every problem of a file is collected, each with its line and key, so that a bad
-// file is reported in one go as lines of the form
-//   designs/apron.toml:12: mix[2].departures: must be greater than 0, found 0
+// file is reported in one go, each problem a line of the form (the program name first,
+// as in every error line of the programs)
+//   flexpave: designs/apron.toml:12: mix[2].departures: must be greater than 0, found 0
 #pragma once
 
 #include <array>
@@ -22,7 +23,8 @@
 namespace pave::design_file {
 
 // One problem of a design file. line is 0 for a file that cannot be read; key is
-// empty for a syntax error or a problem of the whole file.
+// empty for a syntax error or a problem of the whole file. A key the file gives is
+// written as key_text() writes it, so that key and problem are printable on one line.
 struct Problem {
   int32_t line = 0;
   std::string key;  // "subgrade_cbr", "mix[2].load", "steel.type"
@@ -37,7 +39,7 @@ using ProblemList = std::vector<Problem>;
 void sort_by_line(ProblemList& problems);
 
 // "FILE:LINE: key: problem", leaving out the line when it is 0 and the key when it
-// is empty.
+// is empty; an error line puts the program name before it.
 std::string format_problem(std::string_view file, const Problem& problem);
 
 // The inputs read from a design file, or its problems (then inputs is empty).
@@ -166,9 +168,16 @@ class Document {
   std::unique_ptr<DocumentData> data_;
 };
 
-// A string for a message: in double quotes, with control bytes written as \xNN and
-// quotes and backslashes escaped.
+// A string for a message: in double quotes, with control characters written as \xNN
+// byte by byte (the bytes below 0x20, 0x7F, and the two bytes of U+0080 to U+009F)
+// and quotes and backslashes escaped.
 std::string quote(std::string_view text);
+
+// A key of the file as a problem line names it: a bare key (letters, digits, "_" and
+// "-") as it stands, any other key as quote() writes it, so that a key holding a line
+// break is still one line and a key holding a dot is not read as a table and its key:
+//   f.toml:3: steel."ty\x0ape": unknown key
+std::string key_text(std::string_view name);
 
 // "; did you mean \"departures\"?" when one of `candidates` is within two edits of
 // `name` (letter case not counted), otherwise "".

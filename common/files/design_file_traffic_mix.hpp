@@ -49,9 +49,14 @@ inline constexpr std::string_view kTrafficMixDoc =
     "equivalent departures table. The same aircraft may be given more than once.";
 
 // The key of the project title, printed in the report heading, in the run inputs `Run`.
+// Its 40 characters are counted as characters, not bytes; the report prints the title
+// whole in a field of 40 characters (padded_characters()).
 template <class Run>
 constexpr Field<Run> title_key(std::string Run::*title) {
-  return text_key("title", title, 40, value(""), "project title, printed in the report heading");
+  return text_key("title", title, 40, value(""),
+                  "project title, printed in the report heading in a field of 40 characters "
+                  "padded with blanks; a letter such as É counts as one character, and the "
+                  "field then takes more than 40 bytes of the report line");
 }
 
 // The catalogue name of the light aircraft, without its padding.

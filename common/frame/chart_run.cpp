@@ -25,10 +25,7 @@ std::optional<std::string> chart_options_problem(const CommandLine& line) {
 
 int report_problems(std::string_view program, std::string_view file,
                     const design_file::ProblemList& problems, std::ostream& errors) {
-  for (const design_file::Problem& problem : problems) {
-    errors << program << ": " << design_file::format_problem(file, problem) << '\n';
-  }
-  errors.flush();
+  write_design_file_problems(program, file, problems, errors);
   return kExitBadUsage;
 }
 

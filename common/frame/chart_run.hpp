@@ -23,8 +23,9 @@ namespace pave::chart_file {
 // without --svg, or --chart with --design; nothing when the chart options go together.
 std::optional<std::string> chart_options_problem(const CommandLine& line);
 
-// Writes each problem as "PROGRAM: FILE:LINE: key: problem" and returns the status
-// of a chart file that cannot be used (kExitBadUsage).
+// Writes each problem as a design file's problems are written (one line each,
+// "PROGRAM: FILE:LINE: key: problem") and returns the status of a chart file that
+// cannot be used (kExitBadUsage).
 int report_problems(std::string_view program, std::string_view file,
                     const design_file::ProblemList& problems, std::ostream& errors);
 

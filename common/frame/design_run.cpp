@@ -33,10 +33,10 @@ DesignRunChoice design_run_choice(const CommandLine& line) {
   return choice;
 }
 
-void write_design_file_problems(const std::string& file, const design_file::ProblemList& problems,
-                                std::ostream& errors) {
+void write_design_file_problems(std::string_view program, std::string_view file,
+                                const design_file::ProblemList& problems, std::ostream& errors) {
   for (const design_file::Problem& problem : problems) {
-    errors << design_file::format_problem(file, problem) << '\n';
+    errors << program << ": " << design_file::format_problem(file, problem) << '\n';
   }
   errors.flush();
 }
@@ -120,7 +120,7 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
   design_file::ProblemList problems;
   const std::unique_ptr<frame::Design> design = catalogue->design(options.design_file, problems);
   if (!design) {
-    write_design_file_problems(options.design_file, problems, errors);
+    write_design_file_problems(program.name, options.design_file, problems, errors);
     return kExitBadUsage;
   }
   DesignRunChannels channels(program.name, errors);

@@ -73,9 +73,10 @@ struct DesignRunChoice {
 };
 DesignRunChoice design_run_choice(const CommandLine& line);
 
-// Writes the problems of a design file, one line each, "FILE:LINE: key: problem".
-void write_design_file_problems(const std::string& file, const design_file::ProblemList& problems,
-                                std::ostream& errors);
+// Writes the problems of a design file or a chart file, one line each, in the form
+// of every error line of the programs: "PROGRAM: FILE:LINE: key: problem".
+void write_design_file_problems(std::string_view program, std::string_view file,
+                                const design_file::ProblemList& problems, std::ostream& errors);
 
 // The channels of a design run's report pass: a console without keyboard, whose
 // screen is discarded, whose printer channel collects the printed report and whose

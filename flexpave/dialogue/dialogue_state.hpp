@@ -8,6 +8,9 @@
 
 namespace pave::flex {
 
+// The title field of a report heading: 40 characters, which the headings print as
+// they stand. The dialogue's answer fills it with 40 bytes; a design file's title,
+// counted in characters, is padded to 40 characters (padded_characters()).
 inline constexpr int kProjectTitleWidth = 40;
 inline constexpr int kFileNameWidth = 8;
 

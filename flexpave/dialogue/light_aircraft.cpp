@@ -135,7 +135,7 @@ void light_report_header(const FlexInputs& inputs, const std::string& project_ti
           .line(record().blanks(15).text("   REFERENCES: ADVISORY CIRCULAR 417/2286-3"))
           .line(record().blanks(15).text(kDashes52))
           .empty(2)
-          .line(record().blanks(23).text(project_title, kProjectTitleWidth))
+          .line(record().blanks(23).text(project_title))
           .empty(1)
           .line(record().blanks(15).text("----------------- DESIGN  PARAMETERS ---------------"))
           .line(record().blanks(15).text("----------------- FOR LIGHT AIRCRAFT ---------------"))

@@ -21,7 +21,7 @@ Lines program_heading(const FlexInputs& inputs, const std::string& project_title
       .line(record().blanks(19).text("REFERENCES: ADVISORY CIRCULAR 417/2286-3"))
       .line(record().blanks(14).text(std::string(52, '-')))
       .empty(2)
-      .line(record().blanks(22).text(project_title, kProjectTitleWidth))
+      .line(record().blanks(22).text(project_title))
       .empty(1)
       .line(record().blanks(14).text("----------------- DESIGN PARAMETERS ----------------"))
       .line(record()

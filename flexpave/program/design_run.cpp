@@ -178,7 +178,8 @@ void write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
   const OutputRange range = kDiskAndPrinterPass;
   const OutputPass pass(console);
   if (run.light) {
-    light_report_header(run.inputs, padded(run.project_title, kProjectTitleWidth), range, console);
+    light_report_header(run.inputs, padded_characters(run.project_title, kProjectTitleWidth), range,
+                        console);
     light_design_results(run.inputs, results.light, range, console);
     return;
   }
@@ -187,7 +188,8 @@ void write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
   optional.compaction_requirements = compaction_requirements;
   optional.swelling_subgrade_treatment = swelling_subgrade_treatment;
   SectionAnswers answers = run.answers;
-  write_report_heading(run.inputs, padded(run.project_title, kProjectTitleWidth), range, console);
+  write_report_heading(run.inputs, padded_characters(run.project_title, kProjectTitleWidth), range,
+                       console);
   const SectionContext context{catalogue, run.inputs, &results.design, nullptr};
   write_design_pass(context, answers, range, optional, console);
 }

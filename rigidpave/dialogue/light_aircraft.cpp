@@ -210,7 +210,7 @@ Lines report_lines(const RigidInputs& inputs, const LightInputs& light, const Li
       .line(record().blanks(16).text("==================================================="))
       .line(record().blanks(16).text("   REFERENCES: ADVISORY CIRCULAR 417/2286-3"))
       .empty()
-      .line(record().blanks(19).text(padded(project_title, kProjectTitleWidth)))
+      .line(record().blanks(19).text(project_title))
       .empty()
       .line(record().blanks(14).text("----------------- DESIGN  PARAMETERS ----------------"))
       .line(record().blanks(14).text("----------------- FOR LIGHT AIRCRAFT ----------------"))

@@ -46,7 +46,7 @@ Lines report_heading(const RigidInputs& inputs, const std::string& project_title
       .line(item("    REFERENCE: ZBX ADVISORY CIRCULAR 417/2286-3"))
       .line(item(std::string(51, '-')))
       .empty()
-      .line(record().blanks(22).text(project_title, kProjectTitleWidth))
+      .line(record().blanks(22).text(project_title))
       .empty()
       .line(item("---------------- DESIGN PARAMETERS ----------------"))
       .line(record()

@@ -186,12 +186,14 @@ void write_rigid_report(const Catalogue& catalogue, const RigidRunInputs& run,
   if (run.light) {
     for (const int channel : {kDisk, kPrinter}) {
       write_light_report(run.inputs, run.light_inputs, results.light,
-                         padded(run.project_title, kProjectTitleWidth), channel, console);
+                         padded_characters(run.project_title, kProjectTitleWidth), channel,
+                         console);
     }
     return;
   }
   write_design_report(catalogue, run.inputs, results.design,
-                      padded(run.project_title, kProjectTitleWidth), kDiskAndPrinterPass, console);
+                      padded_characters(run.project_title, kProjectTitleWidth), kDiskAndPrinterPass,
+                      console);
 }
 
 std::vector<std::string> rigid_run_notes(const RigidRunInputs& run,

@@ -134,6 +134,57 @@ TEST(DesignFileReader, ProblemsInLineOrderWithTheirKeys) {
             std::vector<std::string>{"f:1: entry[1]: expected a table, found 1"});
 }
 
+// A key the file gives that is not a bare key (letters, digits, "_" and "-") is named
+// in double quotes and escaped as a string value is, so that a key holding a line
+// break or a terminal escape sequence still gives one plain line with its place, and
+// a quoted key holding a dot is not taken for a table and its key. Control characters
+// of two bytes (U+0080 to U+009F, which a terminal may obey) are escaped byte by byte,
+// in keys, in string values and in what the parser says of a syntax error.
+TEST(DesignFileReader, KeysFromTheFileAreNamedPrintablyOnOneLine) {
+  const struct {
+    std::string text;
+    std::string problem;
+  } cases[] = {
+      {R"("ti\ntle" = 1)", R"(f:1: "ti\x0atle": unknown key)"},
+      {"[[entry]]\n"
+       R"("\u001b]0;X\u0007\u001b[2J" = 1)",
+       R"(f:2: entry[1]."\x1b]0;X\x07\x1b[2J": unknown key)"},
+      {"[[entry]]\n"
+       R"("\u009b2J" = 1)",
+       R"(f:2: entry[1]."\xc2\x9b2J": unknown key)"},
+      {"entry = [{ \"c\\tount\" = 1 }]",
+       R"(f:1: entry[1]."c\x09ount": unknown key; did you mean "count"?)"},
+      {"[[entry]]\n"
+       R"("len.gth" = 1)",
+       R"(f:2: entry[1]."len.gth": unknown key; did you mean "length"?)"},
+      {"[[entry]]\n"
+       R"("say \"hi\" \\" = 1)",
+       R"(f:2: entry[1]."say \"hi\" \\": unknown key)"},
+      {R"("" = 1)", R"(f:1: "": unknown key)"},
+      {"[[entry]]\n"
+       R"(name = "\u009b2J")",
+       ""},
+      {"[[entry]]\n"
+       R"(count = "\u009b2J")",
+       R"(f:2: entry[1].count: expected an integer, found "\xc2\x9b2J")"},
+      {"length = 1 \xC2\x9B",
+       R"(f:1: syntax error: Error while parsing key-value pair: expected a comment or )"
+       R"(whitespace, saw '\xc2\x9b')"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Read r = read(c.text + "\n");
+    if (c.problem.empty()) {
+      EXPECT_TRUE(r.problems.empty());
+      EXPECT_EQ(r.sample.name,
+                "\xC2\x9B"
+                "2J");  // the value itself is kept as given
+    } else {
+      EXPECT_EQ(r.problems, std::vector<std::string>{c.problem});
+    }
+  }
+}
+
 TEST(DesignFileReader, FormatOfAProblemLine) {
   EXPECT_EQ(format_problem("d.toml", {3, "mix[2].load", "must be at least 0, found -1"}),
             "d.toml:3: mix[2].load: must be at least 0, found -1");

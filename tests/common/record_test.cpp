@@ -45,6 +45,16 @@ TEST(NumberFields, IntegersAndTexts) {
   EXPECT_EQ(trimmed_right("   "), "");
 }
 
+// A UTF-8 text is padded or cut by its characters, never inside one.
+TEST(NumberFields, TextsOfCharactersOfSeveralBytes) {
+  EXPECT_EQ(character_count("GEN\xC3\x88VE \xE2\x80\x93 05"), 11u);
+  EXPECT_EQ(padded_characters("GEN\xC3\x88VE", 8), "GEN\xC3\x88VE  ");
+  EXPECT_EQ(padded_characters("\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", 2),
+            "\xE2\x82\xAC\xE2\x82\xAC");
+  EXPECT_EQ(padded_characters("DC-3", 6), padded("DC-3", 6));
+  EXPECT_EQ(padded_characters("B-727-200", 4), padded("B-727-200", 4));
+}
+
 TEST(RecordBuilder, ReadsLikeTheLayout) {
   Record r = record().blanks(3).text("ID").integer(11, 4).text("B-747", 7).real(0.95f, 5, 2);
   EXPECT_EQ(r.str(), "   ID  11  B-747  .95");

@@ -193,6 +193,21 @@ std::string mix_of(int entries) {
 
 class FlexBadFile : public ::testing::TestWithParam<BadFile> {};
 
+// The title limit counts characters, not the bytes of their UTF-8 form: 40 letters
+// of two or three bytes each are a title, the 41st letter is refused and counted as
+// one.
+TEST(FlexDesignFile, TitleLimitCountsCharacters) {
+  std::string e_acute, euro;
+  for (int i = 0; i < 40; ++i) e_acute += "\xC3\x89", euro += "\xE2\x82\xAC";
+  for (const std::string& title : {e_acute, euro, "A\xC3\x89" + std::string(38, 'B')}) {
+    SCOPED_TRACE(title);
+    EXPECT_EQ(read_good(kSoil + "title = \"" + title + "\"\n" + kMix).project_title, title);
+  }
+  EXPECT_EQ(problems_of(kSoil + "title = \"" + e_acute + "\xC3\x89\"\n" + kMix),
+            std::vector<std::string>{"design.toml:4: title: must be at most 40 characters, "
+                                     "found 41"});
+}
+
 TEST_P(FlexBadFile, IsRefusedWithEachProblemOnItsLine) {
   EXPECT_EQ(problems_of(GetParam().text), GetParam().problems);
 }

@@ -46,28 +46,32 @@ TEST_F(FlexDesignRun, BadFilesAreRefusedWithTheirLineAndLeaveNothing) {
       {"unknown key",
        "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\ncolour = 1\n"
        "[[mix]]\naircraft = \"JET-D\"\ndepartures = 1\n",
-       "bad.toml:4: colour: "},
+       "flexpave: bad.toml:4: colour: "},
       {"wrong type",
        "frost_code = -1\nsubgrade_cbr = \"six\"\nbase_course = \"P-209\"\n"
        "[[mix]]\naircraft = \"JET-D\"\ndepartures = 1\n",
-       "bad.toml:2: subgrade_cbr: "},
+       "flexpave: bad.toml:2: subgrade_cbr: "},
       {"out of range",
        "frost_code = 7\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
        "[[mix]]\naircraft = \"JET-D\"\ndepartures = 1\n",
-       "bad.toml:1: frost_code: "},
+       "flexpave: bad.toml:1: frost_code: "},
       {"unknown aircraft",
        "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
        "[[mix]]\naircraft = \"JET-Q\"\ndepartures = 1\n",
-       "bad.toml:5: mix[1].aircraft: "},
+       "flexpave: bad.toml:5: mix[1].aircraft: "},
       {"more than 50 entries",
        "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n" + fifty_one,
-       "bad.toml:154: mix[51]"},
+       "flexpave: bad.toml:154: mix[51]"},
       {"light aircraft mixed",
        "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
        "[[mix]]\naircraft = \"JET-D\"\ndepartures = 1\n"
        "[[mix]]\naircraft = \"LIGHT AC\"\n",
-       "bad.toml:8: mix[2].aircraft: "},
-      {"syntax error", "frost_code = = 1\n", "bad.toml:1: "},
+       "flexpave: bad.toml:8: mix[2].aircraft: "},
+      {"syntax error", "frost_code = = 1\n", "flexpave: bad.toml:1: "},
+      {"key holding a line break and an escape sequence",
+       "\"co\\nlour\\u001b[2J\" = 1\nfrost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
+       "[[mix]]\naircraft = \"JET-D\"\ndepartures = 1\n",
+       "flexpave: bad.toml:1: \"co\\x0alour\\x1b[2J\": unknown key\n"},
   };
   for (const BadFileCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -76,9 +80,21 @@ TEST_F(FlexDesignRun, BadFilesAreRefusedWithTheirLineAndLeaveNothing) {
                                        "--report", "REPORT", "--json", "out.json"});
     EXPECT_EQ(run.exit_status, 2);
     EXPECT_EQ(run.errors.rfind(c.expected, 0), 0u) << run.errors;
+    std::istringstream lines(run.errors);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_EQ(line.rfind("flexpave: bad.toml:", 0), 0u) << line;
+    }
     EXPECT_TRUE(run.screen.empty());
     EXPECT_EQ(files(), std::set<std::string>{"bad.toml"});
   }
+}
+
+TEST_F(FlexDesignRun, ReportHeadingHoldsTheTitleInFortyCharacters) {
+  testing_support::check_title_fields(
+      kCatalogue, {"frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n[[mix]]\n"
+                   "aircraft = \"B-727-200\"\ndepartures = 1200\n",
+                   "frost_code = -1\nsubgrade_cbr = 6\n[[mix]]\naircraft = \"LIGHT AC\"\n"
+                   "load = 12500\n"});
 }
 
 TEST_F(FlexDesignRun, ExistingReportIsKeptUnlessForced) {

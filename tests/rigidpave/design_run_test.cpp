@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "rigidpave/files/aircraft_file.hpp"
@@ -36,17 +37,17 @@ TEST_F(RigidDesignRun, BadFilesAreRefusedWithTheirLineAndLeaveNothing) {
   for (int i = 0; i < 51; ++i) fifty_one += "[[mix]]\naircraft = \"TWIN-150\"\ndepartures = 10\n";
   const std::string mix = "[[mix]]\naircraft = \"TWIN-150\"\ndepartures = 1\n";
   const BadFileCase cases[] = {
-      {"unknown key", kHead + "colour = 1\n" + mix, "bad.toml:3: colour: "},
+      {"unknown key", kHead + "colour = 1\n" + mix, "rigidpave: bad.toml:3: colour: "},
       {"wrong type", "subgrade_k = \"hard\"\nflexural_strength = 700\n" + mix,
-       "bad.toml:1: subgrade_k: "},
+       "rigidpave: bad.toml:1: subgrade_k: "},
       {"out of range", "subgrade_k = 900\nflexural_strength = 700\n" + mix,
-       "bad.toml:1: subgrade_k: "},
+       "rigidpave: bad.toml:1: subgrade_k: "},
       {"unknown aircraft", kHead + "[[mix]]\naircraft = \"TWIN-999\"\ndepartures = 1\n",
-       "bad.toml:4: mix[1].aircraft: "},
-      {"more than 50 entries", kHead + fifty_one, "bad.toml:153: mix[51]"},
+       "rigidpave: bad.toml:4: mix[1].aircraft: "},
+      {"more than 50 entries", kHead + fifty_one, "rigidpave: bad.toml:153: mix[51]"},
       {"light aircraft mixed", kHead + mix + "[[mix]]\naircraft = \"LIGHT AC\"\n",
-       "bad.toml:7: mix[2].aircraft: "},
-      {"syntax error", "[[mix]\n", "bad.toml:1: "},
+       "rigidpave: bad.toml:7: mix[2].aircraft: "},
+      {"syntax error", "[[mix]\n", "rigidpave: bad.toml:1: "},
   };
   for (const BadFileCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -55,6 +56,10 @@ TEST_F(RigidDesignRun, BadFilesAreRefusedWithTheirLineAndLeaveNothing) {
                                        "--report", "REPORT", "--json", "out.json"});
     EXPECT_EQ(run.exit_status, 2);
     EXPECT_EQ(run.errors.rfind(c.expected, 0), 0u) << run.errors;
+    std::istringstream lines(run.errors);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_EQ(line.rfind("rigidpave: bad.toml:", 0), 0u) << line;
+    }
     EXPECT_TRUE(run.screen.empty());
     EXPECT_EQ(files(), std::set<std::string>{"bad.toml"});
   }
@@ -75,6 +80,13 @@ TEST_F(RigidDesignRun, SectionThatCannotBeDrawnIsANote) {
             std::string::npos)
       << run.errors;
   EXPECT_FALSE(std::filesystem::exists("section.svg"));
+}
+
+TEST_F(RigidDesignRun, ReportHeadingHoldsTheTitleInFortyCharacters) {
+  testing_support::check_title_fields(
+      kSessionCatalogue, {kHead + "[[mix]]\naircraft = \"TWIN-150\"\ndepartures = 3000\n",
+                          "[[mix]]\naircraft = \"LIGHT AC\"\nload = 12500\n[light_aircraft]\n"
+                          "soil_classification = \"GC\"\ndrainage = \"good\"\nfrost = true\n"});
 }
 
 TEST_F(RigidDesignRun, ExistingReportIsKeptUnlessForced) {

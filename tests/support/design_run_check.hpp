@@ -41,7 +41,7 @@ class DesignRunTest : public ScratchDirectoryTest {
 struct BadFileCase {
   const char* what;
   std::string text;
-  std::string expected;  // "bad.toml:LINE: key: ..."
+  std::string expected;  // "flexpave: bad.toml:LINE: key: ..."
 };
 
 // Every example of `examples` runs: exit 0, a printed report on standard output, a
@@ -66,6 +66,45 @@ inline void check_shipped_examples(const std::string& program, const std::string
     EXPECT_FALSE(std::filesystem::exists("LPT1"));
   }
   EXPECT_GE(count, 3);
+}
+
+// The report heading holds the title in a field of 40 characters: a title is printed
+// whole, after the heading's blanks, and padded with blanks to 40 characters, however
+// many bytes its letters take. `designs` are design files without a title (a regular
+// and a light-aircraft design, whose headings are written apart); each is run with
+// titles of ASCII, of two-byte and of three-byte letters.
+inline void check_title_fields(const std::string& catalogue,
+                               const std::vector<std::string>& designs) {
+  std::string e_acute;  // 21 letters of two bytes, the case of 42 bytes
+  for (int i = 0; i < 21; ++i) e_acute += "\xC3\x89";
+  const struct {
+    std::string title;
+    std::size_t characters;
+  } titles[] = {
+      {"RUNWAY 09-27", 12},
+      {"APRON GEN\xC3\x88VE", 12},
+      {e_acute, 21},
+      {"PISTE 05/23 \xE2\x80\x93 A\xC3\x89ROPORT DE GEN\xC3\x88VE (LSGG).", 40},
+  };
+  for (const std::string& design : designs) {
+    for (const auto& t : titles) {
+      SCOPED_TRACE(t.title + "\n" + design);
+      std::ofstream("titled.toml", std::ios::binary) << "title = \"" << t.title << "\"\n" << design;
+      const ProgramRun run = run_program(PAVE_PROGRAM, std::chrono::seconds(30),
+                                         {"--design", "titled.toml", "--catalogue", catalogue});
+      EXPECT_EQ(run.exit_status, 0) << run.errors;
+      const std::size_t at = run.screen.find(t.title);
+      if (at == std::string::npos) {
+        ADD_FAILURE() << "the report does not hold the title";
+        continue;
+      }
+      const std::size_t begin = run.screen.rfind('\n', at) + 1;
+      const std::size_t end = run.screen.find('\n', at);
+      EXPECT_EQ(run.screen.substr(begin, at - begin).find_first_not_of(' '), std::string::npos);
+      EXPECT_EQ(run.screen.substr(at + t.title.size(), end - at - t.title.size()),
+                std::string(40 - t.characters, ' '));
+    }
+  }
 }
 
 }  // namespace pave::testing_support
