@@ -33,8 +33,9 @@ std::string system_reason(int error) {
 
 struct Console::Files {
   std::FILE* disk = nullptr;
-  std::string disk_name;     // the name the disk file was opened under
-  bool disk_failed = false;  // a write failed: the rest of this file's output is dropped
+  std::string disk_name;                // the name the disk file was opened under
+  bool disk_failed = false;             // a write failed: the rest of this file's output is dropped
+  std::ostream* disk_stream = nullptr;  // instead of the disk file, when set
   PrinterFile printer;
   std::ostream* printer_stream = nullptr;  // instead of the printer file, when set
   std::string printer_name;
@@ -74,6 +75,11 @@ void Console::send_printer_to(std::ostream& out, std::string_view program) {
   program_ = std::string(program);
   files_->printer_stream = &out;
   files_->printer_name = "standard output";
+}
+
+void Console::send_disk_to(std::ostream& out) {
+  close_disk();
+  files_->disk_stream = &out;
 }
 
 bool Console::printer_is_open() const {
@@ -117,6 +123,10 @@ void Console::write_lines(int channel, const Lines& lines) {
       for (const std::string& r : lines.records()) put_screen(shown_record(r, false) + "\n");
       break;
     case kDisk: {
+      if (files_->disk_stream != nullptr) {
+        for (const std::string& r : lines.records()) *files_->disk_stream << r << "\r\n";
+        break;
+      }
       // Written record by record and flushed after each, every byte as it stands. After
       // a failure the rest of this file's output is dropped: a report with a hole in it
       // would look complete.
@@ -305,10 +315,11 @@ DiskOpenResult Console::open_disk_file(std::string_view typed_name, std::string&
 }
 
 bool Console::disk_is_open() const {
-  return files_->disk != nullptr;
+  return files_->disk != nullptr || files_->disk_stream != nullptr;
 }
 
 void Console::close_disk() {
+  files_->disk_stream = nullptr;
   if (files_->disk == nullptr) return;
   errno = 0;
   if (std::fclose(files_->disk) != 0 && !files_->disk_failed) {

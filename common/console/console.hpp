@@ -65,6 +65,11 @@ class Console {
   // reaches it in one piece, page ejects as form feeds.
   void send_printer_to(std::ostream& out, std::string_view program = "");
 
+  // Sends the disk channel to `out` instead of a report file: each record is
+  // written as the report file would hold it, followed by CR LF. The caller puts the
+  // collected report into its file (a design run writes it whole at the end).
+  void send_disk_to(std::ostream& out);
+
   // Writes the records of one output operation to one channel.
   void write_lines(int channel, const Lines& lines);
   // Writes one operation to the screen whose last record stays open: the cursor

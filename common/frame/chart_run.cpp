@@ -7,6 +7,7 @@
 #include "common/files/catalogue_lookup.hpp"
 #include "common/frame/design_run.hpp"
 #include "common/frame/program.hpp"
+#include "common/frame/run_outputs.hpp"
 
 namespace pave::chart_file {
 
@@ -29,34 +30,38 @@ int report_problems(std::string_view program, std::string_view file,
   return kExitBadUsage;
 }
 
-int write_chart(std::string_view program, const CommandLine& line, const ChartTable& table,
-                std::vector<std::string> title_lines, std::ostream& errors) {
+int write_chart(const ChartTable& table, std::vector<std::string> title_lines,
+                frame::RunOutputs& outputs) {
   const std::string svg = chart::line_chart_svg(line_chart_of(table, std::move(title_lines)));
-  int status = 0;
-  const auto write = [&](const std::string& path, const std::string& text) {
-    if (!write_file(program, path, text, errors)) status = kExitOutputLost;
-  };
-  write(line.value("svg"), svg);
-  if (line.has("csv")) write(line.value("csv"), chart_csv(table));
-  errors.flush();
-  return status;
+  bool written = outputs.write("--svg", svg);
+  if (outputs.has("--csv")) written = outputs.write("--csv", chart_csv(table)) && written;
+  return written ? 0 : kExitOutputLost;
 }
 
 int run_chart(const frame::Program& program, const CommandLine& line, std::ostream& errors) {
+  const std::string chart_path = line.value("chart");
+  // Every output is checked before any point is computed: a refused run writes nothing.
+  frame::RunOutputs outputs(program.name, line.has("force"), errors);
+  outputs.add("--svg", line.value("svg"));
+  outputs.add("--csv", line.value("csv"));
   std::unique_ptr<frame::LoadedCatalogue> catalogue;
   try {
     const std::string path =
         locate_catalogue(program.name, line.value("catalogue"), program.catalogue_file, errors);
+    if (const int status =
+            outputs.check_clashes({{"the chart file", chart_path}, {"the catalogue", path}})) {
+      return status;
+    }
     catalogue = program.load_catalogue(path);
   } catch (const AircraftFileError& error) {
     errors << error.what() << '\n';
     return kExitBadUsage;
   }
-  const std::string chart_path = line.value("chart");
+  if (const int status = outputs.prepare()) return status;
   design_file::ProblemList problems;
   std::optional<frame::Chart> chart = catalogue->chart(chart_path, problems);
   if (!chart) return report_problems(program.name, chart_path, problems, errors);
-  return write_chart(program.name, line, chart->table, std::move(chart->title_lines), errors);
+  return write_chart(chart->table, std::move(chart->title_lines), outputs);
 }
 
 }  // namespace pave::chart_file

@@ -1,6 +1,6 @@
-// The chart command of the programs: --chart FILE --svg OUT [--csv OUT]. The chart
-// is computed whole before anything is written, so a chart file with problems
-// writes nothing.
+// The chart command of the programs: --chart FILE --svg OUT [--csv OUT] [--force].
+// The chart is computed whole before anything is written, so a chart file with
+// problems writes nothing.
 #pragma once
 
 #include <iosfwd>
@@ -15,7 +15,8 @@
 
 namespace pave::frame {
 struct Program;
-}
+class RunOutputs;
+}  // namespace pave::frame
 
 namespace pave::chart_file {
 
@@ -29,16 +30,19 @@ std::optional<std::string> chart_options_problem(const CommandLine& line);
 int report_problems(std::string_view program, std::string_view file,
                     const design_file::ProblemList& problems, std::ostream& errors);
 
-// Draws the table as SVG to the --svg file and, when --csv is given, writes its
-// rows there. Returns 0, or kExitOutputLost after a file that could not be written
-// (one line on `errors` per file: "PROGRAM: cannot write FILE: reason").
-int write_chart(std::string_view program, const CommandLine& line, const ChartTable& table,
-                std::vector<std::string> title_lines, std::ostream& errors);
+// Draws the table as SVG into the --svg output and, when --csv is given, writes its
+// rows into that output. Returns 0, or kExitOutputLost after a file that could not be
+// written (one line on the errors of `outputs` per file: "PROGRAM: cannot write
+// FILE: reason").
+int write_chart(const ChartTable& table, std::vector<std::string> title_lines,
+                frame::RunOutputs& outputs);
 
 // The whole chart run of --chart for `program`: the catalogue loaded, the chart file
-// read and every point computed, the SVG and the CSV written. Returns 0; 2 for a
-// catalogue or chart file that cannot be used; 3 for an output that could not be
-// written.
+// read and every point computed, the SVG and the CSV written. The outputs are
+// checked before any point is computed. Returns 0; 2 for a catalogue or chart file
+// that cannot be used, or an output that names an input or the other output; 3 for an
+// output that could not be written (not a regular file, an existing file without
+// --force, a failed write).
 int run_chart(const frame::Program& program, const CommandLine& line, std::ostream& errors);
 
 }  // namespace pave::chart_file

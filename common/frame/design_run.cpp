@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "common/files/aircraft_file_reader.hpp"
@@ -16,7 +15,10 @@ DesignRunChoice design_run_choice(const CommandLine& line) {
   if (!line.has(kDesignOption.name)) {
     for (const OptionSpec& option : {kReportOption, kForceOption, kJsonOption, kSectionSvgOption}) {
       if (line.has(option.name)) {
+        // --force replaces the outputs of a chart run as well.
+        if (option.name == kForceOption.name && line.has("chart")) continue;
         choice.problem = "option '--" + std::string(option.name) + "' needs --design";
+        if (option.name == kForceOption.name) choice.problem += " or --chart";
         return choice;
       }
     }
@@ -43,10 +45,10 @@ void write_design_file_problems(std::string_view program, std::string_view file,
 
 DesignRunChannels::DesignRunChannels(std::string_view program, std::ostream& errors)
     : program_(program),
-      errors_(errors),
       keyboard_(std::make_unique<std::istringstream>()),
       screen_(std::make_unique<std::ostringstream>()),
       printed_(std::make_unique<std::ostringstream>()),
+      report_(std::make_unique<std::ostringstream>()),
       console_(std::make_unique<Console>(*keyboard_, *screen_, errors, false)) {
   console_->set_unattended();
   console_->send_printer_to(*printed_, program);
@@ -54,15 +56,8 @@ DesignRunChannels::DesignRunChannels(std::string_view program, std::ostream& err
 
 DesignRunChannels::~DesignRunChannels() = default;
 
-bool DesignRunChannels::open_report_file(const std::string& path, bool replace) {
-  std::string open_name;
-  const DiskOpenResult opened = console_->open_disk_file(
-      path, open_name, replace ? DiskMode::overwrite : DiskMode::create_new);
-  if (opened.ok) return true;
-  errors_ << program_ << ": cannot write " << path << ": " << std::strerror(opened.error);
-  if (opened.error == EEXIST) errors_ << " (--force replaces it)";
-  errors_ << '\n';
-  return false;
+void DesignRunChannels::collect_report_file() {
+  console_->send_disk_to(*report_);
 }
 
 std::string DesignRunChannels::finish() {
@@ -71,28 +66,24 @@ std::string DesignRunChannels::finish() {
   return printed_->str();
 }
 
-bool write_file(std::string_view program, const std::string& path, const std::string& text,
-                std::ostream& errors) {
-  errno = 0;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) {
-    file << text;
-    file.close();
-  }
-  if (file) return true;
-  errors << program << ": cannot write " << path << ": " << std::strerror(errno != 0 ? errno : EIO)
-         << '\n';
-  return false;
+std::string DesignRunChannels::report_file_text() const {
+  return report_->str();
+}
+
+void add_design_run_outputs(const DesignRunOptions& options, frame::RunOutputs& outputs) {
+  outputs.add("--report", options.report_file);
+  if (!options.json_to_standard_output()) outputs.add("--json", options.json_file);
+  outputs.add("--section-svg", options.section_svg);
 }
 
 int deliver_design_run(std::string_view program, const DesignRunOptions& options,
                        const std::string& printed, const std::string& json,
-                       const std::vector<std::string>& notes, bool output_lost, std::ostream& out,
-                       std::ostream& errors) {
+                       const std::vector<std::string>& notes, bool output_lost,
+                       frame::RunOutputs& outputs, std::ostream& out, std::ostream& errors) {
   for (const std::string& note : notes) errors << program << ": note: " << note << '\n';
   bool lost = output_lost;
   if (!options.json_file.empty() && !options.json_to_standard_output()) {
-    lost = !write_file(program, options.json_file, json, errors) || lost;
+    lost = !outputs.write("--json", json) || lost;
   }
   errno = 0;
   out << (options.json_to_standard_output() ? json : printed);
@@ -108,15 +99,23 @@ int deliver_design_run(std::string_view program, const DesignRunOptions& options
 
 int run_design(const frame::Program& program, const DesignRunOptions& options, std::ostream& out,
                std::ostream& errors) {
+  // Every output is checked before the design is computed: a refused run writes nothing.
+  frame::RunOutputs outputs(program.name, options.force, errors);
+  add_design_run_outputs(options, outputs);
   std::unique_ptr<frame::LoadedCatalogue> catalogue;
   try {
     const std::string path =
         locate_catalogue(program.name, options.catalogue, program.catalogue_file, errors);
+    if (const int status = outputs.check_clashes(
+            {{"the design file", options.design_file}, {"the catalogue", path}})) {
+      return status;
+    }
     catalogue = program.load_catalogue(path);
   } catch (const AircraftFileError& error) {
     errors << error.what() << '\n';
     return kExitBadUsage;
   }
+  if (const int status = outputs.prepare()) return status;
   design_file::ProblemList problems;
   const std::unique_ptr<frame::Design> design = catalogue->design(options.design_file, problems);
   if (!design) {
@@ -124,17 +123,15 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
     return kExitBadUsage;
   }
   DesignRunChannels channels(program.name, errors);
-  if (!options.report_file.empty() &&
-      !channels.open_report_file(options.report_file, options.force)) {
-    return kExitOutputLost;
-  }
+  if (!options.report_file.empty()) channels.collect_report_file();
   {
     const OutputPass pass(channels.console());
     design->write_report(channels.console());
   }
   const std::string printed = channels.finish();
-  std::vector<std::string> notes = design->notes();
   bool lost = channels.output_lost();
+  lost = !outputs.write("--report", channels.report_file_text()) || lost;
+  std::vector<std::string> notes = design->notes();
   if (!options.section_svg.empty()) {
     const std::optional<section::SectionDrawing> drawing = design->section_drawing();
     if (!drawing) {
@@ -148,12 +145,13 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
       } catch (const section::SectionError& error) {
         notes.push_back("no section is drawn (--section-svg): " + std::string(error.what()));
       }
-      if (svg) lost = !write_file(program.name, options.section_svg, *svg, errors) || lost;
+      if (svg) lost = !outputs.write("--section-svg", *svg) || lost;
     }
   }
   // The JSON is built only when it is asked for.
   const std::string json = options.json_file.empty() ? "" : json_text(design->results_json());
-  return deliver_design_run(program.name, options, printed, json, notes, lost, out, errors);
+  return deliver_design_run(program.name, options, printed, json, notes, lost, outputs, out,
+                            errors);
 }
 
 }  // namespace pave

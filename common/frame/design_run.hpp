@@ -6,9 +6,10 @@
 // Exit statuses of a design run: 0 the design was written (a thickness iteration
 // that does not close or a failed frost lookup is a note on standard error and a
 // field of the JSON, not a failure); 2 a bad command line, an aircraft catalogue
-// that cannot be used or a bad design file (one line per problem, nothing written);
-// 3 an output that cannot be written, an existing report file without --force
-// included.
+// that cannot be used, a bad design file or an output that names an input or another
+// output (one line per problem, nothing written);
+// 3 an output that cannot be written: not a regular file, an existing file without
+// --force, or a failed write.
 #pragma once
 
 #include <iosfwd>
@@ -21,6 +22,7 @@
 #include "common/console/console.hpp"
 #include "common/files/design_file_reader.hpp"
 #include "common/frame/command_line.hpp"
+#include "common/frame/run_outputs.hpp"
 
 namespace pave {
 
@@ -32,7 +34,7 @@ struct Program;
 struct DesignRunOptions {
   std::string design_file;  // --design
   std::string report_file;  // --report, empty when not given
-  bool force = false;       // --force: an existing report file is replaced
+  bool force = false;       // --force: existing output files are replaced
   std::string json_file;    // --json, empty when not given; "-" for standard output
   std::string catalogue;    // --catalogue, empty when not given
   std::string section_svg;  // --section-svg, empty when not given
@@ -47,7 +49,8 @@ inline constexpr OptionSpec kDesignOption{"design", 0, "FILE",
 inline constexpr OptionSpec kReportOption{"report", 0, "FILE",
                                           "with --design: write the disk report to FILE"};
 inline constexpr OptionSpec kForceOption{"force", 0, "",
-                                         "with --design: replace an existing --report file"};
+                                         "with --design or --chart: replace existing output\n"
+                                         "files"};
 inline constexpr OptionSpec kJsonOption{"json", 0, "FILE",
                                         "with --design: write the results as JSON to FILE\n"
                                         "(- for standard output, which then holds only them)"};
@@ -60,10 +63,12 @@ inline constexpr std::string_view kDesignRunExitStatusHelp =
     "  0  normal end; with --design: the design was written (notes about a thickness\n"
     "     that does not close or a failed frost lookup go to standard error)\n"
     "  1  the input ended before the program did\n"
-    "  2  the aircraft catalogue cannot be used, a bad command line, or a bad\n"
-    "     design or chart file (one line per problem; nothing is written)\n"
+    "  2  the aircraft catalogue cannot be used, a bad command line, a bad design\n"
+    "     or chart file, or an output that names an input or another output (one\n"
+    "     line per problem; nothing is written)\n"
     "  3  a report, the printer file or a --design or --chart output could not be\n"
-    "     written in full, or the --report file exists and --force is not given\n";
+    "     written in full, an output is not a regular file, or an output file\n"
+    "     exists and --force is not given\n";
 
 // The design run's options, or nothing when --design is not given. An option of the
 // design run given without --design is a problem of the command line.
@@ -80,7 +85,7 @@ void write_design_file_problems(std::string_view program, std::string_view file,
 
 // The channels of a design run's report pass: a console without keyboard, whose
 // screen is discarded, whose printer channel collects the printed report and whose
-// disk channel is the report file of --report.
+// disk channel, once asked to, collects the report of --report.
 class DesignRunChannels {
  public:
   DesignRunChannels(std::string_view program, std::ostream& errors);
@@ -88,36 +93,37 @@ class DesignRunChannels {
   DesignRunChannels(const DesignRunChannels&) = delete;
   DesignRunChannels& operator=(const DesignRunChannels&) = delete;
 
-  // Opens the report file: a new file, or with `replace` any file of that name.
-  // Failure: the line "<program>: cannot write FILE: reason" and false.
-  bool open_report_file(const std::string& path, bool replace);
+  // Collects the disk report, to be written whole into the --report file at the end.
+  void collect_report_file();
 
   Console& console() { return *console_; }
-  // Closes the report file; returns the printed report.
+  // Closes the channels; returns the printed report.
   std::string finish();
+  // The disk report collected (empty unless collect_report_file() was called).
+  std::string report_file_text() const;
   bool output_lost() const { return console_->output_lost(); }
 
  private:
   std::string program_;
-  std::ostream& errors_;
   std::unique_ptr<std::istream> keyboard_;
   std::unique_ptr<std::ostream> screen_;
   std::unique_ptr<std::ostringstream> printed_;
+  std::unique_ptr<std::ostringstream> report_;
   std::unique_ptr<Console> console_;
 };
 
-// Writes `text` to the file at `path`, replacing it; false with the line
-// "PROGRAM: cannot write PATH: reason" on `errors` when it cannot be written.
-bool write_file(std::string_view program, const std::string& path, const std::string& text,
-                std::ostream& errors);
+// The output files of a design run, to be checked before the design is computed:
+// --report, --json (unless it is standard output) and --section-svg.
+void add_design_run_outputs(const DesignRunOptions& options, frame::RunOutputs& outputs);
 
-// Delivers the outputs of a design run: the JSON file (when --json names one) and
-// standard output (the printed report, or the JSON for --json -). `notes` go to
-// standard error, one line each, headed by the program. Returns the exit status.
+// Delivers the outputs of a design run: the JSON file (when --json names one, through
+// `outputs`) and standard output (the printed report, or the JSON for --json -).
+// `notes` go to standard error, one line each, headed by the program. Returns the
+// exit status.
 int deliver_design_run(std::string_view program, const DesignRunOptions& options,
                        const std::string& printed, const std::string& json,
-                       const std::vector<std::string>& notes, bool output_lost, std::ostream& out,
-                       std::ostream& errors);
+                       const std::vector<std::string>& notes, bool output_lost,
+                       frame::RunOutputs& outputs, std::ostream& out, std::ostream& errors);
 
 // The whole design run of --design for `program`: the catalogue loaded, the design
 // file read and designed, the report written in one output pass, the section drawn

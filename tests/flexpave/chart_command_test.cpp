@@ -37,8 +37,8 @@ TEST_F(ChartCommand, ChartPointsAreWhatTheDesignRunGives) {
                                 << "\nbase_course = \"P-209\"\n[[mix]]\naircraft = "
                                    "\"B-727-200\"\nload = 172000\ndepartures = "
                                 << departures << "\n";
-    const auto design =
-        run({"--catalogue", "data/FCRAFT.ZBX", "--design", "point.toml", "--json", "point.json"});
+    const auto design = run({"--catalogue", "data/FCRAFT.ZBX", "--design", "point.toml", "--json",
+                             "point.json", "--force"});
     ASSERT_EQ(design.exit_status, 0) << design.errors;
     const Json json = Json::parse(file_text("point.json"));
     const float total = json["results"]["total_above_subgrade"]["thickness_in"].get<float>();

@@ -322,8 +322,9 @@ TEST_F(RigidDesignOutputs, FrostLookupFailureIsNoted) {
   std::ostringstream out;
   DesignRunOptions options;
   options.design_file = "frost.toml";
+  frame::RunOutputs outputs("rigidpave", false, errors);
   EXPECT_EQ(deliver_design_run("rigidpave", options, "", json_text(json),
-                               rigid_run_notes(run, result), false, out, errors),
+                               rigid_run_notes(run, result), false, outputs, out, errors),
             0);
   EXPECT_EQ(errors.str(),
             "rigidpave: note: the depth of frost penetration is outside its table (interpolation "

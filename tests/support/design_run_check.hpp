@@ -55,9 +55,9 @@ inline void check_shipped_examples(const std::string& program, const std::string
     if (entry.path().filename().string().starts_with("chart_")) continue;
     ++count;
     SCOPED_TRACE(entry.path().string());
-    const ProgramRun run = run_program(
-        PAVE_PROGRAM, std::chrono::seconds(30),
-        {"--design", entry.path().string(), "--catalogue", catalogue, "--json", "out.json"});
+    const ProgramRun run = run_program(PAVE_PROGRAM, std::chrono::seconds(30),
+                                       {"--design", entry.path().string(), "--catalogue", catalogue,
+                                        "--json", "out.json", "--force"});
     EXPECT_EQ(run.exit_status, 0) << run.errors;
     EXPECT_NE(run.screen.find("DESIGN PROGRAM"), std::string::npos);
     const Json json = Json::parse(whole_file("out.json"));
