@@ -40,7 +40,7 @@ int write_chart(const ChartTable& table, std::vector<std::string> title_lines,
 
 int run_chart(const frame::Program& program, const CommandLine& line, std::ostream& errors) {
   const std::string chart_path = line.value("chart");
-  // Every output is checked before any point is computed: a refused run writes nothing.
+  // Every output is checked before any is written: a refused run writes nothing.
   frame::RunOutputs outputs(program.name, line.has("force"), errors);
   outputs.add("--svg", line.value("svg"));
   outputs.add("--csv", line.value("csv"));
@@ -57,10 +57,12 @@ int run_chart(const frame::Program& program, const CommandLine& line, std::ostre
     errors << error.what() << '\n';
     return kExitBadUsage;
   }
-  if (const int status = outputs.prepare()) return status;
   design_file::ProblemList problems;
   std::optional<frame::Chart> chart = catalogue->chart(chart_path, problems);
   if (!chart) return report_problems(program.name, chart_path, problems, errors);
+  // A bad chart file is reported first; then every output is checked before one is
+  // written.
+  if (const int status = outputs.prepare()) return status;
   return write_chart(chart->table, std::move(chart->title_lines), outputs);
 }
 

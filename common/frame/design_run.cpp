@@ -99,7 +99,7 @@ int deliver_design_run(std::string_view program, const DesignRunOptions& options
 
 int run_design(const frame::Program& program, const DesignRunOptions& options, std::ostream& out,
                std::ostream& errors) {
-  // Every output is checked before the design is computed: a refused run writes nothing.
+  // Every output is checked before any is written: a refused run writes nothing.
   frame::RunOutputs outputs(program.name, options.force, errors);
   add_design_run_outputs(options, outputs);
   std::unique_ptr<frame::LoadedCatalogue> catalogue;
@@ -115,13 +115,15 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
     errors << error.what() << '\n';
     return kExitBadUsage;
   }
-  if (const int status = outputs.prepare()) return status;
   design_file::ProblemList problems;
   const std::unique_ptr<frame::Design> design = catalogue->design(options.design_file, problems);
   if (!design) {
     write_design_file_problems(program.name, options.design_file, problems, errors);
     return kExitBadUsage;
   }
+  // A bad design file is reported first; then every output is checked before one is
+  // written.
+  if (const int status = outputs.prepare()) return status;
   DesignRunChannels channels(program.name, errors);
   if (!options.report_file.empty()) channels.collect_report_file();
   {

@@ -97,6 +97,17 @@ TEST_F(FlexDesignRun, ReportHeadingHoldsTheTitleInFortyCharacters) {
                    "load = 12500\n"});
 }
 
+// A bad design file is reported as such even when an output also could not be written.
+TEST_F(FlexDesignRun, ProblemsOfTheDesignFileComeBeforeThoseOfItsOutputs) {
+  write_file("bad.toml", "frost_code = 7\n");
+  write_file("REPORT", "earlier report");
+  const ProgramRun run =
+      design_run({"--design", "bad.toml", "--catalogue", kSessionCatalogue, "--report", "REPORT"});
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(run.errors.rfind("flexpave: bad.toml:1: frost_code: ", 0), 0u) << run.errors;
+  EXPECT_EQ(file_text("REPORT"), "earlier report");
+}
+
 TEST_F(FlexDesignRun, ExistingReportIsKeptUnlessForced) {
   write_file("good.toml", kGoodFile);
   write_file("REPORT", "earlier report");
