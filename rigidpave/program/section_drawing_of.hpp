@@ -1,6 +1,6 @@
 // The designed rigid section as a drawing to scale. A new pavement: one column per
 // traffic area (CRITICAL, NONCRIT, EDGE), each with its slab (the thickness shown
-// in the results, at least 6 in) over the bases: granular base, stabilized subbase
+// in the results, at least 6 in) over the bases: stabilized subbase, granular base
 // and, on a frost group, the non-frost base. An overlay: one column per overlay of
 // the critical area (partially bonded where designed, unbonded, flexible), each
 // over the existing slab and the bases. Below them the subgrade with its modulus k

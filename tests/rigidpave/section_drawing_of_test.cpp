@@ -140,6 +140,34 @@ TEST(RigidSectionDrawing, SubgradeLabelAndNonFrostBaseAtEachFrostCode) {
   }
 }
 
+// The bases in the order the modulus on top of them is built up: the granular base
+// raises the modulus of the subgrade, the stabilized subbase raises that again, and
+// the slab rests on the stabilized subbase. So from the slab down: stabilized
+// subbase, granular base, subgrade.
+TEST(RigidSectionDrawing, BasesInTheOrderTheirModulusIsBuiltUp) {
+  Catalogue catalogue;
+  load_aircraft_file(catalogue, kSource + "/data/RCRAFT.ZBX");
+  const auto file = read_rigid_design_text(
+      "frost_code = 0\nsubgrade_k = 100\ndegree_days = 1000\ndry_density = 120\n"
+      "granular_base_thickness = 8\ngranular_base_type = \"uncrushed\"\n"
+      "stabilized_base_thickness = 4\nflexural_strength = 650\n"
+      "[[mix]]\naircraft = \"B-737-800\"\ndepartures = 3000\n",
+      rigid_catalogue(catalogue));
+  ASSERT_TRUE(file.problems.empty()) << format_problem("", file.problems.front());
+  const RigidInputs& inputs = file.inputs.value().inputs;
+  const section::SectionDrawing drawing =
+      rigid_section_drawing(inputs, design(catalogue, inputs), {"APRON"});
+  ASSERT_EQ(drawing.columns.size(), 3u);
+  for (const section::Column& column : drawing.columns) {
+    ASSERT_EQ(column.layers.size(), 3u);
+    EXPECT_EQ(column.layers[0].name, "PCC SLAB");
+    EXPECT_EQ(column.layers[1].name, "STABILIZED SUBBASE");
+    EXPECT_EQ(column.layers[1].thickness, 4.0);
+    EXPECT_EQ(column.layers[2].name, "GRANULAR BASE, UNCRUSHED");
+    EXPECT_EQ(column.layers[2].thickness, 8.0);
+  }
+}
+
 class RigidSectionSvg : public testing_support::ScratchDirectoryTest {};
 
 TEST_F(RigidSectionSvg, DrawingsAreWellFormedAndRender) {
