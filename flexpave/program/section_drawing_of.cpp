@@ -82,4 +82,21 @@ section::SectionDrawing flex_section_drawing(const FlexInputs& inputs, const Fle
   return drawing;
 }
 
+section::SectionDrawing flex_light_section_drawing(const FlexInputs& inputs,
+                                                   const LightDesign& light,
+                                                   std::vector<std::string> title_lines) {
+  section::SectionDrawing drawing;
+  drawing.title_lines = std::move(title_lines);
+  const LayerSection& s = light.section;
+  drawing.columns.push_back({"",
+                             {{"SURFACE", s.surface_thickness, Material::surface},
+                              {"BASE", s.base_thickness, Material::base},
+                              {"SUBBASE", s.subbase_thickness[1], Material::subbase}}});
+  drawing.subgrade_label = subgrade_label(inputs);
+  if (inputs.subgrade_frost_code >= 0 && inputs.frost_penetration > 0.0f) {
+    drawing.frost_depth = inputs.frost_penetration;
+  }
+  return drawing;
+}
+
 }  // namespace pave::flex

@@ -3,7 +3,8 @@
 // down; when the design has a stabilized section, its three areas follow, with the
 // stabilized base and subbases. Below them the subgrade with its CBR (or frost
 // group and frost support index), and the depth of frost penetration, dashed, where
-// frost is considered.
+// frost is considered. A light-aircraft design is its fixed section in one column:
+// surface, base and the one 20-CBR subbase on the subgrade.
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "common/drawing/section_drawing.hpp"
 #include "flexpave/core/flex_design.hpp"
 #include "flexpave/core/flex_inputs.hpp"
+#include "flexpave/core/light_design.hpp"
 #include "flexpave/core/stabilization.hpp"
 
 namespace pave::flex {
@@ -21,5 +23,10 @@ namespace pave::flex {
 section::SectionDrawing flex_section_drawing(const FlexInputs& inputs, const FlexDesign& design,
                                              std::vector<std::string> title_lines,
                                              const StabilizationAnswers* stabilization = nullptr);
+
+// The section of a light-aircraft design on the subgrade of `inputs`.
+section::SectionDrawing flex_light_section_drawing(const FlexInputs& inputs,
+                                                   const LightDesign& light,
+                                                   std::vector<std::string> title_lines);
 
 }  // namespace pave::flex

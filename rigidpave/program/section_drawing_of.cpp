@@ -96,4 +96,23 @@ section::SectionDrawing rigid_section_drawing(const RigidInputs& inputs, const R
   return drawing;
 }
 
+section::SectionDrawing rigid_light_section_drawing(const LightInputs& inputs,
+                                                    const LightDesign& light,
+                                                    std::vector<std::string> title_lines) {
+  section::SectionDrawing drawing;
+  drawing.title_lines = std::move(title_lines);
+  Column c;
+  c.layers.push_back({"PCC SLAB", light.concrete_thickness, Material::concrete_slab});
+  if (light.subbase_required) {
+    c.layers.push_back({"SUBBASE, MINIMUM", light.minimum_subbase_thickness, Material::subbase});
+  }
+  drawing.columns.push_back(std::move(c));
+  const LightSoil soil = light_soil(inputs.light_soil_condition);
+  const std::size_t first = soil.soil_class.find_first_not_of(' ');
+  const std::string soil_class = first == std::string::npos ? "" : soil.soil_class.substr(first);
+  drawing.subgrade_label = "SUBGRADE " + soil_class + ", " + soil.drainage + " DRAINAGE, " +
+                           (soil.frost == "YES" ? "FROST" : "NO FROST");
+  return drawing;
+}
+
 }  // namespace pave::rigid

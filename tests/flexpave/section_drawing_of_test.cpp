@@ -137,6 +137,44 @@ TEST(FlexSectionDrawing, SubgradeLabelAndFrostLineAtEachFrostCode) {
   }
 }
 
+// A light-aircraft design is drawn as its fixed section: one column of surface,
+// base and the one 20-CBR subbase on the subgrade, with the frost line of its frost
+// data.
+TEST(FlexSectionDrawing, LightAircraftSectionOfSurfaceBaseAndSubbase) {
+  Catalogue catalogue;
+  load_aircraft_file(catalogue, kSource + "/data/FCRAFT.ZBX");
+  const auto file = read_flex_design_file(kSource + "/examples/flexpave/light_aircraft_apron.toml",
+                                          flex_catalogue(catalogue));
+  ASSERT_TRUE(file.inputs);
+  const FlexRunInputs& run = file.inputs.value();
+  ASSERT_TRUE(run.light);
+  const FlexRunResults results = flex_run_results(catalogue, run);
+  const std::optional<section::SectionDrawing> drawing =
+      flex_run_drawing(run, results, "data/FCRAFT.ZBX");
+  ASSERT_TRUE(drawing);
+  ASSERT_EQ(drawing->columns.size(), 1u);
+  const LayerSection& section = results.light.section;
+  const std::vector<section::Layer>& layers = drawing->columns[0].layers;
+  ASSERT_EQ(layers.size(), 3u);
+  EXPECT_EQ(layers[0].name, "SURFACE");
+  EXPECT_EQ(layers[0].thickness, section.surface_thickness);
+  EXPECT_EQ(layers[0].material, Material::surface);
+  EXPECT_EQ(layers[1].name, "BASE");
+  EXPECT_EQ(layers[1].thickness, section.base_thickness);
+  EXPECT_EQ(layers[1].material, Material::base);
+  EXPECT_EQ(layers[2].name, "SUBBASE");
+  EXPECT_EQ(layers[2].thickness, section.subbase_thickness[1]);
+  EXPECT_EQ(layers[2].material, Material::subbase);
+  EXPECT_GT(section.subbase_thickness[1], 0.0f);
+  EXPECT_EQ(drawing->subgrade_label.rfind("SUBGRADE FG-2, FROST SUPPORT INDEX ", 0), 0u)
+      << drawing->subgrade_label;
+  ASSERT_TRUE(drawing->frost_depth);
+  EXPECT_EQ(*drawing->frost_depth, run.inputs.frost_penetration);
+  EXPECT_EQ(drawing->title_lines.front().rfind("FLEXIBLE PAVEMENT SECTION", 0), 0u);
+  testing_support::expect_texts_inside_canvas(
+      testing_support::XmlReader::read(section::section_svg(*drawing)));
+}
+
 class FlexSectionSvg : public testing_support::ScratchDirectoryTest {};
 
 TEST_F(FlexSectionSvg, DrawingIsWellFormedAndRenders) {

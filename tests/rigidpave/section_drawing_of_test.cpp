@@ -168,6 +168,58 @@ TEST(RigidSectionDrawing, BasesInTheOrderTheirModulusIsBuiltUp) {
   }
 }
 
+// A light-aircraft design is drawn as its concrete slab, over the 4-inch subbase
+// where the soil conditions need one, on a subgrade named by its soil.
+TEST(RigidSectionDrawing, LightAircraftSlabAndItsSubbase) {
+  Catalogue catalogue;
+  load_aircraft_file(catalogue, kSource + "/data/RCRAFT.ZBX");
+  const auto read = [&](const std::string& soil, float load) {
+    const auto file =
+        read_rigid_design_text("[[mix]]\naircraft = \"LIGHT AC\"\nload = " + std::to_string(load) +
+                                   "\n[light_aircraft]\n" + soil,
+                               rigid_catalogue(catalogue));
+    EXPECT_TRUE(file.problems.empty()) << format_problem("", file.problems.front());
+    return file.inputs.value();
+  };
+  const struct {
+    const char* soil;
+    float load;
+    float slab;
+    bool subbase;
+    const char* subgrade;
+  } cases[] = {
+      {"soil_classification = \"GW\"\ndrainage = \"good\"\nfrost = false\n", 12500, 5.0f, false,
+       "SUBGRADE GW, GOOD DRAINAGE, NO FROST"},
+      {"soil_classification = \"CH\"\ndrainage = \"poor\"\nfrost = true\n", 20000, 6.0f, true,
+       "SUBGRADE CH,MH,OH,OL, POOR DRAINAGE, FROST"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.subgrade);
+    const RigidRunInputs run = read(c.soil, c.load);
+    ASSERT_TRUE(run.light);
+    const RigidRunResults results = rigid_run_results(catalogue, run);
+    const std::optional<section::SectionDrawing> drawing =
+        rigid_run_drawing(run, results, "data/RCRAFT.ZBX");
+    ASSERT_TRUE(drawing);
+    ASSERT_EQ(drawing->columns.size(), 1u);
+    const std::vector<section::Layer>& layers = drawing->columns[0].layers;
+    ASSERT_EQ(layers.size(), c.subbase ? 2u : 1u);
+    EXPECT_EQ(layers[0].name, "PCC SLAB");
+    EXPECT_EQ(layers[0].material, Material::concrete_slab);
+    EXPECT_EQ(layers[0].thickness, c.slab);
+    if (c.subbase) {
+      EXPECT_EQ(layers[1].name, "SUBBASE, MINIMUM");
+      EXPECT_EQ(layers[1].material, Material::subbase);
+      EXPECT_EQ(layers[1].thickness, 4.0);
+    }
+    EXPECT_EQ(drawing->subgrade_label, c.subgrade);
+    EXPECT_FALSE(drawing->frost_depth);
+    EXPECT_EQ(drawing->title_lines.front().rfind("RIGID PAVEMENT SECTION", 0), 0u);
+    testing_support::expect_texts_inside_canvas(
+        testing_support::XmlReader::read(section::section_svg(*drawing)));
+  }
+}
+
 class RigidSectionSvg : public testing_support::ScratchDirectoryTest {};
 
 TEST_F(RigidSectionSvg, DrawingsAreWellFormedAndRender) {
