@@ -133,8 +133,10 @@ void check(const SectionDrawing& d) {
       }
     }
   }
-  if (d.frost_depth && (!std::isfinite(*d.frost_depth) || *d.frost_depth < 0)) {
-    throw SectionError("the frost penetration depth must be 0 or more");
+  for (const std::optional<double>& depth : {d.frost_depth, d.reduced_frost_depth}) {
+    if (depth && (!std::isfinite(*depth) || *depth < 0)) {
+      throw SectionError("the frost penetration depth must be 0 or more");
+    }
   }
 }
 
@@ -151,6 +153,7 @@ struct Band {
 
 struct ColumnLayout {
   std::string heading;
+  std::string total;  // "TOTAL 26.5 in"; none for a column of no layer
   double x = 0;
   double width = 0;
   double gutter = 0;  // room for labels beside, right of the column
@@ -191,6 +194,7 @@ std::string section_svg(const SectionDrawing& drawing) {
   }
   double depth = std::max({deepest * 1.25, deepest + 4.0});
   if (drawing.frost_depth) depth = std::max(depth, *drawing.frost_depth * 1.1);
+  if (drawing.reduced_frost_depth) depth = std::max(depth, *drawing.reduced_frost_depth * 1.1);
   const chart::AxisTicks scale =
       chart::axis_ticks(chart::AxisScale::linear, chart::AxisRange{0, depth}, std::nullopt,
                         {drawing_height, scale_font, false});
@@ -216,14 +220,18 @@ std::string section_svg(const SectionDrawing& drawing) {
     double d = 0;
     for (const Layer& l : c.layers) {
       if (l.thickness <= 0) continue;
-      col.bands.push_back({l.name + " " + inches(l.thickness), std::size_t(l.material),
-                           below_surface(d), below_surface(d + l.thickness)});
+      std::string text = l.name + " " + inches(l.thickness);
+      if (!l.note.empty()) text += ", " + l.note;
+      col.bands.push_back(
+          {text, std::size_t(l.material), below_surface(d), below_surface(d + l.thickness)});
       d += l.thickness;
     }
+    if (d > 0) col.total = "TOTAL " + inches(d);
     col.bands.push_back(
         {drawing.subgrade_label, subgrade_style, below_surface(d), below_surface(scale_depth)});
-    col.width = std::max(least_column_width,
-                         svg::text_width(c.heading, heading_font, svg::Weight::bold) + 10);
+    col.width = std::max({least_column_width,
+                          svg::text_width(c.heading, heading_font, svg::Weight::bold) + 10,
+                          svg::text_width(col.total, label_font) + 10});
     for (Band& b : col.bands) {
       b.inside = b.bottom - b.top >= 1.6 * label_font;
       if (b.inside) {
@@ -246,12 +254,19 @@ std::string section_svg(const SectionDrawing& drawing) {
   }
   double right = x - column_gap;  // the last column keeps no gap after it
 
-  // Frost line across the columns, its label after them.
+  // Frost lines across the columns, their labels after them.
   std::string frost_text;
+  std::string reduced_text;
+  double frost_label_width = 0;
   if (drawing.frost_depth) {
     frost_text = drawing.frost_label + " " + inches(*drawing.frost_depth);
-    right += 10 + svg::text_width(frost_text, label_font);
+    frost_label_width = svg::text_width(frost_text, label_font);
   }
+  if (drawing.reduced_frost_depth) {
+    reduced_text = drawing.reduced_frost_label + " " + inches(*drawing.reduced_frost_depth);
+    frost_label_width = std::max(frost_label_width, svg::text_width(reduced_text, label_font));
+  }
+  if (frost_label_width > 0) right += 10 + frost_label_width;
 
   // Title, wrapped to the width of the drawing (or of a narrow drawing widened for
   // it); a word wider than that widens the canvas.
@@ -265,7 +280,11 @@ std::string section_svg(const SectionDrawing& drawing) {
   for (ColumnLayout& col : columns) col.x += shift;
   const bool any_heading = std::any_of(drawing.columns.begin(), drawing.columns.end(),
                                        [](const Column& c) { return !c.heading.empty(); });
-  const double heading_room = any_heading ? line_spacing * heading_font + 6 : 0;
+  const bool any_total = std::any_of(columns.begin(), columns.end(),
+                                     [](const ColumnLayout& c) { return !c.total.empty(); });
+  const double total_room = any_total ? line_spacing * label_font : 0;
+  const double heading_room = (any_heading ? line_spacing * heading_font : 0) + total_room +
+                              (any_heading || any_total ? 6 : 0);
   const double top = padding + title.height + (title.lines.empty() ? 0 : 12) + heading_room;
   const double canvas_height = top + drawing_height + padding;
   const auto y_of = [&](double d) { return top + below_surface(d); };
@@ -301,10 +320,17 @@ std::string section_svg(const SectionDrawing& drawing) {
   svg::Element labels = svg::group("labels");
   for (const ColumnLayout& col : columns) {
     svg::Element g = svg::group("column");
+    // The heading, and the total thickness between it and the surface line.
     if (!col.heading.empty()) {
-      g.add(svg::text({col.x + col.width / 2, top - 6 - svg::text_descent * heading_font},
-                      col.heading, heading_font, svg::Anchor::middle, svg::Weight::bold)
+      g.add(svg::text(
+                {col.x + col.width / 2, top - 6 - total_room - svg::text_descent * heading_font},
+                col.heading, heading_font, svg::Anchor::middle, svg::Weight::bold)
                 .set("class", "column-heading"));
+    }
+    if (!col.total.empty()) {
+      g.add(svg::text({col.x + col.width / 2, top - 6 - svg::text_descent * label_font}, col.total,
+                      label_font, svg::Anchor::middle)
+                .set("class", "column-total"));
     }
     for (const Band& b : col.bands) {
       const bool is_subgrade = b.style == subgrade_style;
@@ -336,14 +362,29 @@ std::string section_svg(const SectionDrawing& drawing) {
     doc.add(std::move(g));
   }
 
-  if (drawing.frost_depth) {
-    const double y = y_of(*drawing.frost_depth);
+  if (drawing.frost_depth || drawing.reduced_frost_depth) {
     svg::Element frost = svg::group("frost");
-    frost.add(svg::line({scale_x, y}, {right - svg::text_width(frost_text, label_font) - 4, y},
-                        {"#1f4e9c", 1.6, "8 5"})
-                  .set("class", "frost-line"));
-    frost.add(label({right, y + 0.35 * label_font}, frost_text, label_font, svg::Anchor::end,
-                    "frost-label"));
+    double full_baseline = 1e9;
+    if (drawing.frost_depth) {
+      const double y = y_of(*drawing.frost_depth);
+      full_baseline = y + 0.35 * label_font;
+      frost.add(svg::line({scale_x, y}, {right - svg::text_width(frost_text, label_font) - 4, y},
+                          {"#1f4e9c", 1.6, "8 5"})
+                    .set("class", "frost-line"));
+      frost.add(
+          label({right, full_baseline}, frost_text, label_font, svg::Anchor::end, "frost-label"));
+    }
+    if (drawing.reduced_frost_depth) {
+      // The reduced depth lies above the full one; its label keeps a line above the
+      // full one's when the two depths are close.
+      const double y = y_of(*drawing.reduced_frost_depth);
+      const double baseline = std::min(y + 0.35 * label_font, full_baseline - beside_label_spacing);
+      frost.add(svg::line({scale_x, y}, {right - svg::text_width(reduced_text, label_font) - 4, y},
+                          {"#1f4e9c", 1, "3 4"})
+                    .set("class", "reduced-frost-line"));
+      frost.add(label({right, baseline}, reduced_text, label_font, svg::Anchor::end,
+                      "reduced-frost-label"));
+    }
     doc.add(std::move(frost));
   }
   doc.add(std::move(labels));

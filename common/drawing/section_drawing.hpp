@@ -1,8 +1,10 @@
 // A designed pavement section drawn to scale as SVG: one column per traffic area side
 // by side, each a stack of layers over the subgrade, a depth scale in inches, and the
-// frost penetration depth as a dashed line where frost is considered.
+// frost penetration depth as a dashed line where frost is considered, with the
+// reduced frost depth (65 % of it) dashed beside it where the design shows one.
 //
-// Every layer is a band with its name and thickness, written inside the band when it
+// Each column has its total thickness written over it. Every layer is a band with its
+// name, thickness and note (a subbase's strength), written inside the band when it
 // fits and beside the column, with a leader to the band, when the band is too thin;
 // labels beside a column are moved apart so that they never overlap. Each material
 // has its own fill and hatching, so the layers read apart in black and white too.
@@ -21,6 +23,7 @@ struct Layer {
   std::string name;      // "SURFACE", "BASE P-209", "SUBBASE 1"
   double thickness = 0;  // inches; a layer of 0 is not drawn
   Material material = Material::surface;
+  std::string note{};  // written after the thickness: "CBR 15.0"; none when empty
 };
 
 struct Column {
@@ -34,11 +37,13 @@ struct SectionDrawing {
   std::string subgrade_label;                     // "SUBGRADE CBR 6.0", "SUBGRADE k = 200 pci"
   std::optional<double> frost_depth;              // inches below the surface
   std::string frost_label = "FROST PENETRATION";  // the depth and "in" follow it
-  int thickness_decimals = 1;                     // of the thicknesses written
+  std::optional<double> reduced_frost_depth;      // inches below the surface
+  std::string reduced_frost_label = "65% OF FROST PENETRATION";
+  int thickness_decimals = 1;  // of the thicknesses written
 };
 
 // Thrown for a section that cannot be drawn: no column, or a thickness or frost
-// depth that is below 0 or not finite.
+// depth (full or reduced) that is below 0 or not finite.
 class SectionError : public std::invalid_argument {
  public:
   using std::invalid_argument::invalid_argument;

@@ -137,7 +137,7 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
   if (!options.section_svg.empty()) {
     const std::optional<section::SectionDrawing> drawing = design->section_drawing();
     if (!drawing) {
-      notes.push_back("no section is drawn for a light-aircraft design (--section-svg)");
+      notes.push_back("the design has no section to draw (--section-svg)");
     } else {
       // A section the drawing cannot hold (a thickness that is not a finite number of 0
       // or more, from extreme accepted inputs) is a note, not the end of the run.

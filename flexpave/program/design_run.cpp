@@ -241,12 +241,12 @@ Json flex_results_json(const Catalogue& catalogue, const std::string& catalogue_
 std::optional<section::SectionDrawing> flex_run_drawing(const FlexRunInputs& run,
                                                         const FlexRunResults& results,
                                                         const std::string& catalogue_path) {
-  if (run.light) return std::nullopt;
-  return flex_section_drawing(
-      run.inputs, results.design,
+  std::vector<std::string> title =
       frame::section_title_lines("FLEXIBLE PAVEMENT SECTION", run.inputs.design_aircraft_label,
-                                 run.project_title, catalogue_path),
-      &run.answers.stabilization);
+                                 run.project_title, catalogue_path);
+  if (run.light) return flex_light_section_drawing(run.inputs, results.light, std::move(title));
+  return flex_section_drawing(run.inputs, results.design, std::move(title),
+                              &run.answers.stabilization);
 }
 
 }  // namespace pave::flex

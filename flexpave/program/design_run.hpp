@@ -43,7 +43,7 @@ std::vector<std::string> flex_run_notes(const FlexRunInputs& run, const FlexRunR
 Json flex_results_json(const Catalogue& catalogue, const std::string& catalogue_path,
                        const FlexRunInputs& run, const FlexRunResults& results);
 
-// The section drawing of the run; nothing for a light-aircraft design.
+// The section drawing of the run, of a regular or a light-aircraft design.
 std::optional<section::SectionDrawing> flex_run_drawing(const FlexRunInputs& run,
                                                         const FlexRunResults& results,
                                                         const std::string& catalogue_path);

@@ -49,6 +49,17 @@ std::string subgrade_label(const FlexInputs& inputs) {
   return "SUBGRADE CBR " + one_decimal(inputs.subgrade_cbr);
 }
 
+// The strength subbase j is designed on: its CBR, or the frost index of its frost group.
+std::string subbase_note(const FlexInputs& inputs, int32_t j) {
+  return (inputs.subbase[j].frost_code > 0 ? "FROST INDEX " : "CBR ") +
+         one_decimal(subbase_strength(inputs, j));
+}
+
+// 65 % of the frost penetration, as the report computes it.
+double reduced_frost_depth(const FlexInputs& inputs) {
+  return 0.65f * inputs.frost_penetration;
+}
+
 }  // namespace
 
 section::SectionDrawing flex_section_drawing(const FlexInputs& inputs, const FlexDesign& design,
@@ -59,9 +70,14 @@ section::SectionDrawing flex_section_drawing(const FlexInputs& inputs, const Fle
   const std::string base = "BASE P-" + std::to_string(inputs.base_item);
   const AreaTable& areas = design.areas;
   for (int32_t a = 0; a < areas.area_count; ++a) {
-    drawing.columns.push_back(area_column(areas.areas[static_cast<std::size_t>(a)],
-                                          areas.subbase_count, base, "SUBBASE", "", Material::base,
-                                          Material::subbase, ""));
+    Column column = area_column(areas.areas[static_cast<std::size_t>(a)], areas.subbase_count, base,
+                                "SUBBASE", "", Material::base, Material::subbase, "");
+    // Subbase j stands at layer 2 + subbase_count - j, from the surface down.
+    for (int32_t j = 1; j <= areas.subbase_count; ++j) {
+      column.layers[static_cast<std::size_t>(2 + areas.subbase_count - j)].note =
+          subbase_note(inputs, j);
+    }
+    drawing.columns.push_back(std::move(column));
   }
   if (design.sections.stabilized) {
     const AreaTable& stabilized = design.sections.stabilized->table;
@@ -78,6 +94,28 @@ section::SectionDrawing flex_section_drawing(const FlexInputs& inputs, const Fle
   drawing.subgrade_label = subgrade_label(inputs);
   if (inputs.subgrade_frost_code >= 0 && inputs.frost_penetration > 0.0f) {
     drawing.frost_depth = inputs.frost_penetration;
+    // The report lists 65 % of the frost penetration for the frost depth code alone.
+    if (inputs.subgrade_frost_code == 0) drawing.reduced_frost_depth = reduced_frost_depth(inputs);
+  }
+  return drawing;
+}
+
+section::SectionDrawing flex_light_section_drawing(const FlexInputs& inputs,
+                                                   const LightDesign& light,
+                                                   std::vector<std::string> title_lines) {
+  section::SectionDrawing drawing;
+  drawing.title_lines = std::move(title_lines);
+  const LayerSection& s = light.section;
+  drawing.columns.push_back({"",
+                             {{"SURFACE", s.surface_thickness, Material::surface},
+                              {"BASE", s.base_thickness, Material::base},
+                              {"SUBBASE", s.subbase_thickness[1], Material::subbase,
+                               "CBR " + one_decimal(kLightSubbaseCbr)}}});
+  drawing.subgrade_label = subgrade_label(inputs);
+  // The light-aircraft report lists 65 % of the frost penetration at every frost code.
+  if (inputs.subgrade_frost_code >= 0 && inputs.frost_penetration > 0.0f) {
+    drawing.frost_depth = inputs.frost_penetration;
+    drawing.reduced_frost_depth = reduced_frost_depth(inputs);
   }
   return drawing;
 }

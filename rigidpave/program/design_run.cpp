@@ -240,11 +240,13 @@ Json rigid_results_json(const Catalogue& catalogue, const std::string& catalogue
 std::optional<section::SectionDrawing> rigid_run_drawing(const RigidRunInputs& run,
                                                          const RigidRunResults& results,
                                                          const std::string& catalogue_path) {
-  if (run.light) return std::nullopt;
-  return rigid_section_drawing(
-      run.inputs, results.design,
+  std::vector<std::string> title =
       frame::section_title_lines("RIGID PAVEMENT SECTION", run.inputs.design_aircraft_label,
-                                 run.project_title, catalogue_path));
+                                 run.project_title, catalogue_path);
+  if (run.light) {
+    return rigid_light_section_drawing(run.light_inputs, results.light, std::move(title));
+  }
+  return rigid_section_drawing(run.inputs, results.design, std::move(title));
 }
 
 }  // namespace pave::rigid

@@ -41,7 +41,7 @@ std::vector<std::string> rigid_run_notes(const RigidRunInputs& run, const RigidR
 Json rigid_results_json(const Catalogue& catalogue, const std::string& catalogue_path,
                         const RigidRunInputs& run, const RigidRunResults& results);
 
-// The section drawing of the run; nothing for a light-aircraft design.
+// The section drawing of the run, of a regular or a light-aircraft design.
 std::optional<section::SectionDrawing> rigid_run_drawing(const RigidRunInputs& run,
                                                          const RigidRunResults& results,
                                                          const std::string& catalogue_path);

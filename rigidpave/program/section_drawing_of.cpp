@@ -19,18 +19,23 @@ std::string whole(float value) {
   return text;
 }
 
-// The layers under the slab, from the top down.
+// The layers under the slab, from the top down, in the order the modulus on top of
+// the bases is built up from the bottom: the granular base raises the modulus of the
+// subgrade (or the frost index of reaction of the non-frost base), and the stabilized
+// subbase raises the modulus on top of the granular base. So the slab rests on the
+// stabilized subbase, the stabilized subbase on the granular base, and the granular
+// base on the non-frost base or the subgrade.
 std::vector<Layer> bases(const RigidInputs& inputs) {
   std::vector<Layer> layers;
+  if (inputs.stabilized_base_thickness > 0.0f) {
+    layers.push_back(
+        {"STABILIZED SUBBASE", inputs.stabilized_base_thickness, Material::stabilized});
+  }
   if (inputs.granular_base_thickness > 0.0f) {
     layers.push_back({inputs.granular_base_type == GranularBaseType::crushed
                           ? "GRANULAR BASE, CRUSHED"
                           : "GRANULAR BASE, UNCRUSHED",
                       inputs.granular_base_thickness, Material::base});
-  }
-  if (inputs.stabilized_base_thickness > 0.0f) {
-    layers.push_back(
-        {"STABILIZED SUBBASE", inputs.stabilized_base_thickness, Material::stabilized});
   }
   if (inputs.frost_code >= 1 && inputs.frost_code <= 4 && inputs.nonfrost_base_thickness > 0.0f) {
     layers.push_back({"NON-FROST BASE", inputs.nonfrost_base_thickness, Material::subbase});
@@ -88,6 +93,25 @@ section::SectionDrawing rigid_section_drawing(const RigidInputs& inputs, const R
   if (inputs.frost_considered && inputs.frost_penetration > 0.0f) {
     drawing.frost_depth = inputs.frost_penetration;
   }
+  return drawing;
+}
+
+section::SectionDrawing rigid_light_section_drawing(const LightInputs& inputs,
+                                                    const LightDesign& light,
+                                                    std::vector<std::string> title_lines) {
+  section::SectionDrawing drawing;
+  drawing.title_lines = std::move(title_lines);
+  Column c;
+  c.layers.push_back({"PCC SLAB", light.concrete_thickness, Material::concrete_slab});
+  if (light.subbase_required) {
+    c.layers.push_back({"SUBBASE, MINIMUM", light.minimum_subbase_thickness, Material::subbase});
+  }
+  drawing.columns.push_back(std::move(c));
+  const LightSoil soil = light_soil(inputs.light_soil_condition);
+  const std::size_t first = soil.soil_class.find_first_not_of(' ');
+  const std::string soil_class = first == std::string::npos ? "" : soil.soil_class.substr(first);
+  drawing.subgrade_label = "SUBGRADE " + soil_class + ", " + soil.drainage + " DRAINAGE, " +
+                           (soil.frost == "YES" ? "FROST" : "NO FROST");
   return drawing;
 }
 

@@ -200,6 +200,50 @@ void expect_labels_readable(const SectionDrawing& d) {
   EXPECT_EQ(with_class(svg, "leader").size(), beside);
 }
 
+// Each column's total thickness above its surface, a subbase's strength after its
+// thickness, and the reduced frost depth dashed beside the full one.
+TEST(SectionStructure, TotalsSubbaseStrengthsAndReducedFrostDepth) {
+  SectionDrawing d = flexible_section();
+  d.columns[0].layers[2].note = "CBR 15.0";
+  d.columns[0].layers[3].note = "CBR 30.0";
+  d.reduced_frost_depth = 20.5;
+  const XmlNode svg = read(d);
+  EXPECT_EQ(texts_of(with_class(svg, "column-total")),
+            (std::vector<std::string>{"TOTAL 26.5 in", "TOTAL 23.0 in", "TOTAL 17.0 in"}));
+  const auto columns = with_class(svg, "column");
+  ASSERT_EQ(columns.size(), 3u);
+  for (const XmlNode* column : columns) {
+    const XmlNode& surface = *with_class(*column, "layer").front();
+    const auto total = with_class(*column, "column-total");
+    ASSERT_EQ(total.size(), 1u);
+    const Box box = testing_support::text_box(*total[0]);
+    EXPECT_LE(box.bottom, surface.number("y"));
+    EXPECT_GE(box.left, surface.number("x"));
+    EXPECT_LE(box.right, surface.number("x") + surface.number("width"));
+  }
+  const auto labels = texts_of(with_class(svg, "band-label"));
+  for (const char* expected : {"SUBBASE 1 12.5 in, CBR 15.0", "SUBBASE 2 1.0 in, CBR 30.0"}) {
+    EXPECT_NE(std::find(labels.begin(), labels.end(), expected), labels.end()) << expected;
+  }
+  const auto full = with_class(svg, "frost-line");
+  const auto reduced = with_class(svg, "reduced-frost-line");
+  ASSERT_EQ(full.size(), 1u);
+  ASSERT_EQ(reduced.size(), 1u);
+  EXPECT_TRUE(reduced[0]->has("stroke-dasharray"));
+  // At its depth on the scale of the full one, 31.5 in below the surface.
+  const double surface_y = with_class(*columns[0], "layer")[0]->number("y");
+  const double per_inch = (full[0]->number("y1") - surface_y) / 31.5;
+  EXPECT_NEAR(reduced[0]->number("y1"), surface_y + 20.5 * per_inch, 0.05);
+  EXPECT_EQ(texts_of(with_class(svg, "reduced-frost-label")),
+            std::vector<std::string>{"65% OF FROST PENETRATION 20.5 in"});
+  EXPECT_TRUE(with_class(read(flexible_section()), "reduced-frost-line").empty());
+  expect_labels_readable(d);
+  // Two frost depths a fraction of an inch apart keep their labels apart.
+  d.frost_depth = 1.0;
+  d.reduced_frost_depth = 0.65;
+  expect_labels_readable(d);
+}
+
 TEST(SectionLayout, LabelsInsideOrBesideAndNeverOverlapping) {
   expect_labels_readable(flexible_section());
   expect_labels_readable(rigid_overlay());

@@ -77,6 +77,32 @@ TEST(FlexSectionDrawing, AColumnPerTrafficAreaWithTheDesignedLayers) {
   EXPECT_GT(*drawing.frost_depth, 0.0);
 }
 
+// Each subbase carries the strength it is designed on, the surface and base none; at
+// frost code 0 the report's 65 % of the frost penetration is drawn too.
+TEST(FlexSectionDrawing, SubbaseStrengthsAndTheReducedFrostDepth) {
+  const Designed d = design_of("runway_mix_frost.toml");  // subbase 1 CBR 15, subbase 2 CBR 30
+  const section::SectionDrawing drawing = flex_section_drawing(d.inputs, d.design, {"RUNWAY"});
+  ASSERT_EQ(drawing.columns.size(), 3u);
+  for (const section::Column& column : drawing.columns) {
+    ASSERT_EQ(column.layers.size(), 4u);
+    EXPECT_EQ(column.layers[0].note, "");
+    EXPECT_EQ(column.layers[1].note, "");
+    EXPECT_EQ(column.layers[2].note, "CBR 30.0");  // subbase 2, the upper one
+    EXPECT_EQ(column.layers[3].note, "CBR 15.0");
+  }
+  ASSERT_TRUE(drawing.reduced_frost_depth);
+  EXPECT_EQ(*drawing.reduced_frost_depth, 0.65f * d.inputs.frost_penetration);
+  // A subbase in a frost group is designed on its frost index.
+  FlexInputs grouped = d.inputs;
+  grouped.subgrade_frost_code = 2;
+  grouped.subbase[1].frost_code = 1;
+  const section::SectionDrawing frost_group =
+      flex_section_drawing(grouped, design(d.catalogue, grouped, {}), {"RUNWAY"});
+  EXPECT_EQ(frost_group.columns[0].layers[3].note, "FROST INDEX 9.0");  // FG-1
+  EXPECT_EQ(frost_group.columns[0].layers[2].note, "CBR 30.0");
+  EXPECT_FALSE(frost_group.reduced_frost_depth);  // the report lists it at frost code 0 only
+}
+
 TEST(FlexSectionDrawing, StabilizedSectionFollowsWithItsMaterials) {
   SectionAnswers answers;
   answers.stabilization_type = 4;
@@ -135,6 +161,48 @@ TEST(FlexSectionDrawing, SubgradeLabelAndFrostLineAtEachFrostCode) {
     for (const section::Layer& layer : drawing.columns[0].layers) total += layer.thickness;
     EXPECT_EQ(total, designed.above_subgrade.thickness);
   }
+}
+
+// A light-aircraft design is drawn as its fixed section: one column of surface,
+// base and the one 20-CBR subbase on the subgrade, with the frost line of its frost
+// data.
+TEST(FlexSectionDrawing, LightAircraftSectionOfSurfaceBaseAndSubbase) {
+  Catalogue catalogue;
+  load_aircraft_file(catalogue, kSource + "/data/FCRAFT.ZBX");
+  const auto file = read_flex_design_file(kSource + "/examples/flexpave/light_aircraft_apron.toml",
+                                          flex_catalogue(catalogue));
+  ASSERT_TRUE(file.inputs);
+  const FlexRunInputs& run = file.inputs.value();
+  ASSERT_TRUE(run.light);
+  const FlexRunResults results = flex_run_results(catalogue, run);
+  const std::optional<section::SectionDrawing> drawing =
+      flex_run_drawing(run, results, "data/FCRAFT.ZBX");
+  ASSERT_TRUE(drawing);
+  ASSERT_EQ(drawing->columns.size(), 1u);
+  const LayerSection& section = results.light.section;
+  const std::vector<section::Layer>& layers = drawing->columns[0].layers;
+  ASSERT_EQ(layers.size(), 3u);
+  EXPECT_EQ(layers[0].name, "SURFACE");
+  EXPECT_EQ(layers[0].thickness, section.surface_thickness);
+  EXPECT_EQ(layers[0].material, Material::surface);
+  EXPECT_EQ(layers[1].name, "BASE");
+  EXPECT_EQ(layers[1].thickness, section.base_thickness);
+  EXPECT_EQ(layers[1].material, Material::base);
+  EXPECT_EQ(layers[2].name, "SUBBASE");
+  EXPECT_EQ(layers[2].thickness, section.subbase_thickness[1]);
+  EXPECT_EQ(layers[2].material, Material::subbase);
+  EXPECT_EQ(layers[2].note, "CBR 20.0");
+  EXPECT_GT(section.subbase_thickness[1], 0.0f);
+  EXPECT_EQ(drawing->subgrade_label.rfind("SUBGRADE FG-2, FROST SUPPORT INDEX ", 0), 0u)
+      << drawing->subgrade_label;
+  ASSERT_TRUE(drawing->frost_depth);
+  EXPECT_EQ(*drawing->frost_depth, run.inputs.frost_penetration);
+  // The light-aircraft report lists 65 % of the frost penetration in a frost group too.
+  ASSERT_TRUE(drawing->reduced_frost_depth);
+  EXPECT_EQ(*drawing->reduced_frost_depth, 0.65f * run.inputs.frost_penetration);
+  EXPECT_EQ(drawing->title_lines.front().rfind("FLEXIBLE PAVEMENT SECTION", 0), 0u);
+  testing_support::expect_texts_inside_canvas(
+      testing_support::XmlReader::read(section::section_svg(*drawing)));
 }
 
 class FlexSectionSvg : public testing_support::ScratchDirectoryTest {};

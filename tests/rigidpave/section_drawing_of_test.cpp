@@ -140,6 +140,86 @@ TEST(RigidSectionDrawing, SubgradeLabelAndNonFrostBaseAtEachFrostCode) {
   }
 }
 
+// The bases in the order the modulus on top of them is built up: the granular base
+// raises the modulus of the subgrade, the stabilized subbase raises that again, and
+// the slab rests on the stabilized subbase. So from the slab down: stabilized
+// subbase, granular base, subgrade.
+TEST(RigidSectionDrawing, BasesInTheOrderTheirModulusIsBuiltUp) {
+  Catalogue catalogue;
+  load_aircraft_file(catalogue, kSource + "/data/RCRAFT.ZBX");
+  const auto file = read_rigid_design_text(
+      "frost_code = 0\nsubgrade_k = 100\ndegree_days = 1000\ndry_density = 120\n"
+      "granular_base_thickness = 8\ngranular_base_type = \"uncrushed\"\n"
+      "stabilized_base_thickness = 4\nflexural_strength = 650\n"
+      "[[mix]]\naircraft = \"B-737-800\"\ndepartures = 3000\n",
+      rigid_catalogue(catalogue));
+  ASSERT_TRUE(file.problems.empty()) << format_problem("", file.problems.front());
+  const RigidInputs& inputs = file.inputs.value().inputs;
+  const section::SectionDrawing drawing =
+      rigid_section_drawing(inputs, design(catalogue, inputs), {"APRON"});
+  ASSERT_EQ(drawing.columns.size(), 3u);
+  for (const section::Column& column : drawing.columns) {
+    ASSERT_EQ(column.layers.size(), 3u);
+    EXPECT_EQ(column.layers[0].name, "PCC SLAB");
+    EXPECT_EQ(column.layers[1].name, "STABILIZED SUBBASE");
+    EXPECT_EQ(column.layers[1].thickness, 4.0);
+    EXPECT_EQ(column.layers[2].name, "GRANULAR BASE, UNCRUSHED");
+    EXPECT_EQ(column.layers[2].thickness, 8.0);
+  }
+}
+
+// A light-aircraft design is drawn as its concrete slab, over the 4-inch subbase
+// where the soil conditions need one, on a subgrade named by its soil.
+TEST(RigidSectionDrawing, LightAircraftSlabAndItsSubbase) {
+  Catalogue catalogue;
+  load_aircraft_file(catalogue, kSource + "/data/RCRAFT.ZBX");
+  const auto read = [&](const std::string& soil, float load) {
+    const auto file =
+        read_rigid_design_text("[[mix]]\naircraft = \"LIGHT AC\"\nload = " + std::to_string(load) +
+                                   "\n[light_aircraft]\n" + soil,
+                               rigid_catalogue(catalogue));
+    EXPECT_TRUE(file.problems.empty()) << format_problem("", file.problems.front());
+    return file.inputs.value();
+  };
+  const struct {
+    const char* soil;
+    float load;
+    float slab;
+    bool subbase;
+    const char* subgrade;
+  } cases[] = {
+      {"soil_classification = \"GW\"\ndrainage = \"good\"\nfrost = false\n", 12500, 5.0f, false,
+       "SUBGRADE GW, GOOD DRAINAGE, NO FROST"},
+      {"soil_classification = \"CH\"\ndrainage = \"poor\"\nfrost = true\n", 20000, 6.0f, true,
+       "SUBGRADE CH,MH,OH,OL, POOR DRAINAGE, FROST"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.subgrade);
+    const RigidRunInputs run = read(c.soil, c.load);
+    ASSERT_TRUE(run.light);
+    const RigidRunResults results = rigid_run_results(catalogue, run);
+    const std::optional<section::SectionDrawing> drawing =
+        rigid_run_drawing(run, results, "data/RCRAFT.ZBX");
+    ASSERT_TRUE(drawing);
+    ASSERT_EQ(drawing->columns.size(), 1u);
+    const std::vector<section::Layer>& layers = drawing->columns[0].layers;
+    ASSERT_EQ(layers.size(), c.subbase ? 2u : 1u);
+    EXPECT_EQ(layers[0].name, "PCC SLAB");
+    EXPECT_EQ(layers[0].material, Material::concrete_slab);
+    EXPECT_EQ(layers[0].thickness, c.slab);
+    if (c.subbase) {
+      EXPECT_EQ(layers[1].name, "SUBBASE, MINIMUM");
+      EXPECT_EQ(layers[1].material, Material::subbase);
+      EXPECT_EQ(layers[1].thickness, 4.0);
+    }
+    EXPECT_EQ(drawing->subgrade_label, c.subgrade);
+    EXPECT_FALSE(drawing->frost_depth);
+    EXPECT_EQ(drawing->title_lines.front().rfind("RIGID PAVEMENT SECTION", 0), 0u);
+    testing_support::expect_texts_inside_canvas(
+        testing_support::XmlReader::read(section::section_svg(*drawing)));
+  }
+}
+
 class RigidSectionSvg : public testing_support::ScratchDirectoryTest {};
 
 TEST_F(RigidSectionSvg, DrawingsAreWellFormedAndRender) {
