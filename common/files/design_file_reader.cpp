@@ -14,6 +14,7 @@
 #include <limits>
 #include <sstream>
 
+#include "common/core/printable_text.hpp"
 #include "common/core/text_fields.hpp"
 
 namespace pave::design_file {
@@ -77,6 +78,147 @@ struct SourceLine {
   mutable std::vector<std::size_t> starts;
 };
 
+namespace {
+
+// What the TOML parser cannot be given, found in one pass over the text before it is
+// parsed: text that is not UTF-8, a control byte other than a tab or a line end (TOML
+// allows none, not even in strings and comments), text other than ASCII outside a
+// string or a comment (TOML keys and values are ASCII there), a line longer than
+// kMaxDesignFileLine bytes, a key of more than kMaxKeyParts dotted parts, and arrays and
+// inline tables nested more than kMaxNesting deep. The parser would overflow its stack on
+// a key thousands of parts deep, and some such texts reach faults of the parser itself.
+constexpr std::size_t kMaxDesignFileLine = 1 << 20;
+constexpr int kMaxKeyParts = 32;
+constexpr int kMaxNesting = 32;
+
+std::optional<Problem> unreadable_input(std::string_view text) {
+  enum class State { normal, comment, basic, literal, multiline_basic, multiline_literal };
+  State state = State::normal;
+  int32_t line = 1;
+  std::size_t line_start = 0;
+  bool key = true;         // in a key: from the start of a line, a '{' or a ',' of an inline
+                           // table, up to its '=' (or the ']' of a table header)
+  int key_parts = 1;       // dotted parts of the key so far
+  std::vector<char> open;  // the arrays '[' and inline tables '{' of the value, unclosed
+  const auto problem = [&](std::string text) {
+    return std::optional<Problem>(Problem{line, "", std::move(text)});
+  };
+  const std::string checked = utf8_or_escaped(text);
+  if (checked.size() != text.size()) {
+    // The first byte that is not UTF-8, and its line.
+    std::size_t i = 0;
+    while (i < text.size() && i < checked.size() && text[i] == checked[i]) ++i;
+    line = static_cast<int32_t>(std::count(text.begin(), text.begin() + i, '\n')) + 1;
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned char>(text[i]));
+    return problem("the file is not UTF-8 text (byte \\x" + std::string(byte) + ")");
+  }
+  // A byte order mark may start the file.
+  const std::size_t first = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  for (std::size_t i = first; i < text.size(); ++i) {
+    const char c = text[i];
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      if (i - line_start > kMaxDesignFileLine) {
+        return problem("the line is longer than " + std::to_string(kMaxDesignFileLine) + " bytes");
+      }
+      ++line;
+      line_start = i + 1;
+      if (state == State::comment || state == State::basic || state == State::literal) {
+        state = State::normal;
+      }
+      if (state == State::normal && open.empty()) {
+        key = true;
+        key_parts = 1;
+      }
+      continue;
+    }
+    if ((byte < 0x20 && c != '\t' && !(c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) ||
+        byte == 0x7F) {
+      char shown[8];
+      std::snprintf(shown, sizeof shown, "%02x", byte);
+      return problem("a control byte (\\x" + std::string(shown) + ") where TOML allows none");
+    }
+    const std::string_view rest = text.substr(i);
+    switch (state) {
+      case State::comment:
+        break;
+      case State::basic:
+        if (c == '\\' && i + 1 < text.size() && text[i + 1] > ' ') {
+          ++i;  // the escaped character
+        } else if (c == '"') {
+          state = State::normal;
+        }
+        break;
+      case State::literal:
+        if (c == '\'') state = State::normal;
+        break;
+      case State::multiline_basic:
+        if (c == '\\' && i + 1 < text.size() && text[i + 1] > ' ') {
+          ++i;  // the escaped character; a backslash at the end of a line joins lines
+        } else if (rest.starts_with("\"\"\"")) {
+          state = State::normal;
+          i += 2;
+        }
+        break;
+      case State::multiline_literal:
+        if (rest.starts_with("\'\'\'")) {
+          state = State::normal;
+          i += 2;
+        }
+        break;
+      case State::normal:
+        if (byte >= 0x80) {
+          return problem(key ? "a key must be ASCII letters, digits, _ or -, or be quoted"
+                             : "text other than ASCII outside a string");
+        }
+        if (c == '#') {
+          state = State::comment;
+        } else if (rest.starts_with("\"\"\"")) {
+          state = State::multiline_basic;
+          i += 2;
+        } else if (rest.starts_with("\'\'\'")) {
+          state = State::multiline_literal;
+          i += 2;
+        } else if (c == '"') {
+          state = State::basic;
+        } else if (c == '\'') {
+          state = State::literal;
+        } else if (key && c == '.') {
+          if (++key_parts > kMaxKeyParts) {
+            return problem("a key of more than " + std::to_string(kMaxKeyParts) + " dotted parts");
+          }
+        } else if (key && c == '=') {
+          key = false;
+        } else if (key && c == ']') {
+          key = false;  // the end of a table header
+        } else if (!key && (c == '[' || c == '{')) {
+          open.push_back(c);
+          if (open.size() > static_cast<std::size_t>(kMaxNesting)) {
+            return problem("arrays or inline tables nested more than " +
+                           std::to_string(kMaxNesting) + " deep");
+          }
+          if (c == '{') {
+            key = true;
+            key_parts = 1;
+          }
+        } else if (!key && (c == ']' || c == '}')) {
+          if (!open.empty()) open.pop_back();
+        } else if (!key && c == ',' && !open.empty() && open.back() == '{') {
+          key = true;
+          key_parts = 1;
+        }
+        break;
+    }
+  }
+  if (text.size() - line_start > kMaxDesignFileLine) {
+    return problem("the line is longer than " + std::to_string(kMaxDesignFileLine) + " bytes");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 struct DocumentData {
   std::vector<SourceLine> lines;
   toml::table table;
@@ -99,6 +241,10 @@ struct DocumentData {
       line.ascii = std::all_of(line.text.begin(), line.text.end(),
                                [](char c) { return static_cast<unsigned char>(c) < 0x80; });
       start = end + 1;
+    }
+    if (std::optional<Problem> problem = unreadable_input(text)) {
+      problems.push_back(std::move(*problem));
+      return;
     }
     try {
       table = toml::parse(text);

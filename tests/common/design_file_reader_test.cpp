@@ -140,6 +140,54 @@ TEST(DesignFileReader, ProblemsInLineOrderWithTheirKeys) {
 // a quoted key holding a dot is not taken for a table and its key. Control characters
 // of two bytes (U+0080 to U+009F, which a terminal may obey) are escaped byte by byte,
 // in keys, in string values and in what the parser says of a syntax error.
+// What the TOML parser could not hold is refused before it is parsed, as one problem
+// with its line: a key thousands of dotted parts deep (the parser's stack would
+// overflow), arrays nested as deep, a line of a key that starts with a letter other
+// than ASCII and a control byte in a table header (both reach faults of the parser),
+// bytes that are not UTF-8, and a line longer than 1 MiB. Text other than ASCII stays
+// free in strings and comments.
+TEST(DesignFileReader, InputTheParserCannotHoldIsRefusedBeforeParsing) {
+  std::string deep_key = "a";
+  for (int i = 0; i < 250000; ++i) deep_key += ".a";
+  const struct {
+    std::string text;
+    std::string problem;
+  } cases[] = {
+      {"length = 1\n" + deep_key + " = 1", "f:2: a key of more than 32 dotted parts"},
+      {"[" + deep_key + "]", "f:1: a key of more than 32 dotted parts"},
+      {"x = { " + deep_key + " = 1 }", "f:1: a key of more than 32 dotted parts"},
+      {"x = " + std::string(100000, '[') + std::string(100000, ']'),
+       "f:1: arrays or inline tables nested more than 32 deep"},
+      {"\xC3\xA9", "f:1: a key must be ASCII letters, digits, _ or -, or be quoted"},
+      {"length = 1\n[\x1bx]", "f:2: a control byte (\\x1b) where TOML allows none"},
+      {"name = \"a\x01"
+       "b\"",
+       "f:1: a control byte (\\x01) where TOML allows none"},
+      {"length = 1\nname = \"\xff\"", "f:2: the file is not UTF-8 text (byte \\xff)"},
+      {"# " + std::string((1 << 20) + 1, 'x'), "f:1: the line is longer than 1048576 bytes"},
+      // Allowed: the limits themselves, and text other than ASCII where TOML allows it.
+      {"x.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a = 1",
+       "f:1: x: unknown key"},
+      {"# \xC3\x89"
+       "cole\n[[entry]]\nname = \"\xC3\x89"
+       "cole\"\nlength = 1.5 # \xC3\xA9",
+       ""},
+      {"[[entry]]\nname = \"\"\"\n\xC3\x89"
+       "cole\"\"\"",
+       ""},
+      {"\"\xC3\xA9\" = 1", "f:1: \"\xC3\xA9\": unknown key"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    const Read r = read(c.text + "\n");
+    if (c.problem.empty()) {
+      EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+    } else {
+      EXPECT_EQ(r.problems, std::vector<std::string>{c.problem});
+    }
+  }
+}
+
 TEST(DesignFileReader, KeysFromTheFileAreNamedPrintablyOnOneLine) {
   const struct {
     std::string text;
@@ -167,9 +215,7 @@ TEST(DesignFileReader, KeysFromTheFileAreNamedPrintablyOnOneLine) {
       {"[[entry]]\n"
        R"(count = "\u009b2J")",
        R"(f:2: entry[1].count: expected an integer, found "\xc2\x9b2J")"},
-      {"length = 1 \xC2\x9B",
-       R"(f:1: syntax error: Error while parsing key-value pair: expected a comment or )"
-       R"(whitespace, saw '\xc2\x9b')"},
+      {"length = 1 \xC2\x9B", "f:1: text other than ASCII outside a string"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
