@@ -125,30 +125,7 @@ void expect_regular_report(const ReportText& report, const Json& json) {
   EXPECT_EQ(report.value("BASE TYPE"), inputs["base_item"].get<std::string>());
 
   // The equivalent departures table, for a mix of two or more entries.
-  const std::size_t table = report.find("EQUIV.  ANNUAL");
-  if (mix.size() == 1) {
-    EXPECT_EQ(table, npos) << "no equivalent departures table for one aircraft";
-  } else {
-    ASSERT_NE(table, npos);
-    std::size_t row = report.find("-----", table);
-    for (std::size_t i = 0; i < mix.size(); ++i) {
-      SCOPED_TRACE("mix entry " + std::to_string(i + 1));
-      row = report.next_text(row);
-      ASSERT_NE(row, npos);
-      const std::string& line = report.line(row);
-      ASSERT_GE(line.size(), 20u) << line;
-      EXPECT_EQ(trimmed_text(line.substr(8, 12)), mix[i]["aircraft"]);
-      const std::vector<std::string> values = words(line.substr(20));
-      ASSERT_EQ(values.size(), 3u) << line;
-      EXPECT_TRUE(shows(values[0], mix[i]["load_lb"].get<float>())) << "load";
-      EXPECT_TRUE(shows(values[1], mix[i]["annual_departures"].get<float>())) << "departures";
-      EXPECT_TRUE(shows(values[2], mix[i]["equivalent_annual_departures"].get<float>()))
-          << "equivalent departures";
-    }
-    EXPECT_EQ(trimmed_text(report.line(report.next_text(row))).find_first_not_of('-'),
-              std::string::npos)
-        << "the table ends after the last entry";
-  }
+  testing_support::expect_equivalent_departures_table(report, mix, "EQUIV.  ANNUAL", 8, 20);
 
   // The controlling aircraft.
   const Json& controlling = results["controlling_aircraft"];

@@ -398,4 +398,38 @@ inline ::testing::AssertionResult adds_up_to(const std::vector<std::string>& sho
   return ::testing::AssertionFailure() << message;
 }
 
+// The equivalent departures table of a report, which stands only for a mix of two or
+// more entries: under its heading `heading` and the dashes, one row per mix entry with
+// the aircraft (12 columns from `name_column`) and, from `values_column`, the load, the
+// annual departures and the equivalent annual departures of the JSON's `mix`, then the
+// closing dashes.
+inline void expect_equivalent_departures_table(const ReportText& report, const Json& mix,
+                                               std::string_view heading, std::size_t name_column,
+                                               std::size_t values_column) {
+  constexpr std::size_t npos = std::string::npos;
+  const std::size_t table = report.find(heading);
+  if (mix.size() == 1) {
+    EXPECT_EQ(table, npos) << "no equivalent departures table for one aircraft";
+    return;
+  }
+  ASSERT_NE(table, npos);
+  std::size_t row = report.find("-----", table);
+  for (std::size_t i = 0; i < mix.size(); ++i) {
+    SCOPED_TRACE("mix entry " + std::to_string(i + 1));
+    row = report.next_text(row);
+    ASSERT_NE(row, npos);
+    const std::string& line = report.line(row);
+    ASSERT_GE(line.size(), values_column) << line;
+    EXPECT_EQ(trimmed_text(line.substr(name_column, 12)), mix[i]["aircraft"]);
+    const std::vector<std::string> values = words(line.substr(values_column));
+    ASSERT_EQ(values.size(), 3u) << line;
+    EXPECT_TRUE(shows(values[0], mix[i]["load_lb"].get<float>())) << "load";
+    EXPECT_TRUE(shows(values[1], mix[i]["annual_departures"].get<float>())) << "departures";
+    EXPECT_TRUE(shows(values[2], mix[i]["equivalent_annual_departures"].get<float>()))
+        << "equivalent departures";
+  }
+  EXPECT_EQ(trimmed_text(report.line(report.next_text(row))).find_first_not_of('-'), npos)
+      << "the table ends after the last entry";
+}
+
 }  // namespace pave::testing_support
