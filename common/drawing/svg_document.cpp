@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/core/utf8.hpp"
+
 namespace pave::svg {
 
 namespace {
@@ -22,44 +24,12 @@ bool allowed_in_xml(std::uint32_t c) {
   return c <= 0x10FFFF;
 }
 
-// The UTF-8 sequence at the start of `text`: its code point and length, or a length
-// of 0 when the bytes are not a well-formed (shortest-form) sequence.
-struct Decoded {
-  std::uint32_t code_point = 0;
-  std::size_t length = 0;
-};
-
-Decoded decode_utf8(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return std::uint8_t(text[i]); };
-  const std::uint8_t lead = byte(0);
-  if (lead < 0x80) return {lead, 1};
-  std::size_t length = 0;
-  std::uint32_t c = 0;
-  std::uint32_t smallest = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, c = lead & 0x1F, smallest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, c = lead & 0x0F, smallest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, c = lead & 0x07, smallest = 0x10000;
-  } else {
-    return {};
-  }
-  if (text.size() < length) return {};
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return {};
-    c = (c << 6) | (byte(i) & 0x3F);
-  }
-  if (c < smallest || c > 0x10FFFF) return {};
-  return {c, length};
-}
-
 // Walks `text` and calls keep(piece) for every character XML admits (the bytes of
 // that character) and replace() for every character or stray byte it does not.
 template <typename Keep, typename Replace>
 void for_each_character(std::string_view text, Keep keep, Replace replace) {
   while (!text.empty()) {
-    const Decoded d = decode_utf8(text);
+    const Utf8Sequence d = decode_utf8(text);
     if (d.length == 0) {
       replace();
       text.remove_prefix(1);

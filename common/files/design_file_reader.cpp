@@ -14,8 +14,8 @@
 #include <limits>
 #include <sstream>
 
-#include "common/core/printable_text.hpp"
 #include "common/core/text_fields.hpp"
+#include "common/core/utf8.hpp"
 
 namespace pave::design_file {
 
@@ -103,11 +103,7 @@ std::optional<Problem> unreadable_input(std::string_view text) {
   const auto problem = [&](std::string text) {
     return std::optional<Problem>(Problem{line, "", std::move(text)});
   };
-  const std::string checked = utf8_or_escaped(text);
-  if (checked.size() != text.size()) {
-    // The first byte that is not UTF-8, and its line.
-    std::size_t i = 0;
-    while (i < text.size() && i < checked.size() && text[i] == checked[i]) ++i;
+  if (const std::size_t i = first_byte_not_utf8(text); i != std::string_view::npos) {
     line = static_cast<int32_t>(std::count(text.begin(), text.begin() + i, '\n')) + 1;
     char byte[8];
     std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned char>(text[i]));

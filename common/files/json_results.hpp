@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/text_fields.hpp"
+
 namespace pave {
 
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
@@ -25,8 +27,7 @@ inline std::string json_text(const Json& json) {
 
 // A fixed-width text of the catalogue or of a report without its trailing blanks.
 inline std::string trimmed(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  return trimmed_right(text);
 }
 
 }  // namespace pave

@@ -135,20 +135,15 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
   lost = !outputs.write("--report", channels.report_file_text()) || lost;
   std::vector<std::string> notes = design->notes();
   if (!options.section_svg.empty()) {
-    const std::optional<section::SectionDrawing> drawing = design->section_drawing();
-    if (!drawing) {
-      notes.push_back("the design has no section to draw (--section-svg)");
-    } else {
-      // A section the drawing cannot hold (a thickness that is not a finite number of 0
-      // or more, from extreme accepted inputs) is a note, not the end of the run.
-      std::optional<std::string> svg;
-      try {
-        svg = section::section_svg(*drawing);
-      } catch (const section::SectionError& error) {
-        notes.push_back("no section is drawn (--section-svg): " + std::string(error.what()));
-      }
-      if (svg) lost = !outputs.write("--section-svg", *svg) || lost;
+    // A section the drawing cannot hold (a thickness that is not a finite number of 0
+    // or more, from extreme accepted inputs) is a note, not the end of the run.
+    std::optional<std::string> svg;
+    try {
+      svg = section::section_svg(design->section_drawing());
+    } catch (const section::SectionError& error) {
+      notes.push_back("no section is drawn (--section-svg): " + std::string(error.what()));
     }
+    if (svg) lost = !outputs.write("--section-svg", *svg) || lost;
   }
   // The JSON is built only when it is asked for.
   const std::string json = options.json_file.empty() ? "" : json_text(design->results_json());

@@ -32,8 +32,8 @@ class Design {
   virtual std::vector<std::string> notes() const = 0;
   // The program, its version, the catalogue, every input used and every result.
   virtual Json results_json() const = 0;
-  // The designed section to scale; nothing for a design that has no section drawing.
-  virtual std::optional<section::SectionDrawing> section_drawing() const = 0;
+  // The designed section to scale.
+  virtual section::SectionDrawing section_drawing() const = 0;
 };
 
 // A design chart of a chart file: every point and the title lines.

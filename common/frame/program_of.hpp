@@ -15,8 +15,8 @@
 //     static std::vector<std::string> notes(const RunInputs&, const RunResults&);
 //     static Json json(const Catalogue&, const std::string& catalogue_path, const RunInputs&,
 //                      const RunResults&);
-//     static std::optional<section::SectionDrawing> drawing(const RunInputs&, const RunResults&,
-//                                                           const std::string& catalogue_path);
+//     static section::SectionDrawing drawing(const RunInputs&, const RunResults&,
+//                                            const std::string& catalogue_path);
 //     static design_file::DesignFileResult<ChartFile> read_chart(const std::string& path,
 //                                                                const Catalogue&);
 //     static chart_file::ChartTable chart_table(const Catalogue&, const ChartFile&);
@@ -52,7 +52,7 @@ class DesignOf final : public Design {
   Json results_json() const override {
     return P::json(catalogue_, catalogue_path_, run_, results_);
   }
-  std::optional<section::SectionDrawing> section_drawing() const override {
+  section::SectionDrawing section_drawing() const override {
     return P::drawing(run_, results_, catalogue_path_);
   }
 

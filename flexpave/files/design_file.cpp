@@ -250,7 +250,6 @@ FlexDesignFileResult read_flex_design(Document& document, const AircraftCatalogu
                  std::span<const Field<FlexInputs>>(kRootFields), run.inputs, kRootTables,
                  extra_tables);
 
-  run.frost_data_given = root.has("degree_days") && root.has("dry_density");
   const design_file::MixOfFile mix = read_traffic_mix(root, catalogue);
   run.inputs.traffic = mix.traffic;
   run.light = mix.light_aircraft;
@@ -281,7 +280,9 @@ void complete_flex_run_inputs(const AircraftCatalogue& catalogue, FlexRunInputs&
                    kAircraftNameWidth) +
                 std::string(18, ' ');
   inputs.frost_penetration = 0.0f;
-  run.frost_lookup_failed = run.frost_data_given && !look_up_frost_penetration(inputs).found;
+  // The file gives both or neither (one alone is a problem of the file).
+  const bool frost_data_given = run.given.contains("degree_days");
+  run.frost_lookup_failed = frost_data_given && !look_up_frost_penetration(inputs).found;
 }
 
 design_file::AircraftCatalogue flex_catalogue(const Catalogue& loaded) {

@@ -31,7 +31,6 @@ struct FlexRunInputs {
   FlexInputs inputs;
   SectionAnswers answers;            // the optional sections the file asks for
   bool light = false;                // a light-aircraft design
-  bool frost_data_given = false;     // degree days and dry density, entered as a pair
   bool frost_lookup_failed = false;  // the depth of frost penetration is outside its table
   design_file::GivenKeys given;      // the keys the file gives; the others took defaults
 };

@@ -238,9 +238,8 @@ Json flex_results_json(const Catalogue& catalogue, const std::string& catalogue_
                                  flex_run_notes(run, results));
 }
 
-std::optional<section::SectionDrawing> flex_run_drawing(const FlexRunInputs& run,
-                                                        const FlexRunResults& results,
-                                                        const std::string& catalogue_path) {
+section::SectionDrawing flex_run_drawing(const FlexRunInputs& run, const FlexRunResults& results,
+                                         const std::string& catalogue_path) {
   std::vector<std::string> title =
       frame::section_title_lines("FLEXIBLE PAVEMENT SECTION", run.inputs.design_aircraft_label,
                                  run.project_title, catalogue_path);

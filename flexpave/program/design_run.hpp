@@ -44,8 +44,7 @@ Json flex_results_json(const Catalogue& catalogue, const std::string& catalogue_
                        const FlexRunInputs& run, const FlexRunResults& results);
 
 // The section drawing of the run, of a regular or a light-aircraft design.
-std::optional<section::SectionDrawing> flex_run_drawing(const FlexRunInputs& run,
-                                                        const FlexRunResults& results,
-                                                        const std::string& catalogue_path);
+section::SectionDrawing flex_run_drawing(const FlexRunInputs& run, const FlexRunResults& results,
+                                         const std::string& catalogue_path);
 
 }  // namespace pave::flex

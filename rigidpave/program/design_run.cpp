@@ -237,9 +237,8 @@ Json rigid_results_json(const Catalogue& catalogue, const std::string& catalogue
                                  rigid_run_notes(run, results));
 }
 
-std::optional<section::SectionDrawing> rigid_run_drawing(const RigidRunInputs& run,
-                                                         const RigidRunResults& results,
-                                                         const std::string& catalogue_path) {
+section::SectionDrawing rigid_run_drawing(const RigidRunInputs& run, const RigidRunResults& results,
+                                          const std::string& catalogue_path) {
   std::vector<std::string> title =
       frame::section_title_lines("RIGID PAVEMENT SECTION", run.inputs.design_aircraft_label,
                                  run.project_title, catalogue_path);

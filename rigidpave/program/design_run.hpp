@@ -42,8 +42,7 @@ Json rigid_results_json(const Catalogue& catalogue, const std::string& catalogue
                         const RigidRunInputs& run, const RigidRunResults& results);
 
 // The section drawing of the run, of a regular or a light-aircraft design.
-std::optional<section::SectionDrawing> rigid_run_drawing(const RigidRunInputs& run,
-                                                         const RigidRunResults& results,
-                                                         const std::string& catalogue_path);
+section::SectionDrawing rigid_run_drawing(const RigidRunInputs& run, const RigidRunResults& results,
+                                          const std::string& catalogue_path);
 
 }  // namespace pave::rigid
