@@ -62,12 +62,9 @@ void Console::open_printer(const std::string& path, std::string_view program) {
   close_printer();
   program_ = std::string(program);
   files_->printer_name = path;
-  const int error = files_->printer.open(path);
-  if (error != 0) {
-    if (!program_.empty()) errors_ << program_ << ": ";
-    errors_ << "warning: printer file " << path << " cannot be opened (" << std::strerror(error)
-            << "); printer output is discarded\n";
-  }
+  // A printer that cannot be opened now is tried again when a report is printed; only
+  // then is it lost output. A run that prints nothing is not troubled by it.
+  files_->printer.open(path);
 }
 
 void Console::send_printer_to(std::ostream& out, std::string_view program) {
@@ -82,8 +79,8 @@ void Console::send_disk_to(std::ostream& out) {
   files_->disk_stream = &out;
 }
 
-bool Console::printer_is_open() const {
-  return files_->printer_stream != nullptr || files_->printer.is_open();
+bool Console::printer_chosen() const {
+  return files_->printer_stream != nullptr || !files_->printer_name.empty();
 }
 
 void Console::report_lost_output(const std::string& file, int error) {
@@ -145,7 +142,7 @@ void Console::write_lines(int channel, const Lines& lines) {
       break;
     }
     case kPrinter:
-      if (!printer_is_open()) return;
+      if (!printer_chosen()) return;
       for (const std::string& r : lines.records()) {
         std::string shown = shown_record(r, true);
         files_->printer_job += shown;
@@ -247,7 +244,7 @@ void Console::pause(std::string_view text, bool empty_line) {
 }
 
 void Console::page_eject() {
-  if (!printer_is_open()) return;
+  if (!printer_chosen()) return;
   files_->printer_job += '\f';
   if (files_->pass_depth == 0) deliver_printer_job();
 }
@@ -270,7 +267,8 @@ void Console::deliver_printer_job() {
     out.flush();
     if (!out) error = errno != 0 ? errno : EIO;
   } else {
-    error = files_->printer.append(files_->printer_job);
+    if (!files_->printer.is_open()) error = files_->printer.open(files_->printer_name);
+    if (error == 0) error = files_->printer.append(files_->printer_job);
   }
   files_->printer_job.clear();
   if (error != 0) report_lost_output(files_->printer_name, error);
@@ -332,6 +330,7 @@ void Console::close_printer() {
   deliver_printer_job();
   const int error = files_->printer.close();
   if (error != 0) report_lost_output(files_->printer_name, error);
+  if (files_->printer_stream == nullptr) files_->printer_name.clear();
 }
 
 void Console::write_stop_line() {

@@ -52,9 +52,9 @@ class Console {
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  // Opens the printer channel on `path` for appending. When it cannot be opened the
-  // program still runs, printer output is discarded and a warning goes to `errors`.
-  // `program` heads that warning and every later message about lost output.
+  // Opens the printer channel on `path` for appending. When it cannot be opened, each
+  // printed report tries again; one that still cannot be opened is lost output (see
+  // output_lost). `program` heads every message about lost output.
   void open_printer(const std::string& path = "LPT1", std::string_view program = "");
 
   // A run without a keyboard (a design read from a file): pauses return at once, and
@@ -158,7 +158,7 @@ class Console {
   void echo(const std::string& line);
   void deliver_printer_job();
   void report_lost_output(const std::string& file, int error);
-  bool printer_is_open() const;
+  bool printer_chosen() const;
 
   std::istream& keyboard_;
   std::ostream& screen_;

@@ -134,9 +134,11 @@ int run_flexpave(std::istream& in, std::ostream& out, std::ostream& errors, bool
   try {
     const std::string path = locate_catalogue("flexpave", catalogue, kAircraftFileName, errors);
     aircraft_file = open_aircraft_file("flexpave", path, kSampleCatalogue);
-    console.open_printer("LPT1", "flexpave");
     write_title_screen(console, true);
     load_aircraft_file(loaded, aircraft_file, path);
+    // The printer file is made once the catalogue is read, so that a run stopped by
+    // its catalogue leaves no printer file behind.
+    console.open_printer("LPT1", "flexpave");
   } catch (const AircraftFileError& error) {
     out.flush();
     errors << error.what() << '\n';

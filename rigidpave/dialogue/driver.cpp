@@ -112,7 +112,6 @@ class Dialogue {
 
 int run_rigidpave(Console& console, const std::string& catalogue_path) {
   Catalogue catalogue;
-  console.open_printer("LPT1", "rigidpave");
   RegularFileStream aircraft_file;
   try {
     const std::string path =
@@ -120,6 +119,9 @@ int run_rigidpave(Console& console, const std::string& catalogue_path) {
     aircraft_file = open_aircraft_file("rigidpave", path, kSampleCatalogue);
     show_title_screen(console, true);
     load_aircraft_file(catalogue, aircraft_file, path);
+    // The printer file is made once the catalogue is read, so that a run stopped by
+    // its catalogue leaves no printer file behind.
+    console.open_printer("LPT1", "rigidpave");
   } catch (const AircraftFileError& error) {
     console.errors() << error.what() << '\n';
     close_channels(console, aircraft_file);

@@ -176,16 +176,30 @@ TEST_F(ChannelFiles, PrinterIsAppendedAcrossRuns) {
   EXPECT_EQ(file_text("LPT1"), "EARLIER\nNEW\n");
 }
 
-TEST_F(ChannelFiles, PrinterThatCannotBeOpenedIsWarnedAboutAndDiscarded) {
+TEST_F(ChannelFiles, PrinterThatCannotBeOpenedIsLostOutputOnlyOnceSomethingIsPrinted) {
   std::filesystem::create_directory("LPT1");  // a directory cannot be opened for writing
   StringConsole s("");
   s.console.open_printer("LPT1", "flexpave");
+  s.console.write_lines(kScreen, Lines().line(" SHOWN"));
+  EXPECT_EQ(s.errors.str(), "");  // nothing printed yet: nothing lost
+  EXPECT_FALSE(s.console.output_lost());
   s.console.write_lines(kPrinter, Lines().line(" LOST"));
   s.console.page_eject();
-  EXPECT_EQ(s.errors.str(),
-            "flexpave: warning: printer file LPT1 cannot be opened (Is a directory); printer "
-            "output is discarded\n");
-  EXPECT_EQ(s.screen.str(), "");
+  EXPECT_EQ(s.errors.str(), "flexpave: cannot write LPT1: Is a directory\n");
+  EXPECT_TRUE(s.console.output_lost());
+  // Once the printer can be opened, the next printed report reaches it.
+  std::filesystem::remove("LPT1");
+  s.console.write_lines(kPrinter, Lines().line(" PRINTED"));
+  s.console.close_printer();
+  EXPECT_EQ(file_text("LPT1"), "PRINTED\n");
+}
+
+TEST_F(ChannelFiles, PrinterFileIsMadeWhenOpenedAndKeptWhenNothingIsPrinted) {
+  StringConsole s("");
+  s.console.open_printer("LPT1", "flexpave");
+  s.console.close_printer();
+  EXPECT_EQ(file_text("LPT1"), "");
+  EXPECT_FALSE(s.console.output_lost());
 }
 
 TEST_F(ChannelFiles, SameNameAppendsOtherNameOpensAnotherFile) {

@@ -31,10 +31,10 @@ TEST_F(UnusableCatalogue, ProgramEndsAtOnceWithStatus2) {
     EXPECT_EQ(run.exit_status, 2);
     EXPECT_EQ(run.errors.rfind(file.message_start("flexpave", "FCRAFT.ZBX"), 0), 0u) << run.errors;
     EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
-    // The catalogue is opened before the printer and the title: a file refused at
-    // opening leaves no screen and no printer file.
+    // The catalogue is opened before the title: a file refused at opening leaves no
+    // screen. The printer file is made only once the catalogue is read.
     EXPECT_EQ(run.screen.empty(), file.refused_at_open);
-    EXPECT_EQ(fs::exists("LPT1"), !file.refused_at_open);
+    EXPECT_FALSE(fs::exists("LPT1"));
   }
 }
 

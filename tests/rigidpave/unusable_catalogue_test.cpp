@@ -31,9 +31,10 @@ TEST_F(UnusableCatalogue, ProgramEndsAtOnceWithStatus2) {
     EXPECT_EQ(run.exit_status, 2);
     EXPECT_EQ(run.errors.rfind(file.message_start("rigidpave", "RCRAFT.ZBX"), 0), 0u) << run.errors;
     EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
-    // The printer is opened first, then the catalogue, then the title is shown.
-    EXPECT_TRUE(fs::exists("LPT1"));
+    // The catalogue is opened before the title: a file refused at opening leaves no
+    // screen. The printer file is made only once the catalogue is read.
     EXPECT_EQ(run.screen.empty(), file.refused_at_open);
+    EXPECT_FALSE(fs::exists("LPT1"));
   }
 }
 
