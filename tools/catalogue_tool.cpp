@@ -11,8 +11,8 @@
 #include "tools/catalogue_files.hpp"
 #include "tools/catalogue_writer.hpp"
 #include "tools/command_line.hpp"
-#include "tools/csv_table.hpp"
-#include "tools/gear_model.hpp"
+#include "common/gear/csv_table.hpp"
+#include "common/gear/gear_model.hpp"
 #include "tools/table_file.hpp"
 
 namespace pave::catalogue {

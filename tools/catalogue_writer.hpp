@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/catalogue_records.hpp"
-#include "tools/gear_model.hpp"
-#include "tools/stress_fit.hpp"
+#include "common/gear/catalogue_records.hpp"
+#include "common/gear/gear_model.hpp"
+#include "common/gear/stress_fit.hpp"
 
 namespace pave::catalogue {
 

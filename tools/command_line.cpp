@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/version.hpp"
-#include "tools/gear_model.hpp"
-#include "tools/input_ranges.hpp"
+#include "common/gear/gear_model.hpp"
+#include "common/gear/input_ranges.hpp"
 #include "tools/table_file.hpp"
 
 namespace pave::catalogue {

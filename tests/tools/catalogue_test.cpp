@@ -11,11 +11,11 @@
 #include "flexpave/files/aircraft_file.hpp"
 #include "rigidpave/core/slab_thickness.hpp"
 #include "rigidpave/files/aircraft_file.hpp"
-#include "tools/catalogue_records.hpp"
+#include "common/gear/catalogue_records.hpp"
 #include "tools/catalogue_writer.hpp"
-#include "tools/csv_table.hpp"
-#include "tools/gear_model.hpp"
-#include "tools/input_ranges.hpp"
+#include "common/gear/csv_table.hpp"
+#include "common/gear/gear_model.hpp"
+#include "common/gear/input_ranges.hpp"
 
 namespace pave::catalogue {
 namespace {

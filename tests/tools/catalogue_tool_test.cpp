@@ -16,7 +16,7 @@
 #include "scratch_folder.hpp"
 #include "support/unusable_files.hpp"
 #include "tools/catalogue_writer.hpp"
-#include "tools/input_ranges.hpp"
+#include "common/gear/input_ranges.hpp"
 #include "tools/table_file.hpp"
 
 namespace pave::catalogue {

@@ -1,11 +1,11 @@
-#include "tools/edge_stress.hpp"
+#include "common/gear/edge_stress.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "tools/stress_fit.hpp"
+#include "common/gear/stress_fit.hpp"
 
 namespace pave::catalogue {
 namespace {

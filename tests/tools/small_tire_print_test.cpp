@@ -14,10 +14,10 @@
 #include <string>
 
 #include "tools/catalogue_writer.hpp"
-#include "tools/csv_table.hpp"
-#include "tools/edge_stress.hpp"
-#include "tools/gear_model.hpp"
-#include "tools/stress_fit.hpp"
+#include "common/gear/csv_table.hpp"
+#include "common/gear/edge_stress.hpp"
+#include "common/gear/gear_model.hpp"
+#include "common/gear/stress_fit.hpp"
 
 namespace pave::catalogue {
 namespace {

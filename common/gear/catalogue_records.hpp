@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/gear_model.hpp"
-#include "tools/stress_fit.hpp"
+#include "common/gear/gear_model.hpp"
+#include "common/gear/stress_fit.hpp"
 
 namespace pave::catalogue {
 

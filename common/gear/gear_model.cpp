@@ -1,4 +1,4 @@
-#include "tools/gear_model.hpp"
+#include "common/gear/gear_model.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "common/core/printable_text.hpp"
-#include "tools/input_ranges.hpp"
+#include "common/gear/input_ranges.hpp"
 
 namespace pave::catalogue {
 namespace {

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "tools/gear_model.hpp"
+#include "common/gear/gear_model.hpp"
 
 namespace pave::catalogue {
 

@@ -1,10 +1,10 @@
-#include "tools/stress_fit.hpp"
+#include "common/gear/stress_fit.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "tools/edge_stress.hpp"
+#include "common/gear/edge_stress.hpp"
 
 namespace pave::catalogue {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/csv_table.hpp"
+#include "common/gear/csv_table.hpp"
 
 namespace pave::catalogue {
 

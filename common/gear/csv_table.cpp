@@ -1,4 +1,4 @@
-#include "tools/csv_table.hpp"
+#include "common/gear/csv_table.hpp"
 
 namespace pave::catalogue {
 namespace {

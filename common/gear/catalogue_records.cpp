@@ -1,8 +1,8 @@
-#include "tools/catalogue_records.hpp"
+#include "common/gear/catalogue_records.hpp"
 
 #include <cmath>
 
-#include "tools/eswl.hpp"
+#include "common/gear/eswl.hpp"
 
 namespace pave::catalogue {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/input_ranges.hpp"
+#include "common/gear/input_ranges.hpp"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "tools/edge_stress.hpp"
+#include "common/gear/edge_stress.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tools/eswl.hpp"
+#include "common/gear/eswl.hpp"
 
 #include <algorithm>
 #include <cmath>
