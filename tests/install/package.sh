@@ -72,6 +72,14 @@ for file in bin/flexpave bin/rigidpave bin/make_catalogues \
   [ -f "$prefix/$file" ] || fail "$file is not in the package"
 done
 [ "$(ls "$prefix/share/doc")" = "$package" ] || fail "documentation folders: $(ls "$prefix/share/doc")"
+# The design programs are linked statically (their start-up is most of a design run);
+# the catalogue tool links the shared libraries the Depends line names.
+if grep -q '^PAVE_STATIC_PROGRAMS:BOOL=ON' "$build/CMakeCache.txt"; then
+  for program in flexpave rigidpave; do
+    file -L "$prefix/bin/$program" | grep -q 'statically linked' ||
+      fail "bin/$program is not statically linked: $(file -L "$prefix/bin/$program")"
+  done
+fi
 
 # The copyright file in the machine-readable (DEP-5) format: the whole tree under the
 # licence of LICENSE, whose text it holds.
