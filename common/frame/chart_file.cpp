@@ -1,5 +1,6 @@
 #include "common/frame/chart_file.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -111,12 +112,28 @@ std::optional<std::vector<float>> swept_values(const Section& chart, const Chart
   }
   // Counted before any value is computed: a step too small to move x_from in double
   // arithmetic gives x_from again and again (1e-30 without end).
-  if (range_size(a, b, d, high->real) > kMaxPoints) {
+  const std::size_t count = range_size(a, b, d, high->real);
+  if (count > kMaxPoints) {
     chart.problem(step,
                   "gives more than " + std::to_string(kMaxPoints) + " points, found " + size->text);
     return std::nullopt;
   }
-  return range_values(a, b, d, high->real);
+  // A range whose first value, stored as the design stores it, is already past x_to
+  // gives nothing to draw.
+  if (count == 0) {
+    chart.problem(to, "gives no points from " + from + " = " + low->text + ", found " + high->text);
+    return std::nullopt;
+  }
+  // A step below the resolution of the stored values gives the same point again.
+  std::vector<float> values = range_values(a, b, d, high->real);
+  if (std::adjacent_find(values.begin(), values.end()) != values.end()) {
+    chart.problem(step,
+                  "is too small: the values of the range repeat as the design stores them "
+                  "(to about 7 digits), found " +
+                      size->text);
+    return std::nullopt;
+  }
+  return values;
 }
 
 }  // namespace

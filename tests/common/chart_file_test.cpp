@@ -161,6 +161,43 @@ TEST(ChartTable, RangesOfUpTo500Points) {
   }
 }
 
+// A range must give distinct points: one whose first stored value is already past
+// x_to gives none, and a step below the resolution of the stored values repeats them.
+TEST(ChartTable, RangesWithoutDistinctPointsAreRefused) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* step;
+    Problem problem;
+  } cases[] = {
+      {"1.000000055",
+       "1.000000055",
+       "1",
+       {3, "chart.x_to", "gives no points from x_from = 1.000000055, found 1.000000055"}},
+      {"5",
+       "5",
+       "1e-17",
+       {4, "chart.x_step",
+        "is too small: the values of the range repeat as the design stores them (to about 7 "
+        "digits), found 1e-17"}},
+      {"5",
+       "5.000001",
+       "1e-8",
+       {4, "chart.x_step",
+        "is too small: the values of the range repeat as the design stores them (to about 7 "
+        "digits), found 1e-8"}},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string("[chart]\nx_from = ") + c.from + "\nx_to = " + c.to +
+                             "\nx_step = " + c.step + "\n";
+    SCOPED_TRACE(text);
+    const Read r = read(text);
+    EXPECT_FALSE(r.request);
+    ASSERT_EQ(r.problems.size(), 1u);
+    EXPECT_EQ(r.problems[0], c.problem);
+  }
+}
+
 // The numbers of a range are read as TOML reads them: digit separators, and integers
 // in hexadecimal, octal and binary, give the same range as plain decimals.
 TEST(ChartTable, RangeNumbersAsTheFileWritesThem) {
