@@ -18,6 +18,8 @@ install(DIRECTORY examples/ DESTINATION ${PAVE_INSTALL_DATA_DIR}/examples OPTION
 # The copyright file in the machine-readable Debian format, with the text of LICENSE,
 # is the documentation's copyright file in the Debian package and in the .tar.gz.
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The method reference (docs/*.md) beside the README, where the manual pages say it is.
+install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR} FILES_MATCHING PATTERN "*.md")
 install(FILES cmake/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(PAVE_PACKAGE_MAINTAINER

@@ -5,8 +5,8 @@
 # unpacked tree in a folder without a catalogue: they must read the installed
 # sample, say so in one line on standard error, and run a short design to the
 # printer file. The data and documentation folders are named as the package, and the
-# documentation holds the machine-readable copyright file with the licence of
-# LICENSE. A Debian package is refused without dpkg-shlibdeps, so that its
+# documentation holds the method reference of docs/ and the machine-readable copyright
+# file with the licence of LICENSE. A Debian package is refused without dpkg-shlibdeps, so that its
 # dependencies are always versioned. CPACK names the cpack to use (default: cpack on
 # the PATH).
 set -u
@@ -68,7 +68,7 @@ for file in bin/flexpave bin/rigidpave bin/make_catalogues \
             share/$package/aircraft.csv share/$package/README.md \
             share/man/man1/flexpave.1.gz share/man/man1/rigidpave.1.gz \
             share/man/man1/make_catalogues.1.gz share/doc/$package/README.md \
-            share/doc/$package/copyright; do
+            share/doc/$package/method.md share/doc/$package/copyright; do
   [ -f "$prefix/$file" ] || fail "$file is not in the package"
 done
 [ "$(ls "$prefix/share/doc")" = "$package" ] || fail "documentation folders: $(ls "$prefix/share/doc")"
@@ -102,6 +102,9 @@ fi
 grep -q "CPACK_RESOURCE_FILE_LICENSE \"$source_dir/LICENSE\"" "$build/CPackConfig.cmake" ||
   fail "the package metadata do not name LICENSE"
 cmp -s "$data/FCRAFT.ZBX" "$source_dir/data/FCRAFT.ZBX" || fail "FCRAFT.ZBX differs from data/"
+# The method reference the manual pages point to, as in the sources.
+cmp -s "$prefix/share/doc/$package/method.md" "$source_dir/docs/method.md" ||
+  fail "share/doc/$package/method.md is not docs/method.md"
 if [ -d "$source_dir/examples" ]; then
   (cd "$source_dir/examples" && find . -type f) | while read -r example; do
     cmp -s "$source_dir/examples/$example" "$data/examples/$example" ||
