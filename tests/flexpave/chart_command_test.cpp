@@ -57,7 +57,8 @@ TEST_F(ChartCommand, DesignRunDrawsTheSectionOfEachTrafficArea) {
 
 TEST_F(ChartCommand, RefusalsEndWithTheirStatusAndWriteNothing) {
   expect_refusals(kExample,
-                  "must be \"subgrade_cbr\", \"departures\" or \"load\", found \"nothing\"");
+                  "must be \"subgrade_cbr\", \"departures\", \"load\", \"thickness\" or "
+                  "\"aircraft\", found \"nothing\"");
 }
 
 }  // namespace

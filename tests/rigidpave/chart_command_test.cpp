@@ -24,8 +24,8 @@ TEST_F(ChartCommand, DesignRunDrawsTheSectionOfEachOverlay) {
 
 TEST_F(ChartCommand, RefusalsEndWithTheirStatusAndWriteNothing) {
   expect_refusals(kExample,
-                  "must be \"flexural_strength\", \"subgrade_k\", \"departures\" or \"load\", "
-                  "found \"nothing\"");
+                  "must be \"flexural_strength\", \"subgrade_k\", \"departures\", \"load\", "
+                  "\"thickness\" or \"aircraft\", found \"nothing\"");
 }
 
 }  // namespace
