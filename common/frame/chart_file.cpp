@@ -201,9 +201,11 @@ std::optional<ChartRequest> read_chart_table(const Section& root,
     return std::nullopt;
   }
   const bool entries = inputs[static_cast<std::size_t>(series->integer)].mix_entries;
-  if (entries && !results[static_cast<std::size_t>(y->integer)].whole_mix) {
-    chart.problem("series", quote(series->text) +
-                                " needs a result of the whole mix, found y = " + quote(y->text));
+  if (entries && !result.at_thickness) {
+    chart.problem("series",
+                  quote(series->text) +
+                      " draws the damage of each mix entry: it needs y = \"cdf\", found y = " +
+                      quote(y->text));
     return std::nullopt;
   }
   ChartRequest request;

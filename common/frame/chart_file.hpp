@@ -45,7 +45,7 @@ struct ChartInput {
   chart::AxisScale scale = chart::AxisScale::linear;  // as the x axis
   design_file::Range range;                           // accepted values
   // The entries of the traffic mix as a series: one curve per entry and one for the
-  // whole mix, without values of its own; never the x axis.
+  // whole mix, without values of its own, for a result at a thickness; never the x axis.
   bool mix_entries = false;
   // Not a design input but the thickness at which the damage is taken: swept for
   // results that need it (`at_thickness`) and for no other.

@@ -13,6 +13,12 @@ TEST_F(ChartCommand, CommittedExampleChartIsWhatTheProgramDraws) {
   expect_committed_chart_is_regenerated(kExample);
 }
 
+// The cumulative damage of a mix against the thickness, a curve per aircraft.
+TEST_F(ChartCommand, CommittedDamageChartIsWhatTheProgramDraws) {
+  expect_committed_chart_is_regenerated(
+      {"rigidpave", "RCRAFT.ZBX", "chart_mix_damage_slab", "runway_overlay"});
+}
+
 TEST_F(ChartCommand, CommittedExampleSectionIsWhatTheProgramDraws) {
   expect_committed_section_is_regenerated(kExample);
 }
