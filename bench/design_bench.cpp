@@ -1,5 +1,6 @@
 // Speed of the thickness routines and of whole design passes for a 50-entry traffic mix,
-// on the shipped sample catalogues, through the design cores alone (no console); of
+// on the shipped sample catalogues, through the design cores alone (no console), and
+// of the cumulative damage analysis of that mix beside its design pass; of
 // the whole run of a design file of that mix: the file's text parsed and checked, the
 // design, the report formatted through the console channels and the JSON, in memory;
 // and of the default design charts (5 series of 30 points, computed and drawn as SVG).
@@ -11,10 +12,12 @@
 
 #include "common/drawing/line_chart.hpp"
 #include "common/frame/design_run.hpp"
+#include "flexpave/core/cumulative_damage.hpp"
 #include "flexpave/core/flex_design.hpp"
 #include "flexpave/files/aircraft_file.hpp"
 #include "flexpave/program/design_chart.hpp"
 #include "flexpave/program/design_run.hpp"
+#include "rigidpave/core/cumulative_damage.hpp"
 #include "rigidpave/core/rigid_design.hpp"
 #include "rigidpave/files/aircraft_file.hpp"
 #include "rigidpave/program/design_chart.hpp"
@@ -68,6 +71,17 @@ void BM_FlexibleDesignPass50(benchmark::State& state) {
 }
 BENCHMARK(BM_FlexibleDesignPass50);
 
+// The cumulative damage of the same mix beside its design pass: on the subgrade and
+// the two subbases, at the design's totals and searched for CDF 1.
+void BM_FlexibleCumulativeDamage50(benchmark::State& state) {
+  const FlexDesignInputs d = flexible_design_with_mix();
+  const flex::FlexDesign design = flex::design(d.catalogue, d.inputs);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(flex::cumulative_damage(d.catalogue, d.inputs, design));
+  }
+}
+BENCHMARK(BM_FlexibleCumulativeDamage50);
+
 struct RigidDesignInputs {
   rigid::Catalogue catalogue;
   rigid::RigidInputs inputs;
@@ -116,6 +130,15 @@ void BM_RigidDesignPass50(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RigidDesignPass50);
+
+void BM_RigidCumulativeDamage50(benchmark::State& state) {
+  const RigidDesignInputs d = rigid_design_with_mix();
+  const rigid::RigidDesign design = rigid::design(d.catalogue, d.inputs);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rigid::cumulative_damage(d.catalogue, d.inputs, design));
+  }
+}
+BENCHMARK(BM_RigidCumulativeDamage50);
 
 // The [[mix]] tables of a design file for the traffic mix of `inputs`.
 template <class CatalogueType, class Inputs>

@@ -199,6 +199,32 @@ std::optional<ChartRequest> read_chart_table(const Section& root,
     chart.problem("series", "must differ from x, found " + quote(series->text));
     return std::nullopt;
   }
+  if (inputs[static_cast<std::size_t>(x->integer)].mix_entries) {
+    chart.problem("x", "cannot be " + quote(x->text) + ", a series of curves");
+    return std::nullopt;
+  }
+  const ChartResult& result = results[static_cast<std::size_t>(y->integer)];
+  const bool thickness_swept = inputs[static_cast<std::size_t>(x->integer)].damage_thickness ||
+                               inputs[static_cast<std::size_t>(series->integer)].damage_thickness;
+  if (result.at_thickness && !thickness_swept) {
+    chart.problem("y", quote(y->text) + " needs the thickness as x or series");
+    return std::nullopt;
+  }
+  if (!result.at_thickness && thickness_swept) {
+    chart.problem(inputs[static_cast<std::size_t>(x->integer)].damage_thickness ? "x" : "series",
+                  "the thickness is swept for a cumulative damage factor (y = \"cdf\"), "
+                  "found y = " +
+                      quote(y->text));
+    return std::nullopt;
+  }
+  const bool entries = inputs[static_cast<std::size_t>(series->integer)].mix_entries;
+  if (entries && !result.at_thickness) {
+    chart.problem("series",
+                  quote(series->text) +
+                      " draws the damage of each mix entry: it needs y = \"cdf\", found y = " +
+                      quote(y->text));
+    return std::nullopt;
+  }
   ChartRequest request;
   request.x = static_cast<std::size_t>(x->integer);
   request.series = static_cast<std::size_t>(series->integer);
@@ -208,7 +234,11 @@ std::optional<ChartRequest> read_chart_table(const Section& root,
       swept_values(chart, inputs[request.x], "x", x->text == defaults.x, defaults.x_from,
                    defaults.x_to, defaults.x_step);
   std::optional<std::vector<float>> series_values;
-  if (chart.has("series_values")) {
+  if (entries) {
+    chart.refuse("series_values", "with series = " + quote(series->text) +
+                                      " (one curve per mix entry and one for the mix)");
+    series_values.emplace();  // filled from the mix
+  } else if (chart.has("series_values")) {
     // A list too long is refused from its length, before its values are read.
     const std::optional<std::size_t> size = chart.array_size("series_values");
     const std::optional<std::vector<Value>> values =
@@ -238,11 +268,11 @@ std::optional<ChartRequest> read_chart_table(const Section& root,
 }
 
 void check_chart_mix(const design_file::Section& root, bool light_aircraft_design,
-                     std::size_t mix_entries, design_file::ProblemList& problems) {
+                     std::size_t mix_entries, bool whole_mix, design_file::ProblemList& problems) {
   if (light_aircraft_design) {
     problems.push_back({root.line_of("mix"), "mix",
                         "a chart is drawn for a regular design, not for the light aircraft"});
-  } else if (mix_entries != 1) {
+  } else if (mix_entries != 1 && !whole_mix) {
     problems.push_back({root.line_of("mix"), "mix",
                         "a chart is drawn for one aircraft, found " + std::to_string(mix_entries)});
   }

@@ -12,6 +12,9 @@
 //   series_values = [1200, 3000, 6000, 15000, 25000]
 //   y = "total_thickness"
 //
+// A result of the whole traffic mix (the cumulative damage) may be drawn for a
+// mix, with series = "aircraft": one curve per mix entry and one for the mix.
+//
 // Every swept value is the float that a design file giving the same number yields
 // (strtof of its decimal text), so a chart point is exactly that design.
 #pragma once
@@ -41,6 +44,12 @@ struct ChartInput {
   std::string_view unit;                              // "psi"; empty for none
   chart::AxisScale scale = chart::AxisScale::linear;  // as the x axis
   design_file::Range range;                           // accepted values
+  // The entries of the traffic mix as a series: one curve per entry and one for the
+  // whole mix, without values of its own, for a result at a thickness; never the x axis.
+  bool mix_entries = false;
+  // Not a design input but the thickness at which the damage is taken: swept for
+  // results that need it (`at_thickness`) and for no other.
+  bool damage_thickness = false;
 };
 
 // A result a chart can draw on its y axis.
@@ -49,6 +58,11 @@ struct ChartResult {
   std::string_view title;  // "Total pavement thickness"
   std::string_view unit;   // "in"
   std::string_view doc;
+  // A result of the whole traffic mix: the chart file may hold several aircraft, the
+  // swept departures and load being those of the first.
+  bool whole_mix = false;
+  bool at_thickness = false;                          // needs the damage thickness as x or series
+  chart::AxisScale scale = chart::AxisScale::linear;  // as the y axis
 };
 
 // The chart a file asks for when its [chart] table leaves keys out.
@@ -65,7 +79,7 @@ struct ChartRequest {
   std::size_t series = 0;  // index into the inputs
   std::size_t y = 0;       // index into the results
   std::vector<float> x_values;
-  std::vector<float> series_values;
+  std::vector<float> series_values;  // for the mix entries: 1..n each entry, 0 the whole mix
 };
 
 // The values from..to in steps of `step`, each the float of its decimal text (to
@@ -95,8 +109,10 @@ std::optional<ChartRequest> read_chart_table(const design_file::Section& root,
                                              const ChartDefaults& defaults);
 
 // Adds the problems of a chart file's traffic mix to `problems`: a chart is drawn
-// for one aircraft of a regular design, not for the light aircraft.
+// for a regular design, not for the light aircraft, and for one aircraft unless its
+// result is one of the whole mix (`whole_mix`). A request whose series is the mix
+// entries gets their values: 1..mix_entries and 0 for the whole mix.
 void check_chart_mix(const design_file::Section& root, bool light_aircraft_design,
-                     std::size_t mix_entries, design_file::ProblemList& problems);
+                     std::size_t mix_entries, bool whole_mix, design_file::ProblemList& problems);
 
 }  // namespace pave::chart_file

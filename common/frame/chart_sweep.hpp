@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/cumulative_damage.hpp"
 #include "common/core/text_fields.hpp"
 #include "common/core/traffic_mix.hpp"
 #include "common/files/csv_writer.hpp"
@@ -60,6 +61,58 @@ std::vector<InputColumn> aircraft_columns(const Catalogue& catalogue, const MixE
           {"departures", csv::number(entry.mix_departures)}};
 }
 
+// The input columns of a traffic mix: those of its first entry, then "mix_<i>_aircraft",
+// "mix_<i>_load" and "mix_<i>_departures" of each further entry i.
+template <class Catalogue>
+std::vector<InputColumn> mix_columns(const Catalogue& catalogue, const TrafficMix& traffic) {
+  std::vector<InputColumn> columns = aircraft_columns(catalogue, traffic.mix[1]);
+  for (int32_t i = 2; i <= traffic.mix_count; ++i) {
+    const std::string prefix = "mix_" + std::to_string(i) + "_";
+    for (InputColumn& column :
+         aircraft_columns(catalogue, traffic.mix[static_cast<std::size_t>(i)])) {
+      columns.push_back({prefix + column.first, std::move(column.second)});
+    }
+  }
+  return columns;
+}
+
+// The legend labels of a series of the mix entries: each entry's aircraft, followed
+// by " (entry i)" where another entry has the same aircraft, then "Whole mix".
+template <class Catalogue>
+std::vector<std::string> mix_entry_labels(const Catalogue& catalogue, const TrafficMix& traffic) {
+  std::vector<std::string> labels;
+  const auto name = [&](int32_t i) {
+    return trimmed_right(
+        catalogue.aircraft[traffic.mix[static_cast<std::size_t>(i)].mix_type].aircraft_name);
+  };
+  for (int32_t i = 1; i <= traffic.mix_count; ++i) {
+    bool shared = false;
+    for (int32_t j = 1; j <= traffic.mix_count; ++j)
+      shared = shared || (j != i && name(j) == name(i));
+    labels.push_back(shared ? name(i) + " (entry " + std::to_string(i) + ")" : name(i));
+  }
+  labels.emplace_back("Whole mix");
+  return labels;
+}
+
+// The series of the mix entries, the same in both programs: which entry a point
+// draws (1..n), or 0 for the whole mix.
+inline constexpr ChartInput kMixEntriesInput{
+    "aircraft", "Aircraft", "", chart::AxisScale::linear, design_file::at_least(0), true};
+
+// The inputs a point of a cumulative damage chart adds: "thickness" (in) and
+// "curve", the mix entry it draws or "mix" for the whole mix.
+std::vector<InputColumn> damage_columns(float thickness, float entry);
+
+// The result of a point of the CDF at a thickness: that of entry `entry` of `damage`
+// (0: of the whole mix); none for a CDF of 0 (no damage), which a logarithmic axis
+// cannot show.
+void damage_result(const MixDamage& damage, float entry, ChartRow& row);
+
+// The result of a point of the thickness at CDF 1; none when the CDF stays above 1
+// to the searched limit.
+void unit_damage_result(const UnitDamageThickness& unit, ChartRow& row);
+
 // Why a point whose depth of frost penetration is outside its table has no result.
 inline constexpr std::string_view kFrostLookupFailedReason =
     "frost penetration lookup failed: degree days or dry density beyond the frost depth table";
@@ -86,25 +139,38 @@ design_file::DesignFileResult<ChartFile<Run>> read_chart_file(design_file::Docum
   const std::string_view tables[] = {"chart"};
   const design_file::DesignFileResult<Run> design = read_design(document, tables);
   design_file::ProblemList problems = design.problems;
+  const int32_t entries = design.inputs ? design.inputs->inputs.traffic.mix_count : 0;
   if (design.inputs) {
-    check_chart_mix(root, design.inputs->light,
-                    static_cast<std::size_t>(design.inputs->inputs.traffic.mix_count), problems);
+    check_chart_mix(root, design.inputs->light, static_cast<std::size_t>(entries),
+                    !request || sweep.results[request->y].whole_mix, problems);
     check(root, *design.inputs, request, problems);
   }
   if (!problems.empty() || !request || !design.inputs) {
     design_file::sort_by_line(problems);
     return {std::nullopt, problems};
   }
-  return {ChartFile<Run>{*design.inputs, *request}, {}};
+  ChartFile<Run> file{*design.inputs, *request};
+  if (sweep.inputs[request->series].mix_entries) {
+    for (int32_t i = 1; i <= entries; ++i) file.request.series_values.push_back(float(i));
+    file.request.series_values.push_back(0.0f);
+  }
+  return {std::move(file), {}};
 }
 
 // Every point of the chart, series by series, each series in the order of its x
 // values: a copy of the file's inputs with the two swept values set, and the row
 // `point(run)` gives for it (its input columns, and its result or the reason it has
 // none).
-template <class Run, class Point>
-ChartTable sweep_chart(const ChartSweep<Run>& sweep, const ChartFile<Run>& file, Point point) {
-  ChartTable table{sweep.inputs, sweep.results, file.request, {}};
+// A series of the mix entries is labelled with each entry's aircraft from
+// `catalogue` (with its entry number where two entries have the same aircraft) and
+// "Whole mix".
+template <class Run, class Catalogue, class Point>
+ChartTable sweep_chart(const ChartSweep<Run>& sweep, const ChartFile<Run>& file,
+                       const Catalogue& catalogue, Point point) {
+  ChartTable table{sweep.inputs, sweep.results, file.request, {}, {}};
+  if (sweep.inputs[file.request.series].mix_entries) {
+    table.series_labels = mix_entry_labels(catalogue, file.design.inputs.traffic);
+  }
   const ChartRequest& request = file.request;
   for (const float series : request.series_values) {
     for (const float x : request.x_values) {
@@ -121,10 +187,12 @@ ChartTable sweep_chart(const ChartSweep<Run>& sweep, const ChartFile<Run>& file,
 }
 
 // The title lines of a chart: the result, the pavement ("flexible") and the aircraft
-// (the first input column of a point), with its gross load unless the load is swept;
-// the project title when there is one; the fixed inputs; the catalogue file.
+// (the first input column of a point, or "mix of <n> aircraft" for a mix of
+// `mix_entries` entries), with its gross load unless the load is swept or the chart
+// is of a mix; the project title when there is one; the fixed inputs; the catalogue
+// file.
 std::vector<std::string> chart_title(const ChartTable& table, std::string_view pavement,
-                                     std::optional<float> gross_load,
+                                     std::optional<float> gross_load, int32_t mix_entries,
                                      const std::string& project_title,
                                      const std::string& catalogue_path);
 
@@ -134,9 +202,11 @@ std::vector<std::string> chart_title(const ChartSweep<Run>& sweep, const ChartTa
                                      const std::string& catalogue_path) {
   const bool load_swept =
       table.request.x == sweep.load_input || table.request.series == sweep.load_input;
-  return chart_title(table, pavement,
-                     load_swept ? std::nullopt : std::optional<float>(load_of(file.design)),
-                     file.design.project_title, catalogue_path);
+  const int32_t entries = file.design.inputs.traffic.mix_count;
+  return chart_title(
+      table, pavement,
+      load_swept || entries > 1 ? std::nullopt : std::optional<float>(load_of(file.design)),
+      entries, file.design.project_title, catalogue_path);
 }
 
 }  // namespace pave::chart_file

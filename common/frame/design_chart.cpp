@@ -33,11 +33,13 @@ chart::LineChart line_chart_of(const ChartTable& table, std::vector<std::string>
   chart.x = axis_of(x.title, x.unit);
   chart.x.scale = x.scale;
   chart.y = axis_of(y.title, y.unit);
+  chart.y.scale = y.scale;
   chart.legend_title = std::string(series.title);
   if (!series.unit.empty()) chart.legend_title += " (" + std::string(series.unit) + ")";
-  for (const float value : table.request.series_values) {
+  for (std::size_t s = 0; s < table.request.series_values.size(); ++s) {
+    const float value = table.request.series_values[s];
     chart::ChartSeries curve;
-    curve.label = series_label(value);
+    curve.label = s < table.series_labels.size() ? table.series_labels[s] : series_label(value);
     for (const ChartRow& row : table.rows) {
       if (row.series != value) continue;
       chart::ChartPoint point;
@@ -73,10 +75,15 @@ std::string fixed_inputs_text(const ChartTable& table) {
   if (table.rows.empty()) return "";
   const std::string_view x = table.inputs[table.request.x].key;
   const std::string_view series = table.inputs[table.request.series].key;
+  const std::vector<InputColumn>& inputs = table.rows.front().inputs;
+  // The traffic of a mix is named in no title line, the first entry's departures neither.
+  bool mix = false;
+  for (const InputColumn& column : inputs) mix = mix || column.first.starts_with("mix_");
   std::string text;
-  for (const InputColumn& column : table.rows.front().inputs) {
+  for (const InputColumn& column : inputs) {
     if (column.first == x || column.first == series || column.first == "aircraft" ||
-        column.first == "load") {
+        column.first == "load" || column.first == "curve" || column.first.starts_with("mix_") ||
+        (mix && column.first == "departures")) {
       continue;
     }
     // Inputs of 0 (a base left out, frost data not given) say nothing, except a frost code.

@@ -31,11 +31,14 @@ struct ChartTable {
   std::span<const ChartResult> results;
   ChartRequest request;
   std::vector<ChartRow> rows;
+  // The legend's label of each series value when they are not numbers (the aircraft
+  // of each mix entry); empty: the values written as numbers.
+  std::vector<std::string> series_labels;
 };
 
 // The chart of the table: one series per series value (labelled as the legend
-// writes it, "1,200"), a point per row, the x axis on the scale of the swept input,
-// the title lines given.
+// writes it, "1,200", or by its series label), a point per row, the x axis on the scale of the
+// swept input, the title lines given.
 chart::LineChart line_chart_of(const ChartTable& table, std::vector<std::string> title_lines);
 
 // The CSV text: a header of the input keys, the result key and "missing_reason",
@@ -43,9 +46,10 @@ chart::LineChart line_chart_of(const ChartTable& table, std::vector<std::string>
 std::string chart_csv(const ChartTable& table);
 
 // The fixed inputs of the chart (those of its first row, other than the swept
-// inputs, the aircraft and its load) as "key value" texts for a title, whole numbers
-// with thousands separated ("departures 6,000"); inputs of 0 are left out, except
-// frost codes.
+// inputs, the aircraft and its load, the traffic of a mix, and the mix entry a point
+// draws) as "key value" texts for a
+// title, whole numbers with thousands separated ("departures 6,000"); inputs of 0 are left out,
+// except frost codes.
 std::string fixed_inputs_text(const ChartTable& table);
 
 }  // namespace pave::chart_file

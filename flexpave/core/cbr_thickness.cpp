@@ -1,6 +1,7 @@
 // The CBR thickness equation, its load-repetition factors and ESWL interpolation.
 #include "flexpave/core/cbr_thickness.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -28,6 +29,8 @@ constexpr std::array<CurveCoefficients, 9> kLoadRepetitionTable = {{
 }};
 
 constexpr int kMaxTrials = 30;
+constexpr int kMaxInverseSteps = 40;      // Newton or halving steps of the cubic's inverse
+constexpr float kInverseClosure = 1e-6f;  // in log10(coverages)
 
 float log10_of(float x) {
   return float(std::log10(double(x)));
@@ -46,6 +49,45 @@ float load_repetition_factor(int32_t alpha_curve, float coverages) {
   if (l < 1.0f) return c.a1 + 0.2f * (l - 1.0f);
   const float l1 = l - 1.0f;
   return c.a1 + l1 * (c.a2 + (l1 - 1.0f) * (c.a3 + (l1 - 2.0f) * c.a4));
+}
+
+float coverages_at_factor(int32_t alpha_curve, float alpha) {
+  const CurveCoefficients& c = kLoadRepetitionTable[alpha_curve];
+  float l = 0.0f;  // log10 of the coverages
+  const float at_10000 = load_repetition_factor(alpha_curve, 10000.0f);
+  if (alpha < c.a1) {
+    l = 1.0f + (alpha - c.a1) / 0.2f;
+  } else if (alpha > at_10000) {
+    l = std::max(4.0f, 4.0f + (alpha - c.a6) / c.a5);
+  } else {
+    // The cubic in l1 = l - 1 on [0, 3] by Newton steps kept inside a bracket that
+    // halves whenever a step would leave it.
+    const auto cubic = [&](float l1) {
+      return c.a1 + l1 * (c.a2 + (l1 - 1.0f) * (c.a3 + (l1 - 2.0f) * c.a4));
+    };
+    const auto slope = [&](float l1) {
+      return c.a2 + c.a3 * (2.0f * l1 - 1.0f) + c.a4 * (3.0f * l1 * l1 - 6.0f * l1 + 2.0f);
+    };
+    float low = 0.0f;
+    float high = 3.0f;
+    float l1 = 3.0f * (alpha - c.a1) / (at_10000 - c.a1);
+    for (int n = 0; n < kMaxInverseSteps; ++n) {
+      const float value = cubic(l1) - alpha;
+      if (value > 0.0f) {
+        high = l1;
+      } else {
+        low = l1;
+      }
+      const float d = slope(l1);
+      float next = d > 0.0f ? l1 - value / d : (low + high) / 2.0f;
+      if (!(next > low && next < high)) next = (low + high) / 2.0f;
+      const bool settled = std::fabs(next - l1) <= kInverseClosure;
+      l1 = next;
+      if (settled || high - low <= kInverseClosure) break;
+    }
+    l = 1.0f + l1;
+  }
+  return float(std::pow(10.0, double(l)));
 }
 
 float eswl_factor_at_depth(const AircraftType& type, float depth) {
@@ -74,36 +116,36 @@ float eswl_factor_at_depth(const AircraftType& type, float depth) {
   return p1 + d1 * x + d2 * x * (x - 1.0f) + d3 * x * (x - 1.0f) * (x - 2.0f);
 }
 
+float eswl_pressure(const AircraftType& type, float load, float depth) {
+  const float f = eswl_factor_at_depth(type, depth);
+  return type.wheels_per_gear * load * type.main_gear_load_fraction * f / type.main_gear_wheels /
+         type.tire_contact_area;
+}
+
+float thickness_equation(float alpha, float area, float pressure, float strength) {
+  const float ratio = strength / pressure;
+  if (ratio < 0.22f) return alpha * sqrt_of(area * (pressure / strength / 8.1f - 0.31830984f));
+  const float g = log10_of(ratio);
+  if (g < 0.0f) return alpha * sqrt_of(area) * (0.05f - 0.35187f * g + 0.51492f * (g * g));
+  return alpha * sqrt_of(area) * (0.05f - 0.005f * g);
+}
+
 CbrThickness cbr_thickness(const AircraftType& type, float coverages, float strength, float load) {
   if (!(strength > 0.0f) || !(coverages > 0.0f) || type.alpha_curve < 1 || type.alpha_curve > 8) {
     return {};
   }
   const float alpha = load_repetition_factor(type.alpha_curve, coverages);
-  const float area = type.tire_contact_area;
   float trial = 15.0f;
   float pressure = 0.0f;
   for (int n = 1; n <= kMaxTrials; ++n) {
-    const float f = eswl_factor_at_depth(type, trial);
-    pressure = type.wheels_per_gear * load * type.main_gear_load_fraction * f /
-               type.main_gear_wheels / area;
-    const float ratio = strength / pressure;
-    float computed = 0.0f;
-    if (ratio < 0.22f) {
-      computed = alpha * sqrt_of(area * (pressure / strength / 8.1f - 0.31830984f));
-    } else {
-      const float g = log10_of(ratio);
-      if (g < 0.0f) {
-        computed = alpha * sqrt_of(area) * (0.05f - 0.35187f * g + 0.51492f * (g * g));
-      } else {
-        computed = alpha * sqrt_of(area) * (0.05f - 0.005f * g);
-      }
-    }
+    pressure = eswl_pressure(type, load, trial);
+    const float computed = thickness_equation(alpha, type.tire_contact_area, pressure, strength);
     if (std::fabs(trial - computed) <= 0.125f) {
-      return {round_to_half_inch(computed), pressure, true};
+      return {round_to_half_inch(computed), computed, pressure, true};
     }
     trial = computed;
   }
-  return {trial, pressure, false};
+  return {trial, trial, pressure, false};
 }
 
 }  // namespace pave::flex

@@ -33,6 +33,11 @@ struct FlexRunInputs {
   bool light = false;                // a light-aircraft design
   bool frost_lookup_failed = false;  // the depth of frost penetration is outside its table
   design_file::GivenKeys given;      // the keys the file gives; the others took defaults
+  // What a chart of the cumulative damage sweeps besides the design inputs (no
+  // design-file key): the thickness at which the CDF is taken, in, and the mix entry a
+  // point draws (1..n, 0 for the whole mix).
+  float chart_thickness = 0.0f;
+  float chart_entry = 0.0f;
 };
 
 using FlexDesignFileResult = design_file::DesignFileResult<FlexRunInputs>;

@@ -5,6 +5,7 @@
 
 #include "common/console/record.hpp"
 #include "common/files/csv_writer.hpp"
+#include "flexpave/core/cumulative_damage.hpp"
 #include "flexpave/core/flex_design.hpp"
 
 namespace pave::flex {
@@ -16,27 +17,37 @@ using chart_file::ChartInput;
 using chart_file::ChartResult;
 using namespace pave::design_file;
 
-enum InputIndex { kSubgradeCbr, kDepartures, kLoad };
-enum ResultIndex { kTotalThickness, kBaseThickness };
+enum InputIndex { kSubgradeCbr, kDepartures, kLoad, kThickness, kAircraft };
+enum ResultIndex { kTotalThickness, kBaseThickness, kCdf, kCdfThickness };
 
-constexpr std::array<ChartInput, 3> kInputs = {{
+constexpr std::array<ChartInput, 5> kInputs = {{
     {"subgrade_cbr", "Subgrade CBR", "", AxisScale::logarithmic, above(0)},
     chart_file::kDeparturesInput,
     chart_file::kLoadInput,
+    {"thickness", "Total thickness above the subgrade", "in", AxisScale::linear, at_least(0), false,
+     true},
+    chart_file::kMixEntriesInput,
 }};
 
 // Where each swept input goes in the inputs of a design file.
-constexpr std::array<chart_file::SweptValue<FlexRunInputs>, 3> kValues = {{
+constexpr std::array<chart_file::SweptValue<FlexRunInputs>, 5> kValues = {{
     [](FlexRunInputs& run) -> float& { return run.inputs.subgrade_cbr; },
     chart_file::departures_of<FlexRunInputs>,
     chart_file::load_of<FlexRunInputs>,
+    [](FlexRunInputs& run) -> float& { return run.chart_thickness; },
+    [](FlexRunInputs& run) -> float& { return run.chart_entry; },
 }};
 
-constexpr std::array<ChartResult, 2> kResults = {{
+constexpr std::array<ChartResult, 4> kResults = {{
     {"total_thickness", "Total pavement thickness", "in",
      "total thickness above the subgrade, to the half inch"},
     {"base_thickness", "Base course thickness, critical area", "in",
      "base course of the critical area, after the minimum base"},
+    {"cdf", "Cumulative damage factor", "",
+     "CDF of the mix on the subgrade at the thickness (x or series)", true, true,
+     AxisScale::logarithmic},
+    {"cdf_thickness", "Total thickness at CDF 1", "in",
+     "total above the subgrade at which the mix's CDF on the subgrade is 1", true},
 }};
 
 const chart_file::ChartSweep<FlexRunInputs>& sweep() {
@@ -61,8 +72,7 @@ std::string number(float value) {
 
 std::vector<chart_file::InputColumn> input_columns(const FlexInputs& inputs,
                                                    const Catalogue& catalogue) {
-  std::vector<chart_file::InputColumn> columns =
-      chart_file::aircraft_columns(catalogue, inputs.traffic.mix[1]);
+  std::vector<chart_file::InputColumn> columns = chart_file::mix_columns(catalogue, inputs.traffic);
   columns.insert(columns.end(), {
                                     {"frost_code", std::to_string(inputs.subgrade_frost_code)},
                                     {"subgrade_cbr", number(inputs.subgrade_cbr)},
@@ -117,7 +127,7 @@ FlexChartFileResult read_flex_chart_text(std::string_view text,
 
 chart_file::ChartTable flex_chart_table(const Catalogue& catalogue, const FlexChartFile& file) {
   const AircraftCatalogue names = flex_catalogue(catalogue);
-  return chart_file::sweep_chart(sweep(), file, [&](FlexRunInputs& run) {
+  return chart_file::sweep_chart(sweep(), file, catalogue, [&](FlexRunInputs& run) {
     chart_file::ChartRow row;
     row.inputs = input_columns(run.inputs, catalogue);
     // The inputs exactly as a design run of the same file holds them.
@@ -137,9 +147,26 @@ chart_file::ChartTable flex_chart_table(const Catalogue& catalogue, const FlexCh
         }
       }
     }
-    if (row.reason.empty()) {
-      row.y = file.request.y == kTotalThickness ? result.above_subgrade.thickness
-                                                : result.areas.areas[0].layer_thickness[1];
+    if (!row.reason.empty()) return row;
+    switch (file.request.y) {
+      case kTotalThickness:
+        row.y = result.above_subgrade.thickness;
+        break;
+      case kBaseThickness:
+        row.y = result.areas.areas[0].layer_thickness[1];
+        break;
+      case kCdf: {
+        const std::vector<chart_file::InputColumn> more =
+            chart_file::damage_columns(run.chart_thickness, run.chart_entry);
+        row.inputs.insert(row.inputs.end(), more.begin(), more.end());
+        chart_file::damage_result(
+            layer_damage(catalogue, inputs, result, subgrade_strength(inputs), run.chart_thickness),
+            run.chart_entry, row);
+        break;
+      }
+      default:
+        chart_file::unit_damage_result(cumulative_damage(catalogue, inputs, result).subgrade.unit,
+                                       row);
     }
     return row;
   });

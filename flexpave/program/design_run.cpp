@@ -14,6 +14,7 @@
 #include "flexpave/dialogue/stabilized_layers.hpp"
 #include "flexpave/dialogue/swelling_subgrade.hpp"
 #include "flexpave/files/aircraft_file.hpp"
+#include "flexpave/program/damage_results.hpp"
 #include "flexpave/program/section_drawing_of.hpp"
 
 namespace pave::flex {
@@ -169,6 +170,7 @@ FlexRunResults flex_run_results(const Catalogue& catalogue, const FlexRunInputs&
     results.light = light_design(run.inputs, LightDesign{});
   } else {
     results.design = design(catalogue, run.inputs, run.answers);
+    results.damage = cumulative_damage(catalogue, run.inputs, results.design);
   }
   return results;
 }
@@ -232,10 +234,12 @@ Json flex_results_json(const Catalogue& catalogue, const std::string& catalogue_
                        const FlexRunInputs& run, const FlexRunResults& results) {
   Json derived{{"frost_penetration_in", run.inputs.frost_penetration},
                {"frost_lookup_failed", run.frost_lookup_failed}};
+  Json design_results = run.light ? light_results_json(results.light)
+                                  : regular_results_json(catalogue, run, results.design);
+  design_results["cumulative_damage"] =
+      run.light ? Json(nullptr) : cumulative_damage_json(catalogue, run.inputs, results.damage);
   return frame::results_document(kProgram, catalogue_path, inputs_json(catalogue, run), derived,
-                                 run.light ? light_results_json(results.light)
-                                           : regular_results_json(catalogue, run, results.design),
-                                 flex_run_notes(run, results));
+                                 std::move(design_results), flex_run_notes(run, results));
 }
 
 section::SectionDrawing flex_run_drawing(const FlexRunInputs& run, const FlexRunResults& results,

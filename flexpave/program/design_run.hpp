@@ -12,6 +12,7 @@
 #include "common/drawing/section_drawing.hpp"
 #include "common/files/json_results.hpp"
 #include "common/frame/design_run.hpp"
+#include "flexpave/core/cumulative_damage.hpp"
 #include "flexpave/core/flex_catalogue.hpp"
 #include "flexpave/core/flex_design.hpp"
 #include "flexpave/core/flex_inputs.hpp"
@@ -23,12 +24,13 @@ namespace pave::flex {
 
 // Everything the report of the run shows.
 struct FlexRunResults {
-  FlexDesign design;  // a regular design
-  LightDesign light;  // a light-aircraft design
+  FlexDesign design;            // a regular design
+  FlexCumulativeDamage damage;  // the cumulative damage of the regular design's mix
+  LightDesign light;            // a light-aircraft design
 };
 
-// Computes the design of the run: the regular design with its optional sections, or
-// the light-aircraft design.
+// Computes the design of the run: the regular design with its optional sections and
+// the cumulative damage of its mix, or the light-aircraft design.
 FlexRunResults flex_run_results(const Catalogue& catalogue, const FlexRunInputs& run);
 
 // Writes the report of the run on the disk and printer channels of `console`, as the

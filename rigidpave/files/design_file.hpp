@@ -34,6 +34,11 @@ struct RigidRunInputs {
   int32_t steel_type = 0;            // 1..6 of the steel table, 0 without steel
   bool frost_lookup_failed = false;  // the depth of frost penetration is outside its table
   design_file::GivenKeys given;      // the keys the file gives; the others took defaults
+  // What a chart of the cumulative damage sweeps besides the design inputs (no
+  // design-file key): the thickness at which the CDF is taken, in, and the mix entry a
+  // point draws (1..n, 0 for the whole mix).
+  float chart_thickness = 0.0f;
+  float chart_entry = 0.0f;
 };
 
 using RigidDesignFileResult = design_file::DesignFileResult<RigidRunInputs>;

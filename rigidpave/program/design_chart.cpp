@@ -5,6 +5,7 @@
 
 #include "common/console/record.hpp"
 #include "common/files/csv_writer.hpp"
+#include "rigidpave/core/cumulative_damage.hpp"
 #include "rigidpave/core/rigid_design.hpp"
 
 namespace pave::rigid {
@@ -16,29 +17,36 @@ using chart_file::ChartInput;
 using chart_file::ChartResult;
 using namespace pave::design_file;
 
-enum InputIndex { kFlexuralStrength, kSubgradeK, kDepartures, kLoad };
-enum ResultIndex { kSlabThickness, kCriticalThickness };
+enum InputIndex { kFlexuralStrength, kSubgradeK, kDepartures, kLoad, kThickness, kAircraft };
+enum ResultIndex { kSlabThickness, kCriticalThickness, kCdf, kCdfThickness };
 
-constexpr std::array<ChartInput, 4> kInputs = {{
+constexpr std::array<ChartInput, 6> kInputs = {{
     {"flexural_strength", "Flexural strength", "psi", AxisScale::linear, above(0)},
     {"subgrade_k", "Modulus of subgrade reaction k", "pci", AxisScale::linear, above_up_to(0, 500)},
     chart_file::kDeparturesInput,
     chart_file::kLoadInput,
+    {"thickness", "Slab thickness", "in", AxisScale::linear, at_least(0), false, true},
+    chart_file::kMixEntriesInput,
 }};
 
-constexpr std::array<ChartResult, 2> kResults = {{
+constexpr std::array<ChartResult, 4> kResults = {{
     {"slab_thickness", "Slab thickness", "in",
      "slab thickness of the design, before rounding to the half inch"},
     {"critical_thickness", "Slab thickness, critical area", "in",
      "slab thickness of the critical area, rounded to the half inch"},
+    {"cdf", "Cumulative damage factor", "", "CDF of the mix at the slab thickness (x or series)",
+     true, true, AxisScale::logarithmic},
+    {"cdf_thickness", "Slab thickness at CDF 1", "in", "slab at which the mix's CDF is 1", true},
 }};
 
 // Where each swept input goes in the inputs of a design file.
-constexpr std::array<chart_file::SweptValue<RigidRunInputs>, 4> kValues = {{
+constexpr std::array<chart_file::SweptValue<RigidRunInputs>, 6> kValues = {{
     [](RigidRunInputs& run) -> float& { return run.inputs.new_concrete_strength; },
     [](RigidRunInputs& run) -> float& { return run.inputs.subgrade_k; },
     chart_file::departures_of<RigidRunInputs>,
     chart_file::load_of<RigidRunInputs>,
+    [](RigidRunInputs& run) -> float& { return run.chart_thickness; },
+    [](RigidRunInputs& run) -> float& { return run.chart_entry; },
 }};
 
 const chart_file::ChartSweep<RigidRunInputs>& sweep() {
@@ -62,8 +70,7 @@ std::string number(float value) {
 
 std::vector<chart_file::InputColumn> input_columns(const RigidInputs& file,
                                                    const Catalogue& catalogue) {
-  std::vector<chart_file::InputColumn> columns =
-      chart_file::aircraft_columns(catalogue, file.traffic.mix[1]);
+  std::vector<chart_file::InputColumn> columns = chart_file::mix_columns(catalogue, file.traffic);
   columns.insert(columns.end(),
                  {
                      {"gear_orientation",
@@ -120,7 +127,7 @@ RigidChartFileResult read_rigid_chart_text(std::string_view text,
 }
 
 chart_file::ChartTable rigid_chart_table(const Catalogue& catalogue, const RigidChartFile& file) {
-  return chart_file::sweep_chart(sweep(), file, [&](RigidRunInputs& run) {
+  return chart_file::sweep_chart(sweep(), file, catalogue, [&](RigidRunInputs& run) {
     chart_file::ChartRow row;
     row.inputs = input_columns(run.inputs, catalogue);
     // The inputs exactly as a design run of the same file holds them.
@@ -132,8 +139,18 @@ chart_file::ChartTable rigid_chart_table(const Catalogue& catalogue, const Rigid
       row.reason = "slab thickness did not close in 30 iterations";
     } else if (file.request.y == kSlabThickness) {
       row.y = result.slab.thickness;
-    } else if (result.new_pavement) {
-      row.y = (*result.new_pavement)[0].rounded_thickness;
+    } else if (file.request.y == kCriticalThickness) {
+      if (result.new_pavement) row.y = (*result.new_pavement)[0].rounded_thickness;
+    } else {
+      const RigidCumulativeDamage damage = cumulative_damage(catalogue, run.inputs, result);
+      if (file.request.y == kCdf) {
+        const std::vector<chart_file::InputColumn> more =
+            chart_file::damage_columns(run.chart_thickness, run.chart_entry);
+        row.inputs.insert(row.inputs.end(), more.begin(), more.end());
+        chart_file::damage_result(slab_damage(damage, run.chart_thickness), run.chart_entry, row);
+      } else {
+        chart_file::unit_damage_result(damage.unit, row);
+      }
     }
     return row;
   });

@@ -10,6 +10,7 @@
 #include "rigidpave/dialogue/light_aircraft.hpp"
 #include "rigidpave/dialogue/results_report.hpp"
 #include "rigidpave/files/aircraft_file.hpp"
+#include "rigidpave/program/damage_results.hpp"
 #include "rigidpave/program/section_drawing_of.hpp"
 
 namespace pave::rigid {
@@ -176,6 +177,7 @@ RigidRunResults rigid_run_results(const Catalogue& catalogue, const RigidRunInpu
     results.light = light_design(run.inputs.traffic.mix[1].mix_design_load, run.light_inputs);
   } else {
     results.design = design(catalogue, run.inputs);
+    results.damage = cumulative_damage(catalogue, run.inputs, results.design);
   }
   return results;
 }
@@ -225,16 +227,18 @@ Json rigid_results_json(const Catalogue& catalogue, const std::string& catalogue
         kProgram, catalogue_path, inputs_json(catalogue, run), std::nullopt,
         Json{{"concrete_thickness_in", results.light.concrete_thickness},
              {"subbase_required", results.light.subbase_required},
-             {"minimum_subbase_thickness_in", results.light.minimum_subbase_thickness}},
+             {"minimum_subbase_thickness_in", results.light.minimum_subbase_thickness},
+             {"cumulative_damage", nullptr}},
         rigid_run_notes(run, results));
   }
   const Json derived{{"frost_penetration_in", run.inputs.frost_penetration},
                      {"frost_lookup_failed", run.frost_lookup_failed},
                      {"frost_index_of_reaction_pci", run.inputs.frost_index_of_reaction},
                      {"frost_index_in_force", run.inputs.frost_index_in_force}};
+  Json regular = regular_results_json(catalogue, run, results.design);
+  regular["cumulative_damage"] = cumulative_damage_json(catalogue, run.inputs, results.damage);
   return frame::results_document(kProgram, catalogue_path, inputs_json(catalogue, run), derived,
-                                 regular_results_json(catalogue, run, results.design),
-                                 rigid_run_notes(run, results));
+                                 std::move(regular), rigid_run_notes(run, results));
 }
 
 section::SectionDrawing rigid_run_drawing(const RigidRunInputs& run, const RigidRunResults& results,

@@ -12,6 +12,7 @@
 #include "common/drawing/section_drawing.hpp"
 #include "common/files/json_results.hpp"
 #include "common/frame/design_run.hpp"
+#include "rigidpave/core/cumulative_damage.hpp"
 #include "rigidpave/core/light_design.hpp"
 #include "rigidpave/core/rigid_catalogue.hpp"
 #include "rigidpave/core/rigid_design.hpp"
@@ -22,11 +23,13 @@ namespace pave::rigid {
 
 // Everything the report of the run shows.
 struct RigidRunResults {
-  RigidDesign design;  // a regular design
-  LightDesign light;   // a light-aircraft design
+  RigidDesign design;            // a regular design
+  RigidCumulativeDamage damage;  // the cumulative damage of the regular design's mix
+  LightDesign light;             // a light-aircraft design
 };
 
-// Computes the design of the run: the regular design, or the light-aircraft design.
+// Computes the design of the run: the regular design and the cumulative damage of its
+// mix, or the light-aircraft design.
 RigidRunResults rigid_run_results(const Catalogue& catalogue, const RigidRunInputs& run);
 
 // Writes the report of the run on the disk and printer channels of `console`, as the

@@ -19,6 +19,12 @@ TEST_F(ChartCommand, CommittedExampleChartIsWhatTheProgramDraws) {
   expect_committed_chart_is_regenerated(kExample);
 }
 
+// The cumulative damage of a mix against the thickness, a curve per aircraft.
+TEST_F(ChartCommand, CommittedDamageChartIsWhatTheProgramDraws) {
+  expect_committed_chart_is_regenerated(
+      {"flexpave", "FCRAFT.ZBX", "chart_mix_damage_depth", "runway_mix_frost"});
+}
+
 TEST_F(ChartCommand, CommittedExampleSectionIsWhatTheProgramDraws) {
   expect_committed_section_is_regenerated(kExample);
 }
@@ -57,7 +63,8 @@ TEST_F(ChartCommand, DesignRunDrawsTheSectionOfEachTrafficArea) {
 
 TEST_F(ChartCommand, RefusalsEndWithTheirStatusAndWriteNothing) {
   expect_refusals(kExample,
-                  "must be \"subgrade_cbr\", \"departures\" or \"load\", found \"nothing\"");
+                  "must be \"subgrade_cbr\", \"departures\", \"load\", \"thickness\" or "
+                  "\"aircraft\", found \"nothing\"");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "common/drawing/line_chart.hpp"
 #include "common/svg_reading.hpp"
+#include "flexpave/core/cumulative_damage.hpp"
 #include "flexpave/core/flex_design.hpp"
 #include "flexpave/files/aircraft_file.hpp"
 #include "flexpave/program/design_run.hpp"
@@ -184,6 +185,82 @@ TEST(FlexChart, FilesThatGiveNoChart) {
     EXPECT_FALSE(file.inputs);
     ASSERT_EQ(file.problems.size(), 1u);
     EXPECT_EQ(format_problem("", file.problems[0]).substr(1), c.problem);
+  }
+}
+
+const std::string kDamageMix =
+    "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
+    "[[mix]]\naircraft = \"B-727-200\"\nload = 190000\ndepartures = 3000\n"
+    "[[mix]]\naircraft = \"B-737-800\"\ndepartures = 6000\n"
+    "[[mix]]\naircraft = \"B-727-200\"\ndepartures = 800\n";
+
+// A chart of the damage against the thickness: a curve per mix entry, whose points
+// are the entry's share of the design's damage at that total, and one for the whole
+// mix; the thickness at CDF 1 against the subgrade CBR is the design run's.
+TEST(FlexChart, DamageCurvesAreEachEntrysShareAndTheMixsSum) {
+  const FlexChartFile file = read_good(kDamageMix +
+                                       "[chart]\nx = \"thickness\"\nx_values = [20, 31.5, 44]\n"
+                                       "series = \"aircraft\"\ny = \"cdf\"\n");
+  const chart_file::ChartTable table = flex_chart_table(shipped_catalogue(), file);
+  EXPECT_EQ(table.request.series_values, (std::vector<float>{1, 2, 3, 0}));
+  EXPECT_EQ(table.series_labels, (std::vector<std::string>{"B-727-200 (entry 1)", "B-737-800",
+                                                           "B-727-200 (entry 3)", "Whole mix"}));
+  ASSERT_EQ(table.rows.size(), 12u);
+  FlexRunInputs run = file.design;
+  const FlexDesign design = flex::design(shipped_catalogue(), run.inputs);
+  for (const float t : {20.0f, 31.5f, 44.0f}) {
+    const MixDamage damage = layer_damage(shipped_catalogue(), run.inputs, design, 6, t);
+    for (int32_t i = 1; i <= 3; ++i) {
+      EXPECT_EQ(row_at(table, float(i), t).y, damage.entry[i].cdf) << t << " " << i;
+    }
+    EXPECT_EQ(row_at(table, 0, t).y, damage.cdf) << t;
+  }
+
+  const FlexChartFile unit = read_good(kDamageMix +
+                                       "[chart]\nx = \"subgrade_cbr\"\nx_values = [4, 9]\n"
+                                       "series = \"departures\"\nseries_values = [3000]\n"
+                                       "y = \"cdf_thickness\"\n");
+  const chart_file::ChartTable totals = flex_chart_table(shipped_catalogue(), unit);
+  for (const float cbr : {4.0f, 9.0f}) {
+    FlexRunInputs at = unit.design;
+    at.inputs.subgrade_cbr = cbr;
+    const FlexDesign d = flex::design(shipped_catalogue(), at.inputs);
+    EXPECT_EQ(row_at(totals, 3000, cbr).y,
+              cumulative_damage(shipped_catalogue(), at.inputs, d).subgrade.unit.thickness);
+  }
+}
+
+TEST(FlexChart, DamageChartsThatCannotBeDrawn) {
+  const struct {
+    std::string chart;
+    std::string problem;
+  } cases[] = {
+      {"y = \"cdf\"\n", "chart.y: \"cdf\" needs the thickness as x or series"},
+      {"x = \"thickness\"\nx_values = [20]\n",
+       "chart.x: the thickness is swept for a cumulative damage factor (y = \"cdf\"), found y = "
+       "\"total_thickness\""},
+      {"x = \"thickness\"\nx_values = [20]\nseries = \"aircraft\"\ny = \"total_thickness\"\n",
+       "chart.x: the thickness is swept for a cumulative damage factor (y = \"cdf\"), found y = "
+       "\"total_thickness\""},
+      {"x_values = [6]\nseries = \"aircraft\"\ny = \"cdf_thickness\"\n",
+       "chart.series: \"aircraft\" draws the damage of each mix entry: it needs y = \"cdf\", "
+       "found y = \"cdf_thickness\""},
+      {"x = \"aircraft\"\nseries = \"thickness\"\nseries_values = [20]\ny = \"cdf\"\n",
+       "chart.x: cannot be \"aircraft\", a series of curves"},
+      {"x = \"thickness\"\nx_values = [20]\nseries = \"aircraft\"\nseries_values = [1]\n"
+       "y = \"cdf\"\n",
+       "chart.series_values: not used with series = \"aircraft\" (one curve per mix entry "
+       "and one for the mix)"},
+      {"", "mix: a chart is drawn for one aircraft, found 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    const auto file = read_flex_chart_text(kDamageMix + "[chart]\n" + c.chart,
+                                           flex_catalogue(shipped_catalogue()));
+    EXPECT_FALSE(file.inputs);
+    ASSERT_EQ(file.problems.size(), 1u);
+    const std::string text = format_problem("", file.problems[0]);
+    EXPECT_EQ(text.substr(text.find(' ') + 1), c.problem);
   }
 }
 

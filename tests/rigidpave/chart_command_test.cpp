@@ -13,6 +13,12 @@ TEST_F(ChartCommand, CommittedExampleChartIsWhatTheProgramDraws) {
   expect_committed_chart_is_regenerated(kExample);
 }
 
+// The cumulative damage of a mix against the thickness, a curve per aircraft.
+TEST_F(ChartCommand, CommittedDamageChartIsWhatTheProgramDraws) {
+  expect_committed_chart_is_regenerated(
+      {"rigidpave", "RCRAFT.ZBX", "chart_mix_damage_slab", "runway_overlay"});
+}
+
 TEST_F(ChartCommand, CommittedExampleSectionIsWhatTheProgramDraws) {
   expect_committed_section_is_regenerated(kExample);
 }
@@ -24,8 +30,8 @@ TEST_F(ChartCommand, DesignRunDrawsTheSectionOfEachOverlay) {
 
 TEST_F(ChartCommand, RefusalsEndWithTheirStatusAndWriteNothing) {
   expect_refusals(kExample,
-                  "must be \"flexural_strength\", \"subgrade_k\", \"departures\" or \"load\", "
-                  "found \"nothing\"");
+                  "must be \"flexural_strength\", \"subgrade_k\", \"departures\", \"load\", "
+                  "\"thickness\" or \"aircraft\", found \"nothing\"");
 }
 
 }  // namespace
