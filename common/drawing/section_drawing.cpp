@@ -56,51 +56,48 @@ const std::array<MaterialStyle, 7> styles = {{
 }};
 constexpr std::size_t subgrade_style = 6;
 
-svg::Element pattern(const MaterialStyle& style) {
+void pattern(svg::Writer& w, const MaterialStyle& style) {
   const MaterialFill& f = style.fill;
   const double t = f.tile;
-  svg::Element p("pattern");
+  svg::Tag p(w, "pattern");
   p.set("id", f.id).set("patternUnits", "userSpaceOnUse").set("width", t).set("height", t);
-  p.add(svg::rect(0, 0, t, t, f.colour));
+  svg::rect(w, 0, 0, t, t, f.colour);
   const svg::Stroke ink{"#555555", 0.8, ""};
   switch (style.hatching) {
     case Hatching::none:
       break;
     case Hatching::dots:
-      p.add(svg::circle({t / 4, t / 4}, 0.9, "#6b5a3a"));
-      p.add(svg::circle({3 * t / 4, 3 * t / 4}, 0.9, "#6b5a3a"));
+      svg::circle(w, {t / 4, t / 4}, 0.9, "#6b5a3a");
+      svg::circle(w, {3 * t / 4, 3 * t / 4}, 0.9, "#6b5a3a");
       break;
     case Hatching::coarse_dots:
-      p.add(svg::circle({t / 4, t / 4}, 1.8, "none")
-                .set("stroke", "#8a7650")
-                .set("stroke-width", 0.8));
-      p.add(svg::circle({3 * t / 4, 3 * t / 4}, 1.3, "none")
-                .set("stroke", "#8a7650")
-                .set("stroke-width", 0.8));
+      svg::circle(w, {t / 4, t / 4}, 1.8, "none").set("stroke", "#8a7650").set("stroke-width", 0.8);
+      svg::circle(w, {3 * t / 4, 3 * t / 4}, 1.3, "none")
+          .set("stroke", "#8a7650")
+          .set("stroke-width", 0.8);
       break;
     case Hatching::diagonal:
-      p.add(svg::line({0, t}, {t, 0}, ink));
-      p.add(svg::line({-t / 2, t / 2}, {t / 2, -t / 2}, ink));
-      p.add(svg::line({t / 2, 3 * t / 2}, {3 * t / 2, t / 2}, ink));
+      svg::line(w, {0, t}, {t, 0}, ink);
+      svg::line(w, {-t / 2, t / 2}, {t / 2, -t / 2}, ink);
+      svg::line(w, {t / 2, 3 * t / 2}, {3 * t / 2, t / 2}, ink);
       break;
     case Hatching::stipple:
-      p.add(svg::circle({3, 4}, 0.8, "#555555"));
-      p.add(svg::circle({11, 12}, 0.8, "#555555"));
-      p.add(svg::polygon({{9, 3}, {12.5, 5}, {9.5, 6.5}}, "none", {"#555555", 0.7, ""}));
-      p.add(svg::polygon({{2, 11}, {5, 10}, {4, 13.5}}, "none", {"#555555", 0.7, ""}));
+      svg::circle(w, {3, 4}, 0.8, "#555555");
+      svg::circle(w, {11, 12}, 0.8, "#555555");
+      svg::polygon(w, {{9, 3}, {12.5, 5}, {9.5, 6.5}}, "none", {"#555555", 0.7, ""});
+      svg::polygon(w, {{2, 11}, {5, 10}, {4, 13.5}}, "none", {"#555555", 0.7, ""});
       break;
     case Hatching::cross:
-      p.add(svg::line({0, t}, {t, 0}, ink));
-      p.add(svg::line({0, 0}, {t, t}, ink));
+      svg::line(w, {0, t}, {t, 0}, ink);
+      svg::line(w, {0, 0}, {t, t}, ink);
       break;
     case Hatching::earth:
-      p.add(svg::line({2, 6}, {6, 2}, ink));
-      p.add(svg::line({10, 14}, {14, 10}, ink));
-      p.add(svg::line({9, 5}, {12, 5}, ink));
-      p.add(svg::line({1, 13}, {4, 13}, ink));
+      svg::line(w, {2, 6}, {6, 2}, ink);
+      svg::line(w, {10, 14}, {14, 10}, ink);
+      svg::line(w, {9, 5}, {12, 5}, ink);
+      svg::line(w, {1, 13}, {4, 13}, ink);
       break;
   }
-  return p;
 }
 
 std::string fill_of(std::size_t style) {
@@ -109,15 +106,14 @@ std::string fill_of(std::size_t style) {
 
 // A label in a band or beside it, with a white halo so it reads on any fill and
 // over the frost line.
-svg::Element label(svg::Point at, const std::string& text, double font_size, svg::Anchor anchor,
-                   const char* css_class) {
-  svg::Element e = svg::text(at, text, font_size, anchor);
-  e.set("class", css_class)
+void label(svg::Writer& w, svg::Point at, const std::string& text, double font_size,
+           svg::Anchor anchor, const char* css_class) {
+  svg::text(w, at, text, font_size, anchor)
+      .set("class", css_class)
       .set("stroke", "white")
       .set("stroke-width", 3)
       .set("stroke-linejoin", "round")
       .set("paint-order", "stroke");
-  return e;
 }
 
 double text_height(double font_size) {
@@ -289,106 +285,110 @@ std::string section_svg(const SectionDrawing& drawing) {
   const double canvas_height = top + drawing_height + padding;
   const auto y_of = [&](double d) { return top + below_surface(d); };
 
-  svg::Document doc(canvas_width, canvas_height);
-  svg::Element defs("defs");
-  for (const MaterialStyle& s : styles) defs.add(pattern(s));
-  doc.add(std::move(defs));
-  doc.add(svg::title_group(title, canvas_width / 2));
+  svg::Writer w(canvas_width, canvas_height);
+  {
+    const svg::Tag defs(w, "defs");
+    for (const MaterialStyle& s : styles) pattern(w, s);
+  }
+  svg::title_group(w, title, canvas_width / 2);
 
   // Depth scale.
   const svg::Stroke ink{"black", 1, ""};
-  svg::Element depth_scale = svg::group("depth-scale");
-  depth_scale.add(svg::line({scale_x, y_of(0)}, {scale_x, y_of(scale_depth)}, ink));
-  for (const chart::AxisTick& t : scale.ticks) {
-    const double y = y_of(t.value);
-    const double length = t.label.empty() ? tick_length / 2 : tick_length;
-    depth_scale.add(svg::line({scale_x - length, y}, {scale_x, y}, ink).set("class", "tick"));
-    if (t.label.empty()) continue;
-    depth_scale.add(svg::text({scale_x - tick_length - 4, y + 0.35 * scale_font}, t.label,
-                              scale_font, svg::Anchor::end)
-                        .set("class", "tick-label"));
+  {
+    const svg::Tag depth_scale = svg::group(w, "depth-scale");
+    svg::line(w, {scale_x, y_of(0)}, {scale_x, y_of(scale_depth)}, ink);
+    for (const chart::AxisTick& t : scale.ticks) {
+      const double y = y_of(t.value);
+      const double length = t.label.empty() ? tick_length / 2 : tick_length;
+      svg::line(w, {scale_x - length, y}, {scale_x, y}, ink).set("class", "tick");
+      if (t.label.empty()) continue;
+      svg::text(w, {scale_x - tick_length - 4, y + 0.35 * scale_font}, t.label, scale_font,
+                svg::Anchor::end)
+          .set("class", "tick-label");
+    }
+    const double axis_x = shift + padding + svg::text_ascent * axis_title_font;
+    const double axis_y = top + drawing_height / 2;
+    svg::text(w, {axis_x, axis_y}, "Depth (in)", axis_title_font, svg::Anchor::middle)
+        .set("class", "axis-title")
+        .set("transform", "rotate(-90 " + svg::number(axis_x) + " " + svg::number(axis_y) + ")");
   }
-  const double axis_x = shift + padding + svg::text_ascent * axis_title_font;
-  const double axis_y = top + drawing_height / 2;
-  depth_scale.add(
-      svg::text({axis_x, axis_y}, "Depth (in)", axis_title_font, svg::Anchor::middle)
-          .set("class", "axis-title")
-          .set("transform", "rotate(-90 " + svg::number(axis_x) + " " + svg::number(axis_y) + ")"));
-  doc.add(std::move(depth_scale));
 
   // Columns, then the frost line over them, then the labels over both.
-  svg::Element labels = svg::group("labels");
   for (const ColumnLayout& col : columns) {
-    svg::Element g = svg::group("column");
+    const svg::Tag g = svg::group(w, "column");
     // The heading, and the total thickness between it and the surface line.
     if (!col.heading.empty()) {
-      g.add(svg::text(
-                {col.x + col.width / 2, top - 6 - total_room - svg::text_descent * heading_font},
+      svg::text(w, {col.x + col.width / 2, top - 6 - total_room - svg::text_descent * heading_font},
                 col.heading, heading_font, svg::Anchor::middle, svg::Weight::bold)
-                .set("class", "column-heading"));
+          .set("class", "column-heading");
     }
     if (!col.total.empty()) {
-      g.add(svg::text({col.x + col.width / 2, top - 6 - svg::text_descent * label_font}, col.total,
-                      label_font, svg::Anchor::middle)
-                .set("class", "column-total"));
+      svg::text(w, {col.x + col.width / 2, top - 6 - svg::text_descent * label_font}, col.total,
+                label_font, svg::Anchor::middle)
+          .set("class", "column-total");
     }
     for (const Band& b : col.bands) {
       const bool is_subgrade = b.style == subgrade_style;
-      svg::Element r = svg::rect(col.x, top + b.top, col.width, b.bottom - b.top, fill_of(b.style));
+      svg::Tag r = svg::rect(w, col.x, top + b.top, col.width, b.bottom - b.top, fill_of(b.style));
       r.set("class", is_subgrade ? "subgrade" : "layer");
       if (!is_subgrade) r.set("stroke", "black").set("stroke-width", 1);
-      g.add(std::move(r));
-      if (b.label.empty()) continue;
-      const double middle = top + (b.top + b.bottom) / 2;
-      if (b.inside) {
-        // The subgrade label stands near the top of its band, a layer's in its middle.
-        const double y = is_subgrade ? std::min(top + b.top + 2.2 * label_font, middle)
-                                     : middle + 0.35 * label_font;
-        labels.add(label({col.x + col.width / 2, y}, b.label, label_font, svg::Anchor::middle,
-                         "band-label"));
-      } else {
-        const double end_x = col.x + col.width + leader_length;
-        labels.add(svg::polyline({{col.x + col.width, middle},
-                                  {col.x + col.width + leader_length / 2, middle},
-                                  {end_x, top + b.label_y - 0.35 * label_font}},
-                                 {"black", 0.8, ""})
-                       .set("class", "leader"));
-        labels.add(label({end_x + 4, top + b.label_y}, b.label, label_font, svg::Anchor::start,
-                         "band-label"));
-      }
     }
     // The surface line closes the column at the top; the subgrade is open below.
-    g.add(svg::line({col.x, y_of(0)}, {col.x + col.width, y_of(0)}, ink));
-    doc.add(std::move(g));
+    svg::line(w, {col.x, y_of(0)}, {col.x + col.width, y_of(0)}, ink);
   }
 
   if (drawing.frost_depth || drawing.reduced_frost_depth) {
-    svg::Element frost = svg::group("frost");
+    const svg::Tag frost = svg::group(w, "frost");
     double full_baseline = 1e9;
     if (drawing.frost_depth) {
       const double y = y_of(*drawing.frost_depth);
       full_baseline = y + 0.35 * label_font;
-      frost.add(svg::line({scale_x, y}, {right - svg::text_width(frost_text, label_font) - 4, y},
-                          {"#1f4e9c", 1.6, "8 5"})
-                    .set("class", "frost-line"));
-      frost.add(
-          label({right, full_baseline}, frost_text, label_font, svg::Anchor::end, "frost-label"));
+      svg::line(w, {scale_x, y}, {right - svg::text_width(frost_text, label_font) - 4, y},
+                {"#1f4e9c", 1.6, "8 5"})
+          .set("class", "frost-line");
+      label(w, {right, full_baseline}, frost_text, label_font, svg::Anchor::end, "frost-label");
     }
     if (drawing.reduced_frost_depth) {
       // The reduced depth lies above the full one; its label keeps a line above the
       // full one's when the two depths are close.
       const double y = y_of(*drawing.reduced_frost_depth);
       const double baseline = std::min(y + 0.35 * label_font, full_baseline - beside_label_spacing);
-      frost.add(svg::line({scale_x, y}, {right - svg::text_width(reduced_text, label_font) - 4, y},
-                          {"#1f4e9c", 1, "3 4"})
-                    .set("class", "reduced-frost-line"));
-      frost.add(label({right, baseline}, reduced_text, label_font, svg::Anchor::end,
-                      "reduced-frost-label"));
+      svg::line(w, {scale_x, y}, {right - svg::text_width(reduced_text, label_font) - 4, y},
+                {"#1f4e9c", 1, "3 4"})
+          .set("class", "reduced-frost-line");
+      label(w, {right, baseline}, reduced_text, label_font, svg::Anchor::end,
+            "reduced-frost-label");
     }
-    doc.add(std::move(frost));
   }
-  doc.add(std::move(labels));
-  return doc.str();
+
+  {
+    const svg::Tag labels = svg::group(w, "labels");
+    for (const ColumnLayout& col : columns) {
+      for (const Band& b : col.bands) {
+        if (b.label.empty()) continue;
+        const bool is_subgrade = b.style == subgrade_style;
+        const double middle = top + (b.top + b.bottom) / 2;
+        if (b.inside) {
+          // The subgrade label stands near the top of its band, a layer's in its middle.
+          const double y = is_subgrade ? std::min(top + b.top + 2.2 * label_font, middle)
+                                       : middle + 0.35 * label_font;
+          label(w, {col.x + col.width / 2, y}, b.label, label_font, svg::Anchor::middle,
+                "band-label");
+        } else {
+          const double end_x = col.x + col.width + leader_length;
+          svg::polyline(w,
+                        {{col.x + col.width, middle},
+                         {col.x + col.width + leader_length / 2, middle},
+                         {end_x, top + b.label_y - 0.35 * label_font}},
+                        {"black", 0.8, ""})
+              .set("class", "leader");
+          label(w, {end_x + 4, top + b.label_y}, b.label, label_font, svg::Anchor::start,
+                "band-label");
+        }
+      }
+    }
+  }
+  return w.finish();
 }
 
 }  // namespace pave::section
