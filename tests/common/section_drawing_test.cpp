@@ -365,6 +365,14 @@ TEST(SectionLayout, ManyColumnsTooWideToReadGoOnRowsToOneScale) {
     EXPECT_EQ(text.find("STABILIZED"), std::string::npos) << text;
   }
 
+  // A long label in a band too thin for two lines stays on one.
+  SectionDrawing thin = d;
+  thin.columns[0].layers[0].name = "SURFACE P-401 ASPHALT";
+  expect_labels_readable(thin);
+  const auto thin_labels = texts_of(with_class(read(thin), "band-label"));
+  EXPECT_NE(std::find(thin_labels.begin(), thin_labels.end(), "SURFACE P-401 ASPHALT 4.0 in"),
+            thin_labels.end());
+
   // Columns each too wide to stand two side by side stand one a row.
   SectionDrawing wide = d;
   for (Column& c : wide.columns) c.heading = "A HEADING OF FAR MORE THAN HALF OF THE WIDTH";
