@@ -281,6 +281,9 @@ std::vector<Row> rows_of(std::size_t column_count, std::size_t per_row) {
   return rows;
 }
 
+// The depth scale of a row: its line at `scale_x` from the row's surface line at `top`
+// down to `scale_depth` inches (all in canvas units but the depth), its ticks and
+// labels, and its title read upwards with its baseline at `axis_x`.
 void write_depth_scale(svg::Writer& w, const chart::AxisTicks& scale, double scale_x, double axis_x,
                        double top, double scale_depth) {
   const svg::Stroke ink{"black", 1, ""};
