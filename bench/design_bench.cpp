@@ -3,7 +3,9 @@
 // of the cumulative damage analysis of that mix beside its design pass; of
 // the whole run of a design file of that mix: the file's text parsed and checked, the
 // design, the report formatted through the console channels and the JSON, in memory;
-// and of the default design charts (5 series of 30 points, computed and drawn as SVG).
+// of the default design charts (5 series of 30 points, computed and drawn as SVG);
+// and of the SVG writing alone: the default flexible chart and the six-column
+// stabilized section of the apron example, drawn from their computed results.
 // Run: build/bench/design_bench
 #include <benchmark/benchmark.h>
 
@@ -11,12 +13,14 @@
 #include <string>
 
 #include "common/drawing/line_chart.hpp"
+#include "common/drawing/section_drawing.hpp"
 #include "common/frame/design_run.hpp"
 #include "flexpave/core/cumulative_damage.hpp"
 #include "flexpave/core/flex_design.hpp"
 #include "flexpave/files/aircraft_file.hpp"
 #include "flexpave/program/design_chart.hpp"
 #include "flexpave/program/design_run.hpp"
+#include "flexpave/program/section_drawing_of.hpp"
 #include "rigidpave/core/cumulative_damage.hpp"
 #include "rigidpave/core/rigid_design.hpp"
 #include "rigidpave/files/aircraft_file.hpp"
@@ -227,6 +231,36 @@ void BM_RigidDefaultChart(benchmark::State& state) {
   state.counters["points"] = 5 * 30;
 }
 BENCHMARK(BM_RigidDefaultChart)->Unit(benchmark::kMillisecond);
+
+// The SVG of the default flexible chart alone, from its computed points.
+void BM_DrawDefaultChart(benchmark::State& state) {
+  flex::Catalogue catalogue;
+  flex::load_aircraft_file(catalogue, std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX");
+  const auto file = flex::read_flex_chart_text(
+      "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n[[mix]]\n"
+      "aircraft = \"B-727-200\"\nload = 172000\ndepartures = 3000\n"
+      "[chart]\nx_from = 3\nx_to = 20.4\nx_step = 0.6\n",
+      flex::flex_catalogue(catalogue));
+  const chart::LineChart chart =
+      line_chart_of(flex::flex_chart_table(catalogue, *file.inputs), {"chart"});
+  for (auto _ : state) benchmark::DoNotOptimize(chart::line_chart_svg(chart));
+}
+BENCHMARK(BM_DrawDefaultChart)->Unit(benchmark::kMicrosecond);
+
+// The SVG of the stabilized apron example's section (six columns) alone, from its design.
+void BM_DrawStabilizedSection(benchmark::State& state) {
+  flex::Catalogue catalogue;
+  flex::load_aircraft_file(catalogue, std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX");
+  const auto file = flex::read_flex_design_file(
+      std::string(PAVE_SOURCE_DIR) + "/examples/flexpave/apron_optional_sections.toml",
+      flex::flex_catalogue(catalogue));
+  const flex::FlexRunResults results = flex::flex_run_results(catalogue, *file.inputs);
+  const section::SectionDrawing drawing =
+      flex::flex_run_drawing(*file.inputs, results, "data/FCRAFT.ZBX");
+  for (auto _ : state) benchmark::DoNotOptimize(section::section_svg(drawing));
+  state.counters["columns"] = double(drawing.columns.size());
+}
+BENCHMARK(BM_DrawStabilizedSection)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -194,71 +194,69 @@ struct Placement {
   }
 };
 
-svg::Element grid(const Placement& at) {
+void grid(svg::Writer& w, const Placement& at) {
   const Layout& l = at.layout;
-  svg::Element g = svg::group("grid");
+  const svg::Tag g = svg::group(w, "grid");
   for (const AxisTick& t : l.x_ticks.ticks) {
     const double x = at.x(t.value);
-    g.add(svg::line({x, l.top}, {x, l.top + l.height},
-                    {t.major ? major_grid_colour : grid_colour, 0.8, ""}));
+    svg::line(w, {x, l.top}, {x, l.top + l.height},
+              {t.major ? major_grid_colour : grid_colour, 0.8, ""});
   }
   for (const AxisTick& t : l.y_ticks.ticks) {
     const double y = at.y(t.value);
-    g.add(svg::line({l.left, y}, {l.left + l.width, y},
-                    {t.major ? major_grid_colour : grid_colour, 0.8, ""}));
+    svg::line(w, {l.left, y}, {l.left + l.width, y},
+              {t.major ? major_grid_colour : grid_colour, 0.8, ""});
   }
-  return g;
 }
 
-svg::Element axes(const Placement& at) {
+void axes(svg::Writer& w, const Placement& at) {
   const Layout& l = at.layout;
   const svg::Stroke ink{"black", 1, ""};
-  svg::Element x_axis = svg::group("x-axis");
-  const double bottom = l.top + l.height;
-  for (const AxisTick& t : l.x_ticks.ticks) {
-    if (t.label.empty()) continue;
-    const double x = at.x(t.value);
-    x_axis.add(svg::line({x, bottom}, {x, bottom + tick_length}, ink).set("class", "tick"));
-    x_axis.add(svg::text({x, bottom + tick_length + tick_label_gap + svg::text_ascent * tick_font},
-                         t.label, tick_font, svg::Anchor::middle)
-                   .set("class", "tick-label"));
+  const svg::Tag g = svg::group(w, "axes");
+  svg::rect(w, l.left, l.top, l.width, l.height, "none")
+      .set("stroke", "black")
+      .set("stroke-width", 1)
+      .set("class", "frame");
+  {
+    const svg::Tag x_axis = svg::group(w, "x-axis");
+    const double bottom = l.top + l.height;
+    for (const AxisTick& t : l.x_ticks.ticks) {
+      if (t.label.empty()) continue;
+      const double x = at.x(t.value);
+      svg::line(w, {x, bottom}, {x, bottom + tick_length}, ink).set("class", "tick");
+      svg::text(w, {x, bottom + tick_length + tick_label_gap + svg::text_ascent * tick_font},
+                t.label, tick_font, svg::Anchor::middle)
+          .set("class", "tick-label");
+    }
+    const double x_title_baseline = bottom + tick_length + tick_label_gap + text_height(tick_font) +
+                                    axis_title_gap + svg::text_ascent * axis_title_font;
+    svg::text(w, {l.left + l.width / 2, x_title_baseline}, axis_title(at.chart.x), axis_title_font,
+              svg::Anchor::middle)
+        .set("class", "axis-title");
   }
-  const double x_title_baseline = bottom + tick_length + tick_label_gap + text_height(tick_font) +
-                                  axis_title_gap + svg::text_ascent * axis_title_font;
-  x_axis.add(svg::text({l.left + l.width / 2, x_title_baseline}, axis_title(at.chart.x),
-                       axis_title_font, svg::Anchor::middle)
-                 .set("class", "axis-title"));
-
-  svg::Element y_axis = svg::group("y-axis");
+  const svg::Tag y_axis = svg::group(w, "y-axis");
   for (const AxisTick& t : l.y_ticks.ticks) {
     if (t.label.empty()) continue;
     const double y = at.y(t.value);
-    y_axis.add(svg::line({l.left - tick_length, y}, {l.left, y}, ink).set("class", "tick"));
+    svg::line(w, {l.left - tick_length, y}, {l.left, y}, ink).set("class", "tick");
     // Centred on the tick: the baseline a third of the font size below it.
-    y_axis.add(svg::text({l.left - tick_length - tick_label_gap, y + 0.35 * tick_font}, t.label,
-                         tick_font, svg::Anchor::end)
-                   .set("class", "tick-label"));
+    svg::text(w, {l.left - tick_length - tick_label_gap, y + 0.35 * tick_font}, t.label, tick_font,
+              svg::Anchor::end)
+        .set("class", "tick-label");
   }
   // The y title reads upwards; its baseline is the right edge of its rotated box.
   const double y_title_x = padding + svg::text_ascent * axis_title_font;
   const double y_title_y = l.top + l.height / 2;
-  y_axis.add(svg::text({y_title_x, y_title_y}, axis_title(at.chart.y), axis_title_font,
-                       svg::Anchor::middle)
-                 .set("class", "axis-title")
-                 .set("transform",
-                      "rotate(-90 " + svg::number(y_title_x) + " " + svg::number(y_title_y) + ")"));
-
-  svg::Element frame = svg::rect(l.left, l.top, l.width, l.height, "none");
-  frame.set("stroke", "black").set("stroke-width", 1).set("class", "frame");
-  svg::Element g = svg::group("axes");
-  g.add(std::move(frame)).add(std::move(x_axis)).add(std::move(y_axis));
-  return g;
+  svg::text(w, {y_title_x, y_title_y}, axis_title(at.chart.y), axis_title_font, svg::Anchor::middle)
+      .set("class", "axis-title")
+      .set("transform",
+           "rotate(-90 " + svg::number(y_title_x) + " " + svg::number(y_title_y) + ")");
 }
 
 // One series: a polyline for each run of two or more points with a y, and a marker
 // at each such point.
-svg::Element series(const Placement& at, const ChartSeries& s, const SeriesStyle& style) {
-  svg::Element g = svg::group("series");
+void series(svg::Writer& w, const Placement& at, const ChartSeries& s, const SeriesStyle& style) {
+  svg::Tag g = svg::group(w, "series");
   g.set("clip-path", "url(#plot-area)");
   const svg::Stroke stroke{style.colour, curve_width, style.dash};
   std::vector<std::vector<svg::Point>> runs(1);
@@ -270,41 +268,38 @@ svg::Element series(const Placement& at, const ChartSeries& s, const SeriesStyle
     }
   }
   for (const auto& run : runs) {
-    if (run.size() >= 2) g.add(svg::polyline(run, stroke).set("class", "curve"));
+    if (run.size() >= 2) svg::polyline(w, run, stroke).set("class", "curve");
   }
   for (const auto& run : runs) {
-    for (const svg::Point& p : run) g.add(marker(p, style, "marker"));
+    for (const svg::Point& p : run) marker(w, p, style, "marker");
   }
-  return g;
 }
 
-svg::Element legend(const LineChart& chart, const Layout& l) {
-  svg::Element g = svg::group("legend");
-  svg::Element box = svg::rect(l.legend_x, l.top, l.legend_width, l.legend_height, "white");
-  box.set("stroke", "#888888").set("stroke-width", 0.8);
-  g.add(std::move(box));
+void legend(svg::Writer& w, const LineChart& chart, const Layout& l) {
+  const svg::Tag g = svg::group(w, "legend");
+  svg::rect(w, l.legend_x, l.top, l.legend_width, l.legend_height, "white")
+      .set("stroke", "#888888")
+      .set("stroke-width", 0.8);
   double row_top = l.top + legend_padding;
   const double text_x = l.legend_x + legend_padding;
   if (!chart.legend_title.empty()) {
-    g.add(svg::text({text_x, row_top + legend_row / 2 + 0.35 * legend_font}, chart.legend_title,
-                    legend_font, svg::Anchor::start, svg::Weight::bold)
-              .set("class", "legend-title"));
+    svg::text(w, {text_x, row_top + legend_row / 2 + 0.35 * legend_font}, chart.legend_title,
+              legend_font, svg::Anchor::start, svg::Weight::bold)
+        .set("class", "legend-title");
     row_top += legend_row;
   }
   for (std::size_t i = 0; i < chart.series.size(); ++i) {
     const SeriesStyle& style = series_style(i);
     const double middle = row_top + legend_row / 2;
-    svg::Element entry = svg::group("legend-entry");
-    entry.add(svg::line({text_x, middle}, {text_x + legend_sample, middle},
-                        {style.colour, curve_width, style.dash}));
-    entry.add(marker({text_x + legend_sample / 2, middle}, style, "legend-marker"));
-    entry.add(svg::text({text_x + legend_sample + 8, middle + 0.35 * legend_font},
-                        chart.series[i].label, legend_font)
-                  .set("class", "legend-label"));
-    g.add(std::move(entry));
+    const svg::Tag entry = svg::group(w, "legend-entry");
+    svg::line(w, {text_x, middle}, {text_x + legend_sample, middle},
+              {style.colour, curve_width, style.dash});
+    marker(w, {text_x + legend_sample / 2, middle}, style, "legend-marker");
+    svg::text(w, {text_x + legend_sample + 8, middle + 0.35 * legend_font}, chart.series[i].label,
+              legend_font)
+        .set("class", "legend-label");
     row_top += legend_row;
   }
-  return g;
 }
 
 }  // namespace
@@ -314,20 +309,22 @@ std::string line_chart_svg(const LineChart& chart) {
   const Layout l = laid_out(chart, data);
   const Placement at{chart, l};
 
-  svg::Document doc(l.canvas_width, l.canvas_height);
-  svg::Element clip("clipPath");
-  clip.set("id", "plot-area");
-  clip.add(svg::rect(l.left - marker_room, l.top - marker_room, l.width + 2 * marker_room,
-                     l.height + 2 * marker_room, "black"));
-  doc.add(svg::Element("defs").add(std::move(clip)));
-  doc.add(svg::title_group(l.title, l.canvas_width / 2, l.title_shift));
-  doc.add(grid(at));
-  doc.add(axes(at));
-  for (std::size_t i = 0; i < chart.series.size(); ++i) {
-    doc.add(series(at, chart.series[i], series_style(i)));
+  svg::Writer w(l.canvas_width, l.canvas_height);
+  {
+    const svg::Tag defs(w, "defs");
+    svg::Tag clip(w, "clipPath");
+    clip.set("id", "plot-area");
+    svg::rect(w, l.left - marker_room, l.top - marker_room, l.width + 2 * marker_room,
+              l.height + 2 * marker_room, "black");
   }
-  if (!chart.series.empty() || !chart.legend_title.empty()) doc.add(legend(chart, l));
-  return doc.str();
+  svg::title_group(w, l.title, l.canvas_width / 2, l.title_shift);
+  grid(w, at);
+  axes(w, at);
+  for (std::size_t i = 0; i < chart.series.size(); ++i) {
+    series(w, at, chart.series[i], series_style(i));
+  }
+  if (!chart.series.empty() || !chart.legend_title.empty()) legend(w, chart, l);
+  return w.finish();
 }
 
 }  // namespace pave::chart

@@ -8,6 +8,13 @@
 // fits and beside the column, with a leader to the band, when the band is too thin;
 // labels beside a column are moved apart so that they never overlap. Each material
 // has its own fill and hatching, so the layers read apart in black and white too.
+//
+// A drawing of more than three columns that would be wider than 1000 canvas units (a
+// screen or a page at which its texts keep their size) goes on rows instead: the
+// fewest rows of equally many columns (the last may hold fewer) that are each at most
+// that wide, one column a row at the most. Every row has its own depth scale and frost
+// lines, all to the same scale, and a layer with a short name is labelled with it where
+// the full name would widen its column.
 #pragma once
 
 #include <optional>
@@ -24,6 +31,9 @@ struct Layer {
   double thickness = 0;  // inches; a layer of 0 is not drawn
   Material material = Material::surface;
   std::string note{};  // written after the thickness: "CBR 15.0"; none when empty
+  // The name in a drawing on rows where the full one makes the label wider than a
+  // column's least width: "STAB. BASE P-304"; none when empty.
+  std::string short_name{};
 };
 
 struct Column {

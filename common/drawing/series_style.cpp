@@ -43,28 +43,31 @@ const SeriesStyle& series_style(std::size_t index) {
   return styles[index % styles.size()];
 }
 
-svg::Element marker(svg::Point at, const SeriesStyle& style, const char* css_class) {
-  const std::string fill = style.filled ? style.colour : "white";
+void marker(svg::Writer& w, svg::Point at, const SeriesStyle& style, const char* css_class) {
+  const std::string_view fill = style.filled ? std::string_view(style.colour) : "white";
   const svg::Stroke outline{style.colour, 1.4, ""};
   const double r = marker_radius;
-  svg::Element e = [&] {
-    switch (style.marker) {
-      case MarkerShape::circle:
-        return svg::circle(at, r, fill);
-      case MarkerShape::square:
-        return svg::rect(at.x - 0.85 * r, at.y - 0.85 * r, 1.7 * r, 1.7 * r, fill);
-      case MarkerShape::triangle_up:
-        return svg::polygon(corners_around(at, 3, 1.25 * r, 0), fill, outline);
-      case MarkerShape::diamond:
-        return svg::polygon(corners_around(at, 4, 1.2 * r, 0), fill, outline);
-      case MarkerShape::triangle_down:
-        return svg::polygon(corners_around(at, 3, 1.25 * r, 180), fill, outline);
-    }
-    return svg::circle(at, r, fill);
-  }();
-  if (e.name() != "polygon") e.set("stroke", outline.colour).set("stroke-width", outline.width);
-  e.set("class", css_class);
-  return e;
+  // A polygon is drawn with its outline; a circle or a square is given it here.
+  const auto outlined = [&](svg::Tag e) {
+    e.set("stroke", outline.colour).set("stroke-width", outline.width).set("class", css_class);
+  };
+  switch (style.marker) {
+    case MarkerShape::square:
+      outlined(svg::rect(w, at.x - 0.85 * r, at.y - 0.85 * r, 1.7 * r, 1.7 * r, fill));
+      return;
+    case MarkerShape::triangle_up:
+      svg::polygon(w, corners_around(at, 3, 1.25 * r, 0), fill, outline).set("class", css_class);
+      return;
+    case MarkerShape::diamond:
+      svg::polygon(w, corners_around(at, 4, 1.2 * r, 0), fill, outline).set("class", css_class);
+      return;
+    case MarkerShape::triangle_down:
+      svg::polygon(w, corners_around(at, 3, 1.25 * r, 180), fill, outline).set("class", css_class);
+      return;
+    case MarkerShape::circle:
+      break;
+  }
+  outlined(svg::circle(w, at, r, fill));
 }
 
 }  // namespace pave::chart

@@ -22,8 +22,8 @@ struct SeriesStyle {
 // The style of series `index` (0-based); past the end of the table it starts over.
 const SeriesStyle& series_style(std::size_t index);
 
-// A marker of the style centred at `at`, with the given CSS class.
-svg::Element marker(svg::Point at, const SeriesStyle& style, const char* css_class);
+// Writes a marker of the style centred at `at`, with the given CSS class.
+void marker(svg::Writer& w, svg::Point at, const SeriesStyle& style, const char* css_class);
 
 // The width of the curves.
 inline constexpr double curve_width = 1.8;

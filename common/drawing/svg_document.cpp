@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 #include "common/core/utf8.hpp"
 
@@ -79,23 +80,40 @@ std::array<double, 128> ascii_widths() {
   return widths;
 }
 
-}  // namespace
-
-std::string number(double value) {
-  double rounded = std::round(value * 100.0) / 100.0;
-  if (rounded == 0.0) rounded = 0.0;  // no "-0"
-  char buffer[64];
+// Written to 0.01 as the digits of the whole number of hundredths, which is exact and
+// gives the digits the decimal rounding of the rounded value gives as long as a
+// hundredth is far above the spacing of doubles (below 1e13); larger values, and those
+// that are not finite, go through std::to_chars.
+void append_number(std::string& out, double value) {
+  const double hundredths = std::round(value * 100.0);
+  if (std::fabs(hundredths) < 1e15) {
+    long long k = static_cast<long long>(hundredths);
+    if (k < 0) {
+      out += '-';
+      k = -k;
+    }
+    char buffer[24];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, k / 100).ptr;
+    const int fraction = int(k % 100);
+    if (fraction != 0) {
+      *end++ = '.';
+      *end++ = char('0' + fraction / 10);
+      if (fraction % 10 != 0) *end++ = char('0' + fraction % 10);
+    }
+    out.append(buffer, end);
+    return;
+  }
+  double rounded = hundredths / 100.0;
+  char buffer[400];  // the fixed digits of the largest double and two decimals
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2);
   std::string_view s(buffer, std::size_t(result.ptr - buffer));
   while (s.back() == '0') s.remove_suffix(1);
   if (s.back() == '.') s.remove_suffix(1);
-  return std::string(s);
+  out += s;
 }
 
-std::string escaped(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void append_escaped(std::string& out, std::string_view text) {
   for_each_character(
       text,
       [&](std::string_view piece) {
@@ -129,6 +147,20 @@ std::string escaped(std::string_view text) {
         }
       },
       [&] { out += replacement_character; });
+}
+
+}  // namespace
+
+std::string number(double value) {
+  std::string out;
+  append_number(out, value);
+  return out;
+}
+
+std::string escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  append_escaped(out, text);
   return out;
 }
 
@@ -153,52 +185,130 @@ double text_width(std::string_view text, double font_size, Weight weight) {
   return em * font_size * (weight == Weight::bold ? bold_factor : 1.0);
 }
 
-Element& Element::set(std::string_view attribute, std::string_view value) {
-  attributes_.emplace_back(std::string(attribute), escaped(value));
-  return *this;
+// ---- Tags -----------------------------------------------------------------------------
+
+Tag::Tag(Writer& writer, std::string_view name) : writer_(&writer), depth_(writer.open_.size()) {
+  writer.start(name);
 }
 
-Element& Element::set(std::string_view attribute, double value) {
-  attributes_.emplace_back(std::string(attribute), number(value));
-  return *this;
+Tag::~Tag() {
+  if (writer_ && writer_->open_.size() == depth_ + 1) writer_->end();
 }
 
-Element& Element::text(std::string_view content) {
-  text_ += escaped(content);
-  return *this;
-}
-
-Element& Element::add(Element child) {
-  children_.push_back(std::move(child));
-  return *this;
-}
-
-std::string Element::xml(int depth) const {
-  const std::string indent(std::size_t(2 * depth), ' ');
-  std::string out = indent + "<" + name_;
-  for (const auto& [attribute, value] : attributes_) {
-    out += " " + attribute + "=\"" + value + "\"";
+Writer& Tag::innermost() {
+  Writer& w = *writer_;
+  if (w.open_.size() != depth_ + 1 || !w.open_.back().in_start_tag) {
+    throw std::logic_error("an attribute or text after a child of <" +
+                           std::string(w.open_[depth_].name) + ">");
   }
-  if (children_.empty() && text_.empty()) return out + "/>\n";
-  out += ">" + text_;
-  if (children_.empty()) return out + "</" + name_ + ">\n";
-  out += "\n";
-  for (const Element& child : children_) out += child.xml(depth + 1);
-  return out + indent + "</" + name_ + ">\n";
+  return w;
+}
+
+Tag& Tag::set(std::string_view attribute, std::string_view value) {
+  Writer& w = innermost();
+  w.attribute_name(attribute);
+  append_escaped(w.out_, value);
+  w.out_ += '"';
+  return *this;
+}
+
+Tag& Tag::set(std::string_view attribute, double value) {
+  Writer& w = innermost();
+  w.attribute_name(attribute);
+  append_number(w.out_, value);
+  w.out_ += '"';
+  return *this;
+}
+
+Tag& Tag::set_points(const std::vector<Point>& points) {
+  Writer& w = innermost();
+  w.attribute_name("points");
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) w.out_ += ' ';
+    append_number(w.out_, points[i].x);
+    w.out_ += ',';
+    append_number(w.out_, points[i].y);
+  }
+  w.out_ += '"';
+  return *this;
+}
+
+Tag& Tag::text(std::string_view content) {
+  append_escaped(innermost().content_, content);
+  return *this;
+}
+
+// ---- Writer ---------------------------------------------------------------------------
+
+void Writer::start(std::string_view name) {
+  if (!open_.empty() && open_.back().in_start_tag) close_start_tag();
+  out_.append(2 * open_.size(), ' ');
+  out_ += '<';
+  out_ += name;
+  open_.push_back({name, true});
+}
+
+void Writer::attribute_name(std::string_view attribute) {
+  out_ += ' ';
+  out_ += attribute;
+  out_ += "=\"";
+}
+
+void Writer::close_start_tag() {
+  out_ += '>';
+  out_ += content_;
+  out_ += '\n';
+  content_.clear();
+  open_.back().in_start_tag = false;
+}
+
+void Writer::end() {
+  const Open e = open_.back();
+  open_.pop_back();
+  if (e.in_start_tag && content_.empty()) {
+    out_ += "/>\n";
+    return;
+  }
+  if (e.in_start_tag) {
+    out_ += '>';
+    out_ += content_;
+    content_.clear();
+  } else {
+    out_.append(2 * open_.size(), ' ');
+  }
+  out_ += "</";
+  out_ += e.name;
+  out_ += ">\n";
+}
+
+Writer::Writer(double width, double height) {
+  out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  start("svg");
+  Tag root(*this, std::size_t{0});  // the open root, for its attributes; it stays open
+  root.set("xmlns", "http://www.w3.org/2000/svg").set("width", width).set("height", height);
+  attribute_name("viewBox");
+  out_ += "0 0 ";
+  append_number(out_, width);
+  out_ += ' ';
+  append_number(out_, height);
+  out_ += '"';
+  root.set("font-family", font_family);
+  root.writer_ = nullptr;
+  rect(*this, 0, 0, width, height, "white").set("class", "background");
+}
+
+std::string Writer::finish() {
+  if (open_.size() != 1) {
+    throw std::logic_error("the SVG document is finished inside <" +
+                           std::string(open_.back().name) + ">");
+  }
+  end();
+  return std::move(out_);
 }
 
 namespace {
 
-std::string points_text(const std::vector<Point>& points) {
-  std::string out;
-  for (const Point& p : points) {
-    if (!out.empty()) out += ' ';
-    out += number(p.x) + "," + number(p.y);
-  }
-  return out;
-}
-
-Element& stroked(Element& e, const Stroke& stroke) {
+Tag& stroked(Tag& e, const Stroke& stroke) {
   e.set("stroke", stroke.colour).set("stroke-width", stroke.width);
   if (!stroke.dash.empty()) e.set("stroke-dasharray", stroke.dash);
   return e;
@@ -206,70 +316,56 @@ Element& stroked(Element& e, const Stroke& stroke) {
 
 }  // namespace
 
-Element group(std::string_view css_class) {
-  Element g("g");
+Tag group(Writer& w, std::string_view css_class) {
+  Tag g(w, "g");
   if (!css_class.empty()) g.set("class", css_class);
   return g;
 }
 
-Element line(Point from, Point to, const Stroke& stroke) {
-  Element e("line");
+Tag line(Writer& w, Point from, Point to, const Stroke& stroke) {
+  Tag e(w, "line");
   e.set("x1", from.x).set("y1", from.y).set("x2", to.x).set("y2", to.y);
-  return stroked(e, stroke);
+  stroked(e, stroke);
+  return e;
 }
 
-Element polyline(const std::vector<Point>& points, const Stroke& stroke) {
-  Element e("polyline");
-  e.set("points", points_text(points)).set("fill", "none");
+Tag polyline(Writer& w, const std::vector<Point>& points, const Stroke& stroke) {
+  Tag e(w, "polyline");
+  e.set_points(points).set("fill", "none");
   stroked(e, stroke);
   e.set("stroke-linejoin", "round");
   return e;
 }
 
-Element polygon(const std::vector<Point>& points, std::string_view fill, const Stroke& stroke) {
-  Element e("polygon");
-  e.set("points", points_text(points)).set("fill", fill);
-  return stroked(e, stroke);
+Tag polygon(Writer& w, const std::vector<Point>& points, std::string_view fill,
+            const Stroke& stroke) {
+  Tag e(w, "polygon");
+  e.set_points(points).set("fill", fill);
+  stroked(e, stroke);
+  return e;
 }
 
-Element rect(double x, double y, double width, double height, std::string_view fill) {
-  Element e("rect");
+Tag rect(Writer& w, double x, double y, double width, double height, std::string_view fill) {
+  Tag e(w, "rect");
   e.set("x", x).set("y", y).set("width", width).set("height", height).set("fill", fill);
   return e;
 }
 
-Element circle(Point centre, double radius, std::string_view fill) {
-  Element e("circle");
+Tag circle(Writer& w, Point centre, double radius, std::string_view fill) {
+  Tag e(w, "circle");
   e.set("cx", centre.x).set("cy", centre.y).set("r", radius).set("fill", fill);
   return e;
 }
 
-Element text(Point at, std::string_view content, double font_size, Anchor anchor, Weight weight) {
+Tag text(Writer& w, Point at, std::string_view content, double font_size, Anchor anchor,
+         Weight weight) {
   static constexpr std::array<std::string_view, 3> anchors = {"start", "middle", "end"};
-  Element e("text");
+  Tag e(w, "text");
   e.set("x", at.x).set("y", at.y).set("font-size", font_size);
   if (anchor != Anchor::start) e.set("text-anchor", anchors[std::size_t(anchor)]);
   if (weight == Weight::bold) e.set("font-weight", "bold");
   e.text(content);
   return e;
-}
-
-Document::Document(double width, double height) : root_("svg") {
-  root_.set("xmlns", "http://www.w3.org/2000/svg")
-      .set("width", width)
-      .set("height", height)
-      .set("viewBox", "0 0 " + number(width) + " " + number(height))
-      .set("font-family", font_family);
-  root_.add(rect(0, 0, width, height, "white").set("class", "background"));
-}
-
-Document& Document::add(Element child) {
-  root_.add(std::move(child));
-  return *this;
-}
-
-std::string Document::str() const {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + root_.xml();
 }
 
 }  // namespace pave::svg

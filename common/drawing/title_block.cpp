@@ -49,14 +49,13 @@ TitleBlock title_block(const std::vector<std::string>& lines, double max_width, 
   return block;
 }
 
-Element title_group(const TitleBlock& block, double centre_x, double shift) {
-  Element g = group("title");
+void title_group(Writer& w, const TitleBlock& block, double centre_x, double shift) {
+  const Tag g = group(w, "title");
   for (const TitleLine& line : block.lines) {
-    g.add(text({centre_x, line.baseline + shift}, line.text, line.font_size, Anchor::middle,
-               line.weight)
-              .set("class", "title-line"));
+    text(w, {centre_x, line.baseline + shift}, line.text, line.font_size, Anchor::middle,
+         line.weight)
+        .set("class", "title-line");
   }
-  return g;
 }
 
 }  // namespace pave::svg

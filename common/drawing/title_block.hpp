@@ -26,7 +26,7 @@ struct TitleBlock {
 // stays as an empty line.
 TitleBlock title_block(const std::vector<std::string>& lines, double max_width, double top);
 
-// The lines centred on `centre_x`, moved down by `shift`.
-Element title_group(const TitleBlock& block, double centre_x, double shift = 0);
+// Writes the lines centred on `centre_x`, moved down by `shift`, as one group.
+void title_group(Writer& w, const TitleBlock& block, double centre_x, double shift = 0);
 
 }  // namespace pave::svg

@@ -18,19 +18,32 @@ std::string one_decimal(float value) {
   return text;
 }
 
+// The names of a column's base and subbases: in full, and short for a drawing on rows
+// ("STAB. BASE P-304"); `subbase_item` follows the subbase's number.
+struct LayerNames {
+  std::string base;
+  std::string subbase;
+  std::string subbase_item;
+  std::string short_base;
+  std::string short_subbase;
+};
+
 // The layers of one traffic area from the surface down: surface, base, then the
 // subbases from the top one (subbase_count) to subbase 1 on the subgrade.
-Column area_column(const AreaThicknesses& area, int32_t subbase_count, const std::string& base,
-                   const std::string& subbase, const std::string& subbase_item,
+Column area_column(const AreaThicknesses& area, int32_t subbase_count, const LayerNames& names,
                    Material base_material, Material subbase_material, const std::string& suffix) {
   Column column;
   column.heading = trimmed_right(area.traffic_area_name) + suffix;
   column.layers.push_back({"SURFACE", area.surface_thickness, Material::surface});
-  column.layers.push_back({base, area.layer_thickness[1], base_material});
+  column.layers.push_back(
+      {names.base, area.layer_thickness[1], base_material, "", names.short_base});
   for (int32_t j = subbase_count; j >= 1; --j) {
-    column.layers.push_back({subbase + " " + std::to_string(j) + subbase_item,
-                             area.layer_thickness[static_cast<std::size_t>(j) + 1],
-                             subbase_material});
+    std::string number = " ";
+    number += std::to_string(j);
+    number += names.subbase_item;
+    column.layers.push_back(
+        {names.subbase + number, area.layer_thickness[static_cast<std::size_t>(j) + 1],
+         subbase_material, "", names.short_subbase.empty() ? "" : names.short_subbase + number});
   }
   return column;
 }
@@ -67,11 +80,11 @@ section::SectionDrawing flex_section_drawing(const FlexInputs& inputs, const Fle
                                              const StabilizationAnswers* stabilization) {
   section::SectionDrawing drawing;
   drawing.title_lines = std::move(title_lines);
-  const std::string base = "BASE P-" + std::to_string(inputs.base_item);
+  const LayerNames names{"BASE P-" + std::to_string(inputs.base_item), "SUBBASE", "", "", ""};
   const AreaTable& areas = design.areas;
   for (int32_t a = 0; a < areas.area_count; ++a) {
-    Column column = area_column(areas.areas[static_cast<std::size_t>(a)], areas.subbase_count, base,
-                                "SUBBASE", "", Material::base, Material::subbase, "");
+    Column column = area_column(areas.areas[static_cast<std::size_t>(a)], areas.subbase_count,
+                                names, Material::base, Material::subbase, "");
     // Subbase j stands at layer 2 + subbase_count - j, from the surface down.
     for (int32_t j = 1; j <= areas.subbase_count; ++j) {
       column.layers[static_cast<std::size_t>(2 + areas.subbase_count - j)].note =
@@ -83,12 +96,14 @@ section::SectionDrawing flex_section_drawing(const FlexInputs& inputs, const Fle
     const AreaTable& stabilized = design.sections.stabilized->table;
     const std::string base_name = stabilization ? item_of(stabilization->base_material) : "";
     const std::string subbase_name = stabilization ? item_of(stabilization->subbase_material) : "";
+    const std::string base_item = base_name.empty() ? "" : " " + base_name;
+    const LayerNames stabilized_names{"STABILIZED BASE" + base_item, "STABILIZED SUBBASE",
+                                      subbase_name.empty() ? "" : " " + subbase_name,
+                                      "STAB. BASE" + base_item, "STAB. SUBBASE"};
     for (int32_t a = 0; a < stabilized.area_count; ++a) {
-      drawing.columns.push_back(
-          area_column(stabilized.areas[static_cast<std::size_t>(a)], stabilized.subbase_count,
-                      base_name.empty() ? "STABILIZED BASE" : "STABILIZED BASE " + base_name,
-                      "STABILIZED SUBBASE", subbase_name.empty() ? "" : " " + subbase_name,
-                      Material::stabilized, Material::stabilized, ", STABILIZED"));
+      drawing.columns.push_back(area_column(
+          stabilized.areas[static_cast<std::size_t>(a)], stabilized.subbase_count, stabilized_names,
+          Material::stabilized, Material::stabilized, ", STABILIZED"));
     }
   }
   drawing.subgrade_label = subgrade_label(inputs);

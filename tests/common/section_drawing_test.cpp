@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "common/section_reading.hpp"
 #include "common/svg_reading.hpp"
 #include "support/scratch_directory.hpp"
 
@@ -77,6 +81,33 @@ SectionDrawing crowded_section() {
   return d;
 }
 
+// The three traffic areas of a flexible design, then the same with the stabilized
+// base and subbase (with their short names), a thin surface labelled beside in four
+// of the six, and a frost depth: one row of them is over 2000 units wide.
+SectionDrawing stabilized_six_columns() {
+  SectionDrawing d;
+  d.title_lines = {"FLEXIBLE PAVEMENT SECTION, MIXED AIRCRAFT", "CARGO APRON"};
+  const double surfaces[] = {4, 3, 2.8};
+  const char* areas[] = {"CRITICAL", "NONCRIT", "EDGE"};
+  for (std::size_t a = 0; a < 3; ++a) {
+    d.columns.push_back({areas[a],
+                         {{"SURFACE", surfaces[a], Material::surface},
+                          {"BASE P-209", 13.5 - a, Material::base},
+                          {"SUBBASE 1", 32.0 - 2 * a, Material::subbase, "CBR 20.0"}}});
+  }
+  for (std::size_t a = 0; a < 3; ++a) {
+    d.columns.push_back(
+        {std::string(areas[a]) + ", STABILIZED",
+         {{"SURFACE", surfaces[a], Material::surface},
+          {"STABILIZED BASE P-304", 9.5 - a, Material::stabilized, "", "STAB. BASE P-304"},
+          {"STABILIZED SUBBASE 1 P-209", 21.5 - a, Material::stabilized, "",
+           "STAB. SUBBASE 1 P-209"}}});
+  }
+  d.subgrade_label = "SUBGRADE FG-2, FROST SUPPORT INDEX 6.5";
+  d.frost_depth = 60;
+  return d;
+}
+
 XmlNode read(const SectionDrawing& d) {
   return XmlReader::read(section_svg(d));
 }
@@ -89,6 +120,7 @@ TEST_F(SectionFiles, WellFormedAndRender) {
   testing_support::expect_valid_and_renderable(section_svg(flexible_section()), "flexible.svg");
   testing_support::expect_valid_and_renderable(section_svg(rigid_overlay()), "rigid.svg");
   testing_support::expect_valid_and_renderable(section_svg(crowded_section()), "crowded.svg");
+  testing_support::expect_valid_and_renderable(section_svg(stabilized_six_columns()), "rows.svg");
 }
 
 TEST(SectionStructure, ColumnsOfLayersOverTheSubgrade) {
@@ -166,38 +198,8 @@ TEST(SectionStructure, DrawnToScaleAgainstTheDepthScale) {
   EXPECT_TRUE(with_class(read(rigid_overlay()), "frost").empty());
 }
 
-// Labels inside their bands, thin bands labelled beside with a leader, no two labels
-// over each other, every text on the canvas.
 void expect_labels_readable(const SectionDrawing& d) {
-  const XmlNode svg = read(d);
-  testing_support::expect_texts_inside_canvas(svg);
-  std::vector<Box> rects;
-  for (const XmlNode* r : find_all(
-           svg, [](const XmlNode& n) { return n.has_class("layer") || n.has_class("subgrade"); })) {
-    rects.push_back({r->number("x"), r->number("y"), r->number("x") + r->number("width"),
-                     r->number("y") + r->number("height")});
-  }
-  std::vector<Box> placed;
-  std::size_t beside = 0;
-  for (const XmlNode* t : find_all(svg, [](const XmlNode& n) { return n.name == "text"; })) {
-    const Box b = testing_support::text_box(*t);
-    for (const Box& other : placed) {
-      EXPECT_FALSE(testing_support::overlap(b, other)) << "\"" << t->text << "\" over a label";
-    }
-    placed.push_back(b);
-    if (!t->has_class("band-label")) continue;
-    // A label lies wholly inside one band, or wholly outside every band.
-    std::size_t touching = 0, containing = 0;
-    for (const Box& r : rects) {
-      if (testing_support::overlap(b, r)) ++touching;
-      if (b.left >= r.left && b.right <= r.right && b.top >= r.top && b.bottom <= r.bottom) {
-        ++containing;
-      }
-    }
-    EXPECT_TRUE((touching == 1 && containing == 1) || touching == 0) << t->text;
-    if (touching == 0) ++beside;
-  }
-  EXPECT_EQ(with_class(svg, "leader").size(), beside);
+  testing_support::expect_section_labels_readable(read(d));
 }
 
 // Each column's total thickness above its surface, a subbase's strength after its
@@ -286,6 +288,129 @@ TEST(SectionLayout, LabelsOfThinLayersAtTheBottomOfAColumnMoveUpTogether) {
     EXPECT_GE(baselines[i] - baselines[i - 1], 1.3 * 12 - 0.02) << i;
   }
   EXPECT_LE(baselines.back(), drawing_bottom + 0.01);
+}
+
+// The surface line of each row: the y of the "0" tick of each depth scale.
+std::vector<double> row_surfaces(const XmlNode& svg) {
+  std::vector<double> surfaces;
+  for (const XmlNode* scale : with_class(svg, "depth-scale")) {
+    surfaces.push_back(with_class(*scale, "tick").front()->number("y1"));
+  }
+  return surfaces;
+}
+
+// A drawing of many columns too wide to read at 1000 units goes on rows no wider than
+// that, each with its depth scale and frost line, all to one scale, the columns in
+// their order, the long labels shortened or broken onto two lines.
+TEST(SectionLayout, ManyColumnsTooWideToReadGoOnRowsToOneScale) {
+  const SectionDrawing d = stabilized_six_columns();
+  const XmlNode svg = read(d);
+  expect_labels_readable(d);
+  EXPECT_LE(svg.number("width"), 1000);
+  const std::vector<double> surfaces = row_surfaces(svg);
+  ASSERT_GE(surfaces.size(), 2u);
+  ASSERT_EQ(with_class(svg, "frost-line").size(), surfaces.size());
+  EXPECT_EQ(texts_of(with_class(svg, "column-heading")),
+            (std::vector<std::string>{"CRITICAL", "NONCRIT", "EDGE", "CRITICAL, STABILIZED",
+                                      "NONCRIT, STABILIZED", "EDGE, STABILIZED"}));
+  // Every column on the surface line of a row, the rows in order down the drawing and
+  // each started at the same left; one scale throughout: every band as high for its
+  // inches, every frost line 60 in below its row's surface, every scale the same.
+  const auto columns = with_class(svg, "column");
+  ASSERT_EQ(columns.size(), 6u);
+  double per_inch = 0;
+  std::size_t row = 0;
+  std::vector<double> row_left;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    SCOPED_TRACE(c);
+    const auto bands = with_class(*columns[c], "layer");
+    ASSERT_EQ(bands.size(), d.columns[c].layers.size());
+    const double top = bands.front()->number("y");
+    while (row < surfaces.size() && std::fabs(surfaces[row] - top) > 0.01) ++row;
+    ASSERT_LT(row, surfaces.size()) << "a column off every row's surface";
+    if (row_left.size() == row) row_left.push_back(bands.front()->number("x"));
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+      const double inch = bands[b]->number("height") / d.columns[c].layers[b].thickness;
+      if (per_inch == 0) per_inch = inch;
+      EXPECT_NEAR(inch, per_inch, 0.01);
+    }
+  }
+  EXPECT_EQ(row_left.size(), surfaces.size());
+  for (double left : row_left) EXPECT_NEAR(left, row_left.front(), 0.01);
+  const auto frost = with_class(svg, "frost-line");
+  const auto scales = with_class(svg, "depth-scale");
+  for (std::size_t r = 0; r < surfaces.size(); ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_NEAR(frost[r]->number("y1"), surfaces[r] + 60 * per_inch, 0.05);
+    const auto ticks = with_class(*scales[r], "tick");
+    ASSERT_EQ(ticks.size(), with_class(*scales[0], "tick").size());
+    EXPECT_NEAR(ticks.back()->number("y1") - surfaces[r],
+                with_class(*scales[0], "tick").back()->number("y1") - surfaces[0], 0.01);
+    if (r > 0) {
+      EXPECT_GT(surfaces[r], surfaces[r - 1] + 440);
+    }
+  }
+  // The stabilized layers by their short names; a name without one is kept, and a
+  // label still too wide is broken after its name.
+  const auto labels = texts_of(with_class(svg, "band-label"));
+  const auto has = [&](const std::string& text) {
+    return std::find(labels.begin(), labels.end(), text) != labels.end();
+  };
+  for (const char* expected : {"STAB. BASE P-304", "8.5 in", "STAB. SUBBASE 1 P-209", "21.5 in",
+                               "SUBBASE 1", "32.0 in, CBR 20.0", "BASE P-209 13.5 in",
+                               "SUBGRADE FG-2,", "FROST SUPPORT INDEX 6.5", "SURFACE 3.0 in"}) {
+    EXPECT_TRUE(has(expected)) << expected;
+  }
+  for (const std::string& text : labels) {
+    EXPECT_EQ(text.find("STABILIZED"), std::string::npos) << text;
+  }
+
+  // A long label in a band too thin for two lines stays on one.
+  SectionDrawing thin = d;
+  thin.columns[0].layers[0].name = "SURFACE P-401 ASPHALT";
+  expect_labels_readable(thin);
+  const auto thin_labels = texts_of(with_class(read(thin), "band-label"));
+  EXPECT_NE(std::find(thin_labels.begin(), thin_labels.end(), "SURFACE P-401 ASPHALT 4.0 in"),
+            thin_labels.end());
+
+  // Columns each too wide to stand two side by side stand one a row.
+  SectionDrawing wide = d;
+  for (Column& c : wide.columns) c.heading = "A HEADING OF FAR MORE THAN HALF OF THE WIDTH";
+  const XmlNode one_a_row = read(wide);
+  expect_labels_readable(wide);
+  EXPECT_EQ(row_surfaces(one_a_row).size(), 6u);
+}
+
+// A drawing of at most three columns stays on one row however wide, as does a wider
+// one that is narrow enough to read; each keeps its full layer names on one line.
+TEST(SectionLayout, FewOrNarrowColumnsStayOnOneRow) {
+  SectionDrawing three = stabilized_six_columns();
+  three.columns.erase(three.columns.begin(), three.columns.begin() + 3);
+  SectionDrawing four_narrow = rigid_overlay();
+  four_narrow.columns[0].layers[2].short_name = "STAB. BASE";
+  four_narrow.columns.resize(4, four_narrow.columns[0]);
+  const struct {
+    const char* name;
+    SectionDrawing drawing;
+    bool wider_than_1000;
+  } cases[] = {{"three stabilized columns", three, true},
+               {"four narrow columns", four_narrow, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const XmlNode svg = read(c.drawing);
+    expect_labels_readable(c.drawing);
+    EXPECT_EQ(with_class(svg, "depth-scale").size(), 1u);
+    EXPECT_EQ(svg.number("width") > 1000, c.wider_than_1000);
+    const auto labels = texts_of(with_class(svg, "band-label"));
+    for (const Column& column : c.drawing.columns) {
+      for (const Layer& l : column.layers) {
+        const auto full = std::find_if(labels.begin(), labels.end(), [&](const std::string& t) {
+          return t.rfind(l.name + " ", 0) == 0;
+        });
+        EXPECT_NE(full, labels.end()) << l.name;
+      }
+    }
+  }
 }
 
 TEST(SectionErrors, SectionsThatCannotBeDrawn) {

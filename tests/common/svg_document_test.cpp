@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <locale>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "common/svg_reading.hpp"
 #include "support/scratch_directory.hpp"
@@ -32,6 +37,27 @@ TEST(SvgNumbers, CompactAndTheSameInEveryLocale) {
   };
   for (const auto& c : cases) EXPECT_EQ(number(c.value), c.written) << c.value;
   std::locale::global(previous);
+}
+
+// The digits are those of the value rounded to 0.01 and printed with two decimals,
+// trailing zeros dropped, from the smallest coordinates to values far beyond any canvas.
+TEST(SvgNumbers, TheDigitsOfTheValueRoundedToAHundredth) {
+  const auto printed = [](double value) {
+    double rounded = std::round(value * 100.0) / 100.0;
+    if (rounded == 0.0) rounded = 0.0;
+    std::string s(400, '\0');
+    s.resize(std::size_t(std::snprintf(s.data(), s.size(), "%.2f", rounded)));
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+  };
+  std::vector<double> values = {
+      0.005,    0.015, -0.005,           1.005, 2.345,   1e13 - 0.01, 1e13,  -1e13,
+      9.99e12,  4e13,  123456789012.345, 1e15,  -3.2e17, 1e22,        1e300, -1.7e308,
+      0.1 + 0.2};
+  for (double v = -1000; v < 1000; v += 0.0731) values.push_back(v);
+  for (double v = 1; v < 1e16; v *= 1.37) values.push_back(v + 0.125);
+  for (double v : values) EXPECT_EQ(number(v), printed(v)) << v;
 }
 
 TEST(SvgText, EscapesMarkupAndReplacesWhatXmlCannotHold) {
@@ -68,17 +94,60 @@ TEST(SvgText, WidthEstimateByCharacter) {
   EXPECT_EQ(text_width("", 12), 0);
 }
 
+// The forms of an element as it is written out: empty, with text only, with
+// children (text first when it has both), each on its own line at its depth; an
+// attribute or text given after the first child, or a document finished with an
+// element open, is refused.
+TEST(SvgWriter, WritesTheDocumentElementByElement) {
+  Writer w(20.5, 10);
+  {
+    Tag outer = group(w, "outer");
+    outer.set("id", "a");
+    {
+      Tag titled(w, "g");
+      titled.text("T<1>").set("class", "after-text");
+      circle(w, {1, 2}, 3, "red");
+      EXPECT_THROW(titled.set("late", "x"), std::logic_error);
+      EXPECT_THROW(titled.text("late"), std::logic_error);
+    }
+    text(w, {4, 5}, "A & B", 12, Anchor::middle, Weight::bold).set("class", "label");
+    { const Tag empty(w, "g"); }
+    line(w, {0, 0}, {1, 1}, {"blue", 0.5, "2 1"});
+  }
+  EXPECT_EQ(w.finish(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20.5\" height=\"10\" "
+            "viewBox=\"0 0 20.5 10\" font-family=\"sans-serif\">\n"
+            "  <rect x=\"0\" y=\"0\" width=\"20.5\" height=\"10\" fill=\"white\" "
+            "class=\"background\"/>\n"
+            "  <g class=\"outer\" id=\"a\">\n"
+            "    <g class=\"after-text\">T&lt;1&gt;\n"
+            "      <circle cx=\"1\" cy=\"2\" r=\"3\" fill=\"red\"/>\n"
+            "    </g>\n"
+            "    <text x=\"4\" y=\"5\" font-size=\"12\" text-anchor=\"middle\" "
+            "font-weight=\"bold\" class=\"label\">A &amp; B</text>\n"
+            "    <g/>\n"
+            "    <line x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\" stroke=\"blue\" stroke-width=\"0.5\" "
+            "stroke-dasharray=\"2 1\"/>\n"
+            "  </g>\n"
+            "</svg>\n");
+  Writer unfinished(1, 1);
+  const Tag open(unfinished, "g");
+  EXPECT_THROW(unfinished.finish(), std::logic_error);
+}
+
 class SvgDocumentFiles : public testing_support::ScratchDirectoryTest {};
 
 TEST_F(SvgDocumentFiles, HostileTextsGiveAWellFormedDocument) {
-  Document doc(200, 100);
+  Writer w(200, 100);
   const std::string hostile = "<&>\"' \x01\x02\xFF\xC3 ]]> <!-- --> \0 end"s;
-  Element g = group("labels");
-  g.set("data-note", hostile);
-  g.add(text({10, 20}, hostile, 12));
-  g.add(polyline({{0, 0}, {10.005, -3.333}}, {"red", 1.5, "4 2"}));
-  doc.add(std::move(g));
-  const std::string out = doc.str();
+  {
+    Tag g = group(w, "labels");
+    g.set("data-note", hostile);
+    text(w, {10, 20}, hostile, 12);
+    polyline(w, {{0, 0}, {10.005, -3.333}}, {"red", 1.5, "4 2"});
+  }
+  const std::string out = w.finish();
 
   const testing_support::XmlNode root = XmlReader::read(out);
   EXPECT_EQ(root.name, "svg");

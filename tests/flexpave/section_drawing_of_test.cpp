@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/section_reading.hpp"
 #include "common/svg_reading.hpp"
 #include "flexpave/files/aircraft_file.hpp"
 #include "flexpave/files/design_file.hpp"
@@ -123,7 +126,48 @@ TEST(FlexSectionDrawing, StabilizedSectionFollowsWithItsMaterials) {
   EXPECT_EQ(column.layers[1].thickness,
             d.design.sections.stabilized->table.areas[0].layer_thickness[1]);
   EXPECT_EQ(column.layers[2].name, "STABILIZED SUBBASE 1 P-301");
-  EXPECT_FALSE(drawing.frost_depth);  // frost not considered
+  // The short names of a drawing on rows.
+  EXPECT_EQ(column.layers[1].short_name, "STAB. BASE P-304");
+  EXPECT_EQ(column.layers[2].short_name, "STAB. SUBBASE 1 P-301");
+  EXPECT_EQ(drawing.columns[0].layers[1].short_name, "");  // BASE P-209 is short enough
+  EXPECT_FALSE(drawing.frost_depth);                       // frost not considered
+}
+
+// The six columns of the stabilized apron, drawn as a design run draws them, read at
+// 1000 units wide: the traffic areas on one row, the same with the stabilized layers
+// on a second, every label at its size, none over another or off the drawing.
+TEST(FlexSectionDrawing, StabilizedSixColumnSectionReadsAt1000Wide) {
+  Catalogue catalogue;
+  load_aircraft_file(catalogue, kSource + "/data/FCRAFT.ZBX");
+  const auto file = read_flex_design_file(
+      kSource + "/examples/flexpave/apron_optional_sections.toml", flex_catalogue(catalogue));
+  ASSERT_TRUE(file.inputs);
+  const FlexRunResults results = flex_run_results(catalogue, file.inputs.value());
+  const std::optional<section::SectionDrawing> drawing =
+      flex_run_drawing(file.inputs.value(), results, "data/FCRAFT.ZBX");
+  ASSERT_TRUE(drawing);
+  ASSERT_EQ(drawing->columns.size(), 6u);
+  const testing_support::XmlNode svg =
+      testing_support::XmlReader::read(section::section_svg(*drawing));
+  EXPECT_LE(svg.number("width"), 1000);
+  testing_support::expect_section_labels_readable(svg);
+  const auto scales = testing_support::with_class(svg, "depth-scale");
+  ASSERT_EQ(scales.size(), 2u);
+  const double second_row = testing_support::with_class(*scales[1], "tick")[0]->number("y1");
+  const auto columns = testing_support::with_class(svg, "column");
+  ASSERT_EQ(columns.size(), 6u);
+  for (std::size_t c = 0; c < 6; ++c) {
+    const double surface = testing_support::with_class(*columns[c], "layer")[0]->number("y");
+    EXPECT_EQ(surface >= second_row - 0.01, c >= 3) << c;
+  }
+  const auto labels = testing_support::texts_of(testing_support::with_class(svg, "band-label"));
+  for (const char* expected : {"STAB. BASE P-304", "STAB. SUBBASE 1 P-209"}) {
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), expected), 3) << expected;
+  }
+  for (const testing_support::XmlNode* t : testing_support::find_all(
+           svg, [](const testing_support::XmlNode& n) { return n.name == "text"; })) {
+    EXPECT_GE(t->number("font-size"), 12) << t->text;
+  }
 }
 
 // The subgrade label and the frost line at each end of the frost codes: frost not
