@@ -61,6 +61,14 @@ struct Catalogue {
   }
 };
 
+// The catalogue's types followed by `more`, types aircraft_type_count + 1, ...
+template <class Catalogue, class Types>
+Catalogue with_types(const Catalogue& catalogue, const Types& more) {
+  Catalogue all = catalogue;
+  for (const auto& type : more) all.make_room_for(++all.aircraft_type_count) = type;
+  return all;
+}
+
 // Keeps the types the dialogue offers, the first kDialogueTypes, and returns the
 // number of types the catalogue held before.
 template <class Catalogue>

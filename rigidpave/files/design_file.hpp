@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/files/design_file_aircraft.hpp"
 #include "common/files/design_file_reader.hpp"
 #include "common/files/design_file_traffic_mix.hpp"
 #include "rigidpave/core/light_design.hpp"
@@ -34,14 +35,23 @@ struct RigidRunInputs {
   int32_t steel_type = 0;            // 1..6 of the steel table, 0 without steel
   bool frost_lookup_failed = false;  // the depth of frost penetration is outside its table
   design_file::GivenKeys given;      // the keys the file gives; the others took defaults
+  // The aircraft the file defines by their gear ([[aircraft]]) and their catalogue
+  // entries, types N + 1, N + 2, ... of a catalogue of N types (design_catalogue).
+  std::vector<design_file::FileAircraft> file_aircraft;
+  std::vector<AircraftType> derived_types;
 };
+
+// The catalogue of the design: the loaded catalogue's types, then the types the
+// design file derives.
+Catalogue design_catalogue(const Catalogue& loaded, const RigidRunInputs& run);
 
 using RigidDesignFileResult = design_file::DesignFileResult<RigidRunInputs>;
 
 // The aircraft of a loaded catalogue, for the names of the traffic mix.
 design_file::AircraftCatalogue rigid_catalogue(const Catalogue& loaded);
 
-// Reads the design file at `path` (or a design file's text) against the catalogue.
+// Reads the design file at `path` (or a design file's text) against the catalogue;
+// the mix may also name the aircraft the file defines by their gear.
 RigidDesignFileResult read_rigid_design_file(const std::string& path,
                                              const design_file::AircraftCatalogue& catalogue);
 RigidDesignFileResult read_rigid_design_text(std::string_view text,
