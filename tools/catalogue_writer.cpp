@@ -43,7 +43,7 @@ void check_finite(const CatalogueEntry& e, const std::string& source_name) {
 }  // namespace
 
 Catalogues build_catalogues(const AircraftTableModels& models, const std::string& source_name,
-                            unsigned threads) {
+                            unsigned threads, bool dialogue_limits) {
   Catalogues cat;
   cat.source_name = base_name(source_name);
   cat.excluded = models.excluded;
@@ -70,7 +70,7 @@ Catalogues build_catalogues(const AircraftTableModels& models, const std::string
   // The first row that does not fit is named: the tables hold "LIGHT AC" and 29
   // further flexible types, and 50 rigid types.
   int flexible_count = 0;
-  for (std::size_t i = 0; i < ordered.size(); ++i) {
+  for (std::size_t i = 0; i < ordered.size() && dialogue_limits; ++i) {
     const AircraftModel& m = ordered[i];
     flexible_count += m.flexible ? 1 : 0;
     if (m.flexible && flexible_count > kMaxFlexibleTypes) {
