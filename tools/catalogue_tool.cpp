@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "common/core/printable_text.hpp"
-#include "common/version.hpp"
-#include "tools/catalogue_files.hpp"
-#include "tools/catalogue_writer.hpp"
-#include "tools/command_line.hpp"
 #include "common/gear/csv_table.hpp"
 #include "common/gear/gear_model.hpp"
+#include "common/version.hpp"
+#include "tools/catalogue_files.hpp"
+#include "tools/catalogue_selection.hpp"
+#include "tools/catalogue_writer.hpp"
+#include "tools/command_line.hpp"
 #include "tools/table_file.hpp"
 
 namespace pave::catalogue {
@@ -63,11 +64,12 @@ int run_catalogue_tool(int argc, char* argv[], std::ostream& out, std::ostream& 
   Catalogues cat;
   try {
     std::istringstream in(read_table_file(csv_path));
-    const AircraftTableModels models = read_aircraft_models(CsvTable::read(in, csv_path));
+    const AircraftTableModels models =
+        select_rows(read_aircraft_models(CsvTable::read(in, csv_path)), options.rows, csv_path);
     // The plate solutions take seconds: a folder that cannot take the files is
     // reported before them.
     check_files_replaceable(options.out_dir, names);
-    cat = build_catalogues(models, csv_path, threads);
+    cat = build_catalogues(models, csv_path, threads, options.rows.kind != RowSelection::Kind::all);
   } catch (const WriteError& e) {
     return report(errors, kExitFailed, e.what());
   } catch (const TableFileError& e) {

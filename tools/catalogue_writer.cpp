@@ -10,32 +10,10 @@
 #include <thread>
 
 #include "common/core/printable_text.hpp"
+#include "common/gear/catalogue_record_text.hpp"
 
 namespace pave::catalogue {
 namespace {
-
-std::string format(const char* fmt, double value) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, fmt, value);
-  return buf;
-}
-
-// A load in the style of the data files: whole pounds with a decimal point.
-std::string load_text(double load) {
-  if (load == std::floor(load)) return format("%.0f.", load);
-  return format("%.2f", load);
-}
-
-std::string coefficient_text(const StressCoefficients& c) {
-  return format("%.6f", c.a) + " " + format("%.6f", c.b) + " " + format("%.6f", c.c);
-}
-
-std::string name_line(const std::string& name, const std::string& code) {
-  if (code.empty()) return name;
-  std::string line = name;
-  line.resize(12, ' ');
-  return line + code;
-}
 
 std::string header_label(const std::string& label, const std::string& text, std::size_t width) {
   std::string line = label;
@@ -55,26 +33,17 @@ std::string row_place(const std::string& source_name, const AircraftModel& m) {
   return source_name + ":" + std::to_string(m.line) + ": " + (m.id.empty() ? "" : m.id + ": ");
 }
 
-// Every number written must be a finite value: a row that passed the table checks
-// but still gives a NaN or an infinity (an extreme load or geometry) is refused.
+// Every number written must be a finite value.
 void check_finite(const CatalogueEntry& e, const std::string& source_name) {
-  bool finite = std::isfinite(e.flexible.tire_contact_area);
-  for (double f : e.flexible.eswl_factor) finite = finite && std::isfinite(f);
-  for (const StressFit* fit : {&e.fits.parallel, &e.fits.rotated}) {
-    const StressCoefficients& c = fit->coefficients;
-    finite = finite && std::isfinite(c.a) && std::isfinite(c.b) && std::isfinite(c.c);
-  }
-  if (!finite) {
-    throw CsvError(printable(row_place(source_name, e.model) +
-                             "gives a value that is not a finite number (check its load, tire "
-                             "pressure and spacings)"));
+  if (!is_finite(e.flexible) || !is_finite(e.rigid)) {
+    throw CsvError(printable(row_place(source_name, e.model) + kNotFiniteProblem));
   }
 }
 
 }  // namespace
 
 Catalogues build_catalogues(const AircraftTableModels& models, const std::string& source_name,
-                            unsigned threads) {
+                            unsigned threads, bool dialogue_limits) {
   Catalogues cat;
   cat.source_name = base_name(source_name);
   cat.excluded = models.excluded;
@@ -101,7 +70,7 @@ Catalogues build_catalogues(const AircraftTableModels& models, const std::string
   // The first row that does not fit is named: the tables hold "LIGHT AC" and 29
   // further flexible types, and 50 rigid types.
   int flexible_count = 0;
-  for (std::size_t i = 0; i < ordered.size(); ++i) {
+  for (std::size_t i = 0; i < ordered.size() && dialogue_limits; ++i) {
     const AircraftModel& m = ordered[i];
     flexible_count += m.flexible ? 1 : 0;
     if (m.flexible && flexible_count > kMaxFlexibleTypes) {
@@ -155,19 +124,7 @@ void write_flexible_file(std::ostream& out, const Catalogues& cat) {
   out << header_label("FROM", cat.source_name + " - PUBLIC FIGURES, NOT CERTIFIED DESIGN DATA", 60)
       << '\n';
   for (const CatalogueEntry& e : cat.entries) {
-    if (!e.in_flexible) continue;
-    const FlexibleRecord& r = e.flexible;
-    out << name_line(r.name, r.code) << '\n';
-    out << r.main_gear_wheels << ' ' << r.alpha_curve << ' ' << r.wheels_per_gear << ' '
-        << format("%.4f", r.main_gear_load_fraction) << ' ' << r.gear_type << ' '
-        << format("%.2f", r.tire_contact_area) << ' ' << load_text(r.gross_load) << ' '
-        << format("%.2f", r.pass_to_coverage_ratio) << ' '
-        << format("%.2f", r.pass_to_coverage_ratio_2) << ' ' << r.min_surface_thickness << ' '
-        << r.min_base_class << '\n';
-    for (int k = 0; k < 10; ++k) {
-      out << (k ? " " : "") << format("%.4f", r.eswl_factor[k]);
-    }
-    out << '\n';
+    if (e.in_flexible) out << flexible_record_text(e.flexible);
   }
 }
 
@@ -175,15 +132,7 @@ void write_rigid_file(std::ostream& out, const Catalogues& cat) {
   out << header_label("RCRAFT.ZBX", "ILLUSTRATIVE DATA", 20) << '\n';
   out << header_label("FROM", cat.source_name + " - PUBLIC FIGURES, NOT CERTIFIED DESIGN DATA", 60)
       << '\n';
-  for (const CatalogueEntry& e : cat.entries) {
-    const RigidRecord& r = e.rigid;
-    out << name_line(r.name, r.code) << '\n';
-    out << load_text(r.gross_load) << ' ' << r.gear_divisor << ". "
-        << format("%.4f", r.main_gear_load_fraction) << ' '
-        << format("%.2f", r.pass_to_coverage_ratio) << ' ' << r.gear_type << ' '
-        << r.main_gear_wheels << ' ' << coefficient_text(r.parallel) << '\n';
-    if (r.rotated) out << coefficient_text(*r.rotated) << '\n';
-  }
+  for (const CatalogueEntry& e : cat.entries) out << rigid_record_text(e.rigid);
 }
 
 void write_report(std::ostream& out, const Catalogues& cat) {

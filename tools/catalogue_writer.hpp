@@ -31,10 +31,11 @@ struct Catalogues {
 };
 
 // Computes every record. The table's "LIGHT AC" row, or the built-in one when it has
-// none, comes first. Throws CsvError when the flexible catalogue would hold more
-// than 30 types, the rigid one more than 50, or two entries share a name.
+// none, comes first. Throws CsvError when two entries share a name or, with
+// `dialogue_limits`, when the flexible catalogue would hold more than 30 types or
+// the rigid one more than 50 (the types the dialogues offer).
 Catalogues build_catalogues(const AircraftTableModels& models, const std::string& source_name,
-                            unsigned threads = 1);
+                            unsigned threads = 1, bool dialogue_limits = true);
 
 void write_flexible_file(std::ostream& out, const Catalogues& catalogues);
 void write_rigid_file(std::ostream& out, const Catalogues& catalogues);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/version.hpp"
 #include "common/gear/gear_model.hpp"
 #include "common/gear/input_ranges.hpp"
+#include "common/version.hpp"
 #include "tools/table_file.hpp"
 
 namespace pave::catalogue {
@@ -37,6 +37,12 @@ constexpr OptionSpec kOptions[] = {
     {"out-dir", 0, "DIR", "where FCRAFT.ZBX and RCRAFT.ZBX are written (default: .)"},
     {"threads", 0, "N",
      "worker threads for the plate solutions, 1 to 1024\n(default: one per processor)"},
+    {"only", 0, "ID,...",
+     "write only the rows of these ids (a project's fleet),\nin both files, \"LIGHT AC\" first: "
+     "at most 29 more\ntypes, for the dialogue"},
+    {"all", 0, nullptr,
+     "write every catalogued row into both files, without\nthe dialogue's limits of 30 and 50 "
+     "types (a catalogue\nfor design and chart files)"},
     {"markdown", 0, nullptr, "print the fit residuals as a Markdown table instead of\nthe report"},
     {"quiet", 0, nullptr, "print nothing but errors"},
     {"help", 'h', nullptr, "print this help and exit"},
@@ -101,6 +107,8 @@ ToolCommandLine parse_tool_command_line(int argc, char* argv[]) {
     line.error = problem;
     return line;
   };
+  bool saw_all = false;
+  bool saw_only = false;
   optind = 0;  // a fresh scan, also after an earlier one
   opterr = 0;  // the messages are written by the caller
   for (;;) {
@@ -125,12 +133,22 @@ ToolCommandLine parse_tool_command_line(int argc, char* argv[]) {
     if (name == "out-dir") line.options.out_dir = arg;
     if (name == "markdown") line.options.markdown = true;
     if (name == "quiet") line.options.quiet = true;
+    saw_all = saw_all || name == "all";
+    saw_only = saw_only || name == "only";
+    if (name == "all") line.options.rows.kind = RowSelection::Kind::all;
+    if (name == "only") {
+      if (!read_row_ids(arg, line.options.rows.ids)) {
+        return fail("option '--only' needs row ids separated by commas, found \"" + arg + "\"");
+      }
+      line.options.rows.kind = RowSelection::Kind::only;
+    }
     if (name == "threads" && !read_threads(arg, line.options.threads)) {
       return fail("option '--threads' needs a whole number from 1 to " +
                   std::to_string(kMaxThreads) + ", found \"" + arg + "\"");
     }
   }
   if (optind < argc) return fail("unexpected argument " + quoted(argv[optind]));
+  if (saw_all && saw_only) return fail("options '--only' and '--all' exclude each other");
   return line;
 }
 

@@ -1,12 +1,15 @@
 // The command line of make_catalogues, read with getopt_long, and its --help text.
 //
 // --help and --version print on standard output; an unknown option, a missing or
-// empty option value, a --threads value that is not a whole number from 1 to 1024
-// and a stray argument are reported as one line and the hint "Try 'make_catalogues
+// empty option value, a --threads value that is not a whole number from 1 to 1024,
+// an --only list with an empty id, --only together with --all and a stray argument
+// are reported as one line and the hint "Try 'make_catalogues
 // --help' ..." on standard error (exit status 2).
 #pragma once
 
 #include <string>
+
+#include "tools/catalogue_selection.hpp"
 
 namespace pave::catalogue {
 
@@ -16,6 +19,7 @@ struct ToolOptions {
   unsigned threads = 0;  // 0: one per processor
   bool markdown = false;
   bool quiet = false;
+  RowSelection rows;  // --only, --all
 };
 
 struct ToolCommandLine {

@@ -152,6 +152,8 @@ class Console {
   void write_end_of_input_line();
 
   std::ostream& errors() { return errors_; }
+  // Writes what is on its way to the screen, before a line on standard error.
+  void flush_screen() { screen_.flush(); }
 
  private:
   void put_screen(std::string_view text);

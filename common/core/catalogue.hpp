@@ -3,9 +3,9 @@
 // adds its own fields to the ones both catalogues hold.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pave {
 
@@ -41,12 +41,44 @@ inline bool is_wide_body(const CatalogueEntry& type) {
   return code.size() == 1 && (code[0] == 'W' || code[0] == 'w');
 }
 
-// The catalogue: aircraft_type_count types, aircraft[1..aircraft_type_count].
-template <class AircraftType, int32_t Capacity>
+// The catalogue: aircraft_type_count types, aircraft[1..aircraft_type_count], as many
+// as the file holds. The dialogue's aircraft selection screen offers at most
+// kDialogueTypes of them (offer_dialogue_types); design and chart files use every
+// type. A new catalogue has room for kDialogueTypes types, so that the types can be
+// set one by one; reading a file makes room for as many as it holds.
+template <class AircraftType, int32_t DialogueTypes>
 struct Catalogue {
-  static constexpr int32_t kCapacity = Capacity;
+  static constexpr int32_t kDialogueTypes = DialogueTypes;
   int32_t aircraft_type_count = 0;
-  std::array<AircraftType, Capacity + 1> aircraft{};  // element 0 unused
+  std::vector<AircraftType> aircraft =
+      std::vector<AircraftType>(static_cast<std::size_t>(DialogueTypes) + 1);  // [0] unused
+
+  // Type `type` (1-based), making room for it when the catalogue holds fewer.
+  AircraftType& make_room_for(int32_t type) {
+    const std::size_t index = static_cast<std::size_t>(type);
+    if (aircraft.size() <= index) aircraft.resize(index + 1);
+    return aircraft[index];
+  }
 };
+
+// The catalogue's types followed by `more`, types aircraft_type_count + 1, ...
+template <class Catalogue, class Types>
+Catalogue with_types(const Catalogue& catalogue, const Types& more) {
+  Catalogue all = catalogue;
+  for (const auto& type : more) all.make_room_for(++all.aircraft_type_count) = type;
+  return all;
+}
+
+// Keeps the types the dialogue offers, the first kDialogueTypes, and returns the
+// number of types the catalogue held before.
+template <class Catalogue>
+int32_t offer_dialogue_types(Catalogue& catalogue) {
+  const int32_t held = catalogue.aircraft_type_count;
+  if (held > Catalogue::kDialogueTypes) {
+    catalogue.aircraft_type_count = Catalogue::kDialogueTypes;
+    catalogue.aircraft.resize(static_cast<std::size_t>(Catalogue::kDialogueTypes) + 1);
+  }
+  return held;
+}
 
 }  // namespace pave

@@ -134,4 +134,10 @@ RegularFileStream open_aircraft_file(std::string_view program, const std::string
   return in;
 }
 
+std::string dialogue_types_note(std::string_view program, std::string_view file_name, int32_t held,
+                                int32_t offered) {
+  return std::string(program) + ": " + printable(file_name) + " holds " + std::to_string(held) +
+         " aircraft types; the dialogue offers the first " + std::to_string(offered);
+}
+
 }  // namespace pave

@@ -89,15 +89,15 @@ RegularFileStream open_aircraft_file(std::string_view program, const std::string
 // (aircraft[1..], aircraft_type_count): per aircraft a name line, the name in columns
 // 1-12 (kept without its trailing blanks) and the code in column 13, then its number group, read by
 // `read_numbers(reader, aircraft)` (false when the file ends inside it). The end of the
-// file inside a name line or a number group ends the table, that aircraft not counted;
-// aircraft beyond the catalogue's capacity are ignored.
+// file inside a name line or a number group ends the table, that aircraft not counted.
+// Every aircraft of the file is read, however many it holds.
 template <class Catalogue, class ReadNumbers>
 void read_catalogue_records(Catalogue& catalogue, NumberGroupReader& reader,
                             ReadNumbers read_numbers) {
   reader.skip_header_lines();
   std::string line;
   catalogue.aircraft_type_count = 0;
-  for (int32_t i = 1; i <= Catalogue::kCapacity; ++i) {
+  for (int32_t i = 1;; ++i) {
     if (!reader.next_line(line)) return;
     // The name and its code reach the screen and the reports as they stand.
     const std::string_view name_and_code = std::string_view(line).substr(
@@ -105,7 +105,7 @@ void read_catalogue_records(Catalogue& catalogue, NumberGroupReader& reader,
     if (has_control_character(name_and_code)) {
       reader.fail("the aircraft name holds a control byte: \"" + printable(name_and_code) + "\"");
     }
-    auto& aircraft = catalogue.aircraft[static_cast<std::size_t>(i)];
+    auto& aircraft = catalogue.make_room_for(i);
     aircraft = {};
     aircraft.aircraft_name = trimmed_right(
         std::string_view(line).substr(0, std::min<std::size_t>(line.size(), kAircraftNameWidth)));
@@ -118,5 +118,11 @@ void read_catalogue_records(Catalogue& catalogue, NumberGroupReader& reader,
     catalogue.aircraft_type_count = i;
   }
 }
+
+// The line the dialogue writes on standard error at start when the catalogue holds
+// more types than its selection screen offers:
+//   flexpave: FCRAFT.ZBX holds 31 aircraft types; the dialogue offers the first 30
+std::string dialogue_types_note(std::string_view program, std::string_view file_name, int32_t held,
+                                int32_t offered);
 
 }  // namespace pave

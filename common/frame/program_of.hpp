@@ -8,6 +8,8 @@
 //     using RunResults = ...;   // everything the report of a run shows
 //     using ChartFile = ...;    // what a chart file gives
 //     static void load(Catalogue&, const std::string& path);          // throws AircraftFileError
+//     // The loaded catalogue with the aircraft the design file defines by their gear.
+//     static Catalogue design_catalogue(const Catalogue&, const RunInputs&);
 //     static design_file::DesignFileResult<RunInputs> read_design(const std::string& path,
 //                                                                 const Catalogue&);
 //     static RunResults results(const Catalogue&, const RunInputs&);
@@ -40,7 +42,7 @@ class DesignOf final : public Design {
  public:
   DesignOf(const typename P::Catalogue& catalogue, const std::string& catalogue_path,
            typename P::RunInputs run)
-      : catalogue_(catalogue),
+      : catalogue_(P::design_catalogue(catalogue, run)),
         catalogue_path_(catalogue_path),
         run_(std::move(run)),
         results_(P::results(catalogue_, run_)) {}
@@ -57,7 +59,7 @@ class DesignOf final : public Design {
   }
 
  private:
-  const typename P::Catalogue& catalogue_;
+  const typename P::Catalogue catalogue_;  // the loaded one and the file's own aircraft
   const std::string& catalogue_path_;
   const typename P::RunInputs run_;
   const typename P::RunResults results_;
@@ -85,7 +87,8 @@ class CatalogueOf final : public LoadedCatalogue {
       problems = std::move(read.problems);
       return std::nullopt;
     }
-    Chart chart{P::chart_table(catalogue_, *read.inputs), {}};
+    const typename P::Catalogue catalogue = P::design_catalogue(catalogue_, read.inputs->design);
+    Chart chart{P::chart_table(catalogue, *read.inputs), {}};
     chart.title_lines = P::chart_title(chart.table, *read.inputs, path_);
     return chart;
   }

@@ -114,4 +114,17 @@ RigidRecord make_rigid_record(const AircraftModel& model, const RigidFits& fits)
   return r;
 }
 
+bool is_finite(const FlexibleRecord& record) {
+  bool finite = std::isfinite(record.tire_contact_area);
+  for (double f : record.eswl_factor) finite = finite && std::isfinite(f);
+  return finite;
+}
+
+bool is_finite(const RigidRecord& record) {
+  const auto finite = [](const StressCoefficients& c) {
+    return std::isfinite(c.a) && std::isfinite(c.b) && std::isfinite(c.c);
+  };
+  return finite(record.parallel) && (!record.rotated || finite(*record.rotated));
+}
+
 }  // namespace pave::catalogue

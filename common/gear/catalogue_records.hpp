@@ -71,6 +71,14 @@ int min_surface_thickness(const AircraftModel& model);
 int min_base_class(const AircraftModel& model);
 
 FlexibleRecord make_flexible_record(const AircraftModel& model);
+
+// True when every real number of the record is finite. A row within the accepted
+// ranges that still gives a NaN or an infinity (an extreme load or geometry) is
+// refused with kNotFiniteProblem.
+bool is_finite(const FlexibleRecord& record);
+bool is_finite(const RigidRecord& record);
+inline constexpr const char* kNotFiniteProblem =
+    "gives a value that is not a finite number (check its load, tire pressure and spacings)";
 RigidRecord make_rigid_record(const AircraftModel& model, const RigidFits& fits);
 
 }  // namespace pave::catalogue

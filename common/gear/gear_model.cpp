@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 
 #include "common/core/printable_text.hpp"
 #include "common/gear/input_ranges.hpp"
@@ -13,9 +14,9 @@ namespace {
 
 class RowReader {
  public:
-  RowReader(const CsvTable& table, std::size_t row) : table_(table), row_(row) {}
+  explicit RowReader(const AircraftRowFields& fields) : fields_(fields) {}
 
-  std::string text(const std::string& column) const { return table_.field(row_, column); }
+  std::string text(const std::string& column) const { return fields_.field(column); }
 
   double number(const std::string& column, const std::string& why) const {
     const std::optional<double> value = optional_number(column);
@@ -73,10 +74,18 @@ class RowReader {
   }
 
   [[noreturn]] void fail(const std::string& column, const std::string& problem) const {
-    const std::string id = text("id");
-    throw CsvError(printable(table_.source_name() + ":" + std::to_string(table_.row_line(row_)) +
-                             ": " + (id.empty() ? "" : id + ": ") + column + " " + problem));
+    throw AircraftRowError(column, problem);
   }
+
+ private:
+  const AircraftRowFields& fields_;
+};
+
+// The fields of one data row of a table file.
+class TableRow final : public AircraftRowFields {
+ public:
+  TableRow(const CsvTable& table, std::size_t row) : table_(table), row_(row) {}
+  std::string field(const std::string& column) const override { return table_.field(row_, column); }
 
  private:
   const CsvTable& table_;
@@ -159,51 +168,70 @@ std::vector<GearWheel> AircraftModel::wheels() const {
   return {};
 }
 
+AircraftRowError::AircraftRowError(std::string column, std::string problem)
+    : std::runtime_error(column + " " + problem),
+      column_(std::move(column)),
+      problem_(std::move(problem)) {}
+
+AircraftModel read_aircraft_model(const AircraftRowFields& fields) {
+  const RowReader row(fields);
+  AircraftModel m;
+  m.id = row.text("id");
+  m.catalogue_name = row.name_text("cat_name");
+  if (m.catalogue_name.empty()) row.fail("cat_name", "is blank; a catalogued row needs its name");
+  if (m.catalogue_name.size() > 12) row.fail("cat_name", "is longer than 12 characters");
+  m.light_aircraft = m.catalogue_name == kLightAircraftName;
+  m.code = row.name_text("cat_code");
+  if (m.code.size() > 1) row.fail("cat_code", "must be one character or blank");
+  const std::string flexible = row.text("flexible");
+  if (flexible != "1" && flexible != "0" && !flexible.empty()) {
+    row.fail("flexible", "must be 1, 0 or blank");
+  }
+  m.flexible = flexible == "1" || m.light_aircraft;
+  m.gross_load = row.number("max_gross_weight_lb", "the gross load is needed");
+  m.model_gears = row.whole("model_gears", "the number of modelled main gears is needed");
+  m.wheels_per_gear = row.whole("model_wheels_per_gear", "the wheels of one gear are needed");
+  m.gear_share =
+      row.number("model_pct_on_gears", "the share of the gross load on the gears is needed") /
+      100.0;
+  m.tire_pressure = row.number("tire_pressure_psi", "the tire contact area needs it");
+  m.min_surface_override = row.optional_whole("min_surface_in");
+  m.min_base_class_override = row.optional_whole("min_base_class");
+  if (m.wheels_per_gear != 1 && m.wheels_per_gear != 2 && m.wheels_per_gear != 4 &&
+      m.wheels_per_gear != 6) {
+    row.fail("model_wheels_per_gear", "must be 1, 2, 4 or 6");
+  }
+  if (m.contact_area() < kMinContactArea || m.contact_radius() > kMaxContactRadius) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "gives a tire print of %.4g sq in, radius %.4g in (wheel load %.6g lb); the "
+                  "table accepts prints from %.0f sq in to a radius of %.0f in",
+                  m.contact_area(), m.contact_radius(), m.wheel_load(), kMinContactArea,
+                  kMaxContactRadius);
+    row.fail("tire_pressure_psi", text);
+  }
+  set_layout(m, row);
+  return m;
+}
+
 AircraftTableModels read_aircraft_models(const CsvTable& table) {
   AircraftTableModels result;
   for (std::size_t i = 0; i < table.row_count(); ++i) {
-    const RowReader row(table, i);
-    AircraftModel m;
-    m.id = row.text("id");
-    m.line = table.row_line(i);
-    m.catalogue_name = row.name_text("cat_name");
-    if (m.catalogue_name.empty()) {
-      result.excluded.push_back({m.id, row.text("model_note")});
-      continue;
+    const TableRow fields(table, i);
+    const RowReader row(fields);
+    const std::string id = row.text("id");
+    try {
+      if (row.name_text("cat_name").empty()) {
+        result.excluded.push_back({id, row.text("model_note")});
+        continue;
+      }
+      AircraftModel m = read_aircraft_model(fields);
+      m.line = table.row_line(i);
+      result.aircraft.push_back(m);
+    } catch (const AircraftRowError& e) {
+      throw CsvError(printable(table.source_name() + ":" + std::to_string(table.row_line(i)) +
+                               ": " + (id.empty() ? "" : id + ": ") + e.what()));
     }
-    if (m.catalogue_name.size() > 12) row.fail("cat_name", "is longer than 12 characters");
-    m.light_aircraft = m.catalogue_name == kLightAircraftName;
-    m.code = row.name_text("cat_code");
-    if (m.code.size() > 1) row.fail("cat_code", "must be one character or blank");
-    const std::string flexible = row.text("flexible");
-    if (flexible != "1" && flexible != "0" && !flexible.empty()) {
-      row.fail("flexible", "must be 1, 0 or blank");
-    }
-    m.flexible = flexible == "1" || m.light_aircraft;
-    m.gross_load = row.number("max_gross_weight_lb", "the gross load is needed");
-    m.model_gears = row.whole("model_gears", "the number of modelled main gears is needed");
-    m.wheels_per_gear = row.whole("model_wheels_per_gear", "the wheels of one gear are needed");
-    m.gear_share =
-        row.number("model_pct_on_gears", "the share of the gross load on the gears is needed") /
-        100.0;
-    m.tire_pressure = row.number("tire_pressure_psi", "the tire contact area needs it");
-    m.min_surface_override = row.optional_whole("min_surface_in");
-    m.min_base_class_override = row.optional_whole("min_base_class");
-    if (m.wheels_per_gear != 1 && m.wheels_per_gear != 2 && m.wheels_per_gear != 4 &&
-        m.wheels_per_gear != 6) {
-      row.fail("model_wheels_per_gear", "must be 1, 2, 4 or 6");
-    }
-    if (m.contact_area() < kMinContactArea || m.contact_radius() > kMaxContactRadius) {
-      char text[200];
-      std::snprintf(text, sizeof text,
-                    "gives a tire print of %.4g sq in, radius %.4g in (wheel load %.6g lb); the "
-                    "table accepts prints from %.0f sq in to a radius of %.0f in",
-                    m.contact_area(), m.contact_radius(), m.wheel_load(), kMinContactArea,
-                    kMaxContactRadius);
-      row.fail("tire_pressure_psi", text);
-    }
-    set_layout(m, row);
-    result.aircraft.push_back(m);
   }
   return result;
 }

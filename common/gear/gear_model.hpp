@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,34 @@ struct AircraftTableModels {
   std::vector<AircraftModel> aircraft;  // in table order
   std::vector<ExcludedRow> excluded;
 };
+
+// The fields of one row of the aircraft table by column name: a row of a table file,
+// or the same columns given another way (an aircraft of a design file).
+class AircraftRowFields {
+ public:
+  virtual ~AircraftRowFields() = default;
+  // The field of `column` with the blanks around it removed; "" when blank.
+  virtual std::string field(const std::string& column) const = 0;
+};
+
+// A catalogued row that is refused: the column and the problem, such as
+// "tire_pressure_psi" and "is out of range: \"500\" (accepted: 10 to 400 psi)";
+// what() is "column problem".
+class AircraftRowError : public std::runtime_error {
+ public:
+  AircraftRowError(std::string column, std::string problem);
+  const std::string& column() const { return column_; }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  std::string column_;
+  std::string problem_;
+};
+
+// The model of one catalogued row (its cat_name is not blank), checked as
+// read_aircraft_models checks the rows of a table; throws AircraftRowError. The
+// model's line is 0.
+AircraftModel read_aircraft_model(const AircraftRowFields& row);
 
 // Reads every catalogued row. Rows with an empty `cat_name` are listed as excluded.
 // Throws CsvError ("file:line: id: column problem") for a catalogued row with a

@@ -10,7 +10,7 @@
 
 namespace pave::flex {
 
-inline constexpr int32_t kMaxAircraftTypes = 30;  // catalogue capacity
+inline constexpr int32_t kMaxAircraftTypes = 30;  // types the dialogue offers
 inline constexpr int32_t kEswlDepths = 10;        // factors at 0, 10, ... 90 in
 
 // One aircraft type of the catalogue: the fields both catalogues hold, and those of

@@ -136,6 +136,14 @@ int run_flexpave(std::istream& in, std::ostream& out, std::ostream& errors, bool
     aircraft_file = open_aircraft_file("flexpave", path, kSampleCatalogue);
     write_title_screen(console, true);
     load_aircraft_file(loaded, aircraft_file, path);
+    // The selection screen holds the first types of a larger file; the engineer is
+    // told, on standard error, so that the screens stay as they are.
+    const int32_t held = offer_dialogue_types(loaded);
+    if (held > loaded.aircraft_type_count) {
+      console.flush_screen();
+      errors << dialogue_types_note("flexpave", path, held, loaded.aircraft_type_count) << '\n';
+      errors.flush();
+    }
     // The printer file is made once the catalogue is read, so that a run stopped by
     // its catalogue leaves no printer file behind.
     console.open_printer("LPT1", "flexpave");

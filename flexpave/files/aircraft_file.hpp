@@ -19,7 +19,8 @@ inline constexpr std::string_view kSampleCatalogue = "data/FCRAFT.ZBX";
 using pave::AircraftFileError;
 
 // Loads the catalogue from `in` into catalogue.aircraft and sets aircraft_type_count:
-// the first 30 complete types in file order; further types are ignored. The end of
+// every complete type in file order (the dialogue offers the first 30,
+// offer_dialogue_types). The end of
 // the file inside a name line or a number group ends the table (that type is not
 // counted). Throws AircraftFileError when the file ends within its two header lines,
 // has a line longer than 4096 bytes or holds a value that cannot be read or makes no

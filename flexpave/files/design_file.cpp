@@ -4,6 +4,7 @@
 
 #include "common/core/text_fields.hpp"
 #include "common/files/design_file_reference.hpp"
+#include "flexpave/files/derived_aircraft.hpp"
 
 namespace pave::flex {
 
@@ -41,8 +42,8 @@ constexpr std::array<Field<FlexInputs>, 5> kRootFields = {{
                "base course material: P-209 crushed aggregate base or P-208 aggregate base"),
 }};
 
-constexpr std::array<std::string_view, 5> kRootTables = {"mix", "subbase", "stabilized",
-                                                         "compaction", "swelling"};
+constexpr std::array<std::string_view, 6> kRootTables = {"aircraft",   "mix",        "subbase",
+                                                         "stabilized", "compaction", "swelling"};
 
 constexpr std::array<Field<FlexSubbase>, 2> kSubbaseFields = {{
     integer_key("frost_code", &FlexSubbase::frost_code, from_to(-1, 4),
@@ -250,7 +251,11 @@ FlexDesignFileResult read_flex_design(Document& document, const AircraftCatalogu
                  std::span<const Field<FlexInputs>>(kRootFields), run.inputs, kRootTables,
                  extra_tables);
 
-  const design_file::MixOfFile mix = read_traffic_mix(root, catalogue);
+  run.file_aircraft = read_file_aircraft(root, catalogue);
+  AircraftCatalogue names = catalogue;
+  run.derived_types =
+      derive_file_aircraft<AircraftType>(root, run.file_aircraft, names, derived_flex_type);
+  const design_file::MixOfFile mix = read_traffic_mix(root, names);
   run.inputs.traffic = mix.traffic;
   run.light = mix.light_aircraft;
 
@@ -266,7 +271,7 @@ FlexDesignFileResult read_flex_design(Document& document, const AircraftCatalogu
 
   if (document.has_problems()) return {std::nullopt, document.problems()};
   run.given = document.given();
-  complete_flex_run_inputs(catalogue, run);
+  complete_flex_run_inputs(names, run);
   return {run, {}};
 }
 
@@ -285,6 +290,10 @@ void complete_flex_run_inputs(const AircraftCatalogue& catalogue, FlexRunInputs&
   run.frost_lookup_failed = frost_data_given && !look_up_frost_penetration(inputs).found;
 }
 
+Catalogue design_catalogue(const Catalogue& loaded, const FlexRunInputs& run) {
+  return with_types(loaded, run.derived_types);
+}
+
 design_file::AircraftCatalogue flex_catalogue(const Catalogue& loaded) {
   return aircraft_catalogue_of(loaded);
 }
@@ -300,12 +309,13 @@ FlexDesignFileResult read_flex_design_text(std::string_view text,
 }
 
 std::string flex_design_file_reference() {
-  const std::array<SectionReference, 6> sections = {{
+  const std::array<SectionReference, 7> sections = {{
       {"Top level",
        "The project title and the subgrade. A traffic mix of the light aircraft alone is a "
        "light-aircraft design: it takes the title, frost_code, subgrade_cbr, degree_days and "
        "dry_density only.",
        root_keys()},
+      {"[[aircraft]]", kFileAircraftDoc, file_aircraft_keys()},
       {"[[mix]]", kTrafficMixDoc, traffic_mix_keys()},
       {"[[subbase]]",
        "Up to 3 subbases, the first on the subgrade, the last under the base; none for a "

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/files/design_file_aircraft.hpp"
 #include "common/files/design_file_reader.hpp"
 #include "common/files/design_file_traffic_mix.hpp"
 #include "flexpave/core/flex_catalogue.hpp"
@@ -38,14 +39,23 @@ struct FlexRunInputs {
   // point draws (1..n, 0 for the whole mix).
   float chart_thickness = 0.0f;
   float chart_entry = 0.0f;
+  // The aircraft the file defines by their gear ([[aircraft]]) and their catalogue
+  // entries, types N + 1, N + 2, ... of a catalogue of N types (design_catalogue).
+  std::vector<design_file::FileAircraft> file_aircraft;
+  std::vector<AircraftType> derived_types;
 };
+
+// The catalogue of the design: the loaded catalogue's types, then the types the
+// design file derives.
+Catalogue design_catalogue(const Catalogue& loaded, const FlexRunInputs& run);
 
 using FlexDesignFileResult = design_file::DesignFileResult<FlexRunInputs>;
 
 // The aircraft of a loaded catalogue, for the names of the traffic mix.
 design_file::AircraftCatalogue flex_catalogue(const Catalogue& loaded);
 
-// Reads the design file at `path` (or a design file's text) against the catalogue.
+// Reads the design file at `path` (or a design file's text) against the catalogue;
+// the mix may also name the aircraft the file defines by their gear.
 FlexDesignFileResult read_flex_design_file(const std::string& path,
                                            const design_file::AircraftCatalogue& catalogue);
 FlexDesignFileResult read_flex_design_text(std::string_view text,

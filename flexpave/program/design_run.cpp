@@ -55,6 +55,7 @@ Json inputs_json(const Catalogue& catalogue, const FlexRunInputs& run) {
   Json json{{"project_title", trimmed(run.project_title)},
             {"light_aircraft_design", run.light},
             {"mix", frame::traffic_mix_json(catalogue, inputs.traffic, run.light)},
+            {"derived_aircraft", design_file::file_aircraft_json(run.file_aircraft)},
             {"subgrade_frost_code", inputs.subgrade_frost_code},
             {"subgrade_cbr", inputs.subgrade_cbr},
             {"subgrade_design_strength", subgrade_strength(inputs)},

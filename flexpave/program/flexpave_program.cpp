@@ -27,6 +27,7 @@ struct Flexpave {
   static void load(Catalogue& catalogue, const std::string& path) {
     load_aircraft_file(catalogue, path);
   }
+  static constexpr auto design_catalogue = flex::design_catalogue;
   static FlexDesignFileResult read_design(const std::string& path, const Catalogue& catalogue) {
     return read_flex_design_file(path, flex_catalogue(catalogue));
   }

@@ -10,7 +10,7 @@
 
 namespace pave::rigid {
 
-inline constexpr int32_t kMaxAircraftTypes = 50;  // catalogue capacity
+inline constexpr int32_t kMaxAircraftTypes = 50;  // types the dialogue offers
 inline constexpr int32_t kOrientations = 2;       // 1 parallel, 2 angled to the joint
 
 // Per gear orientation: [1] parallel to the joint, [2] angled; element 0 unused.

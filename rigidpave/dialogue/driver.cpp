@@ -119,6 +119,16 @@ int run_rigidpave(Console& console, const std::string& catalogue_path) {
     aircraft_file = open_aircraft_file("rigidpave", path, kSampleCatalogue);
     show_title_screen(console, true);
     load_aircraft_file(catalogue, aircraft_file, path);
+    // The selection screen holds the first types of a larger file; the engineer is
+    // told, on standard error, so that the screens stay as they are.
+    const int32_t held = offer_dialogue_types(catalogue);
+    if (held > catalogue.aircraft_type_count) {
+      console.flush_screen();
+      console.errors() << dialogue_types_note("rigidpave", path, held,
+                                              catalogue.aircraft_type_count)
+                       << '\n';
+      console.errors().flush();
+    }
     // The printer file is made once the catalogue is read, so that a run stopped by
     // its catalogue leaves no printer file behind.
     console.open_printer("LPT1", "rigidpave");

@@ -18,9 +18,9 @@ inline constexpr std::string_view kSampleCatalogue = "data/RCRAFT.ZBX";
 
 using pave::AircraftFileError;
 
-// Loads the catalogue from `in`: the first 50 complete aircraft, in file order, and
-// aircraft_type_count. The file may end anywhere after the header
-// lines; an aircraft whose numbers are incomplete is not counted. Throws
+// Loads the catalogue from `in`: every complete aircraft, in file order, and
+// aircraft_type_count (the dialogue offers the first 50, offer_dialogue_types). The file may end
+// anywhere after the header lines; an aircraft whose numbers are incomplete is not counted. Throws
 // AircraftFileError when the file ends within the header lines, has a line longer
 // than 4096 bytes or holds a value that cannot be read or makes no sense (gear type
 // outside 1..5, no main-gear wheels, a gross load, gear divisor, main-gear load

@@ -7,6 +7,7 @@
 #include "common/files/design_file_reference.hpp"
 #include "rigidpave/core/foundation_modulus.hpp"
 #include "rigidpave/core/steel_and_joints.hpp"
+#include "rigidpave/files/derived_aircraft.hpp"
 
 namespace pave::rigid {
 
@@ -70,7 +71,7 @@ constexpr std::array<Field<RigidInputs>, 12> kRootFields = {{
              "Poisson's ratio of the concrete"),
 }};
 
-constexpr std::array<std::string_view, 4> kRootTables = {"mix", "steel", "overlay",
+constexpr std::array<std::string_view, 5> kRootTables = {"aircraft", "mix", "steel", "overlay",
                                                          "light_aircraft"};
 
 constexpr std::array<Field<RigidInputs>, 4> kOverlayFields = {{
@@ -255,7 +256,11 @@ RigidDesignFileResult read_rigid_design(Document& document, const AircraftCatalo
                  std::span<const Field<RigidInputs>>(kRootFields), inputs, kRootTables,
                  extra_tables);
 
-  const design_file::MixOfFile mix = read_traffic_mix(root, catalogue, kLightAircraftMaxLoad);
+  run.file_aircraft = read_file_aircraft(root, catalogue);
+  AircraftCatalogue names = catalogue;
+  run.derived_types =
+      derive_file_aircraft<AircraftType>(root, run.file_aircraft, names, derived_rigid_type);
+  const design_file::MixOfFile mix = read_traffic_mix(root, names, kLightAircraftMaxLoad);
   inputs.traffic = mix.traffic;
   run.light = mix.light_aircraft;
 
@@ -264,7 +269,7 @@ RigidDesignFileResult read_rigid_design(Document& document, const AircraftCatalo
   } else {
     root.refuse("light_aircraft", "without the light aircraft in the mix");
     if (inputs.design_option == GearOrientation::angled &&
-        !has_dual_tandem(inputs.traffic, catalogue)) {
+        !has_dual_tandem(inputs.traffic, names)) {
       root.problem("gear_orientation", "\"angled\" needs a dual-tandem aircraft in the mix");
     }
     check_foundation(root, inputs);
@@ -303,6 +308,10 @@ void complete_rigid_run_inputs(RigidRunInputs& run) {
   }
 }
 
+Catalogue design_catalogue(const Catalogue& loaded, const RigidRunInputs& run) {
+  return with_types(loaded, run.derived_types);
+}
+
 design_file::AircraftCatalogue rigid_catalogue(const Catalogue& loaded) {
   return aircraft_catalogue_of(loaded);
 }
@@ -318,12 +327,13 @@ RigidDesignFileResult read_rigid_design_text(std::string_view text,
 }
 
 std::string rigid_design_file_reference() {
-  const std::array<SectionReference, 5> sections = {{
+  const std::array<SectionReference, 6> sections = {{
       {"Top level",
        "The project title, the foundation and the concrete. Frost is considered when "
        "degree_days and dry_density are given. A traffic mix of the light aircraft alone is "
        "a light-aircraft design: it takes the title and the [light_aircraft] table only.",
        root_keys()},
+      {"[[aircraft]]", kFileAircraftDoc, file_aircraft_keys()},
       {"[[mix]]",
        "The traffic mix: one table per aircraft, 1 to 50 of them, in the order of the "
        "equivalent departures table. The same aircraft may be given more than once. The load "

@@ -47,7 +47,8 @@ Json inputs_json(const Catalogue& catalogue, const RigidRunInputs& run) {
   const RigidInputs& inputs = run.inputs;
   Json json{{"project_title", trimmed(run.project_title)},
             {"light_aircraft_design", run.light},
-            {"mix", frame::traffic_mix_json(catalogue, inputs.traffic, run.light)}};
+            {"mix", frame::traffic_mix_json(catalogue, inputs.traffic, run.light)},
+            {"derived_aircraft", design_file::file_aircraft_json(run.file_aircraft)}};
   if (run.light) {
     const LightSoil soil = light_soil(run.light_inputs.light_soil_condition);
     json["light_aircraft"] =

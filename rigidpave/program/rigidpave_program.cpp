@@ -24,6 +24,7 @@ struct Rigidpave {
   static void load(Catalogue& catalogue, const std::string& path) {
     load_aircraft_file(catalogue, path);
   }
+  static constexpr auto design_catalogue = rigid::design_catalogue;
   static RigidDesignFileResult read_design(const std::string& path, const Catalogue& catalogue) {
     return read_rigid_design_file(path, rigid_catalogue(catalogue));
   }

@@ -114,13 +114,24 @@ TEST(AircraftFile, LightAircraftRecognisedByItsNameAlone) {
   EXPECT_FALSE(is_light_aircraft(s.aircraft[4]));
 }
 
-TEST(AircraftFile, StoresTheFirstThirtyTypesOnly) {
+// Design and chart files use every type of a larger file; the dialogue offers the
+// first 30 and says so in one line.
+TEST(AircraftFile, ReadsEveryTypeAndTheDialogueOffersTheFirstThirty) {
   std::string text = kHeader;
-  for (int i = 1; i <= 31; ++i) text += "TYPE-" + std::to_string(i) + "\n" + group();
-  text += "TYPE-32\n4 2 2 bad\n";  // beyond the table: not read at all
-  const Catalogue s = load(text);
+  for (int i = 1; i <= 32; ++i) text += "TYPE-" + std::to_string(i) + "\n" + group();
+  text += "TYPE-33\n4 2 2\n";  // cut short: the table ends before it
+  Catalogue s = load(text);
+  EXPECT_EQ(s.aircraft_type_count, 32);
+  EXPECT_EQ(s.aircraft[32].aircraft_name, "TYPE-32");
+  EXPECT_EQ(offer_dialogue_types(s), 32);
   EXPECT_EQ(s.aircraft_type_count, 30);
   EXPECT_EQ(s.aircraft[30].aircraft_name, "TYPE-30");
+  EXPECT_EQ(offer_dialogue_types(s), 30);  // a catalogue within the limit is kept whole
+  EXPECT_EQ(s.aircraft_type_count, 30);
+  EXPECT_EQ(dialogue_types_note("flexpave", "cat/FCRAFT.ZBX", 32, 30),
+            "flexpave: cat/FCRAFT.ZBX holds 32 aircraft types; the dialogue offers the first 30");
+  // A malformed type beyond the first 30 is found: the whole file is read.
+  EXPECT_THROW(load(text + "TYPE-34\n4 2 2 bad\n"), AircraftFileError);
 }
 
 TEST(AircraftFile, MalformedFilesAreReportedWithTheirLine) {

@@ -135,16 +135,23 @@ TEST(AircraftFile, IncompleteLastAircraftIsNotCounted) {
             1);
 }
 
-TEST(AircraftFile, AtMostFiftyAircraft) {
+// Design and chart files use every aircraft of a larger file; the dialogue offers the
+// first 50.
+TEST(AircraftFile, ReadsEveryAircraftAndTheDialogueOffersTheFirstFifty) {
   std::string text = kHeader;
-  for (int i = 1; i <= 50; ++i) text += aircraft(i, i % 3 + 1);
-  text += "FIFTY-ONE\n  not a number at all\n";  // never read
+  for (int i = 1; i <= 51; ++i) text += aircraft(i, i % 3 + 1);
   Catalogue s = load(text);
-  EXPECT_EQ(s.aircraft_type_count, 50);
+  EXPECT_EQ(s.aircraft_type_count, 51);
+  EXPECT_EQ(s.aircraft[51].aircraft_name, "CRAFT-51");
   EXPECT_EQ(s.aircraft[50].aircraft_name, "CRAFT-50");
   EXPECT_EQ(s.aircraft[50].gross_load, 500000.0f);
   EXPECT_EQ(s.aircraft[50].gear_type, 3);
   EXPECT_EQ(s.aircraft[50].stress_coef_a[2], -2.2f);
+  EXPECT_EQ(offer_dialogue_types(s), 51);
+  EXPECT_EQ(s.aircraft_type_count, 50);
+  EXPECT_EQ(s.aircraft[50].aircraft_name, "CRAFT-50");
+  // The whole file is read: a malformed aircraft after the fiftieth is found.
+  EXPECT_THROW(load(text + "FIFTY-TWO\n  not a number at all\n"), AircraftFileError);
 }
 
 TEST(AircraftFile, MalformedValuesNameTheLine) {

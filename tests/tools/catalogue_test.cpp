@@ -441,7 +441,7 @@ TEST_F(ShippedCatalogues, FitResidualsStayWithinTheirBounds) {
 TEST(ShippedCatalogueDesigns, NarrowBodyDesignsComeOutInASensibleRange) {
   flex::Catalogue fs;
   flex::load_aircraft_file(fs, std::string(PAVE_SOURCE_DIR) + "/data/FCRAFT.ZBX");
-  ASSERT_EQ(fs.aircraft_type_count, 29);
+  ASSERT_EQ(fs.aircraft_type_count, 30);
   int b737 = 0;
   for (int i = 1; i <= fs.aircraft_type_count; ++i) {
     if (fs.aircraft[i].aircraft_name == "B-737-200") b737 = i;
@@ -464,7 +464,7 @@ TEST(ShippedCatalogueDesigns, NarrowBodyDesignsComeOutInASensibleRange) {
 
   rigid::Catalogue rs;
   rigid::load_aircraft_file(rs, std::string(PAVE_SOURCE_DIR) + "/data/RCRAFT.ZBX");
-  ASSERT_EQ(rs.aircraft_type_count, 29);
+  ASSERT_EQ(rs.aircraft_type_count, 32);
   int r737 = 0;
   for (int i = 1; i <= rs.aircraft_type_count; ++i) {
     if (rs.aircraft[i].aircraft_name == "B-737-200") r737 = i;

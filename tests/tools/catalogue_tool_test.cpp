@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "common/gear/input_ranges.hpp"
 #include "common/version.hpp"
 #include "scratch_folder.hpp"
 #include "support/unusable_files.hpp"
 #include "tools/catalogue_writer.hpp"
-#include "common/gear/input_ranges.hpp"
 #include "tools/table_file.hpp"
 
 namespace pave::catalogue {
@@ -396,6 +396,83 @@ TEST(CatalogueTool, TheDefaultTableIsTheSourceTreesElseTheInstalledOne) {
   EXPECT_EQ(from_tree.status, 0) << from_tree.errors;
   EXPECT_NE(contents_of(work.file("RCRAFT.ZBX")).find("SOURCE-TREE"), std::string::npos);
   std::filesystem::current_path(before);
+}
+
+}  // namespace
+}  // namespace pave::catalogue
+
+namespace pave::catalogue {
+namespace {
+
+// The names of a catalogue file, in file order (the lines without a digit or a sign
+// at their start).
+std::vector<std::string> catalogue_names(const std::string& path) {
+  std::vector<std::string> names;
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  std::getline(in, line);  // the two header lines
+  while (std::getline(in, line)) {
+    if (!line.empty() && (std::isdigit(static_cast<unsigned char>(line[0])) || line[0] == '-')) {
+      continue;
+    }
+    names.push_back(line.substr(0, 12).substr(0, line.substr(0, 12).find_last_not_of(' ') + 1));
+  }
+  return names;
+}
+
+// --only writes a project's fleet into both files in the order given, whatever their
+// flexible flag; --all every catalogued row, beyond the dialogue's limits.
+TEST(CatalogueTool, OnlyWritesAFleetAndAllWritesEveryRow) {
+  std::string table = kHeader + "C212,C-212,17857,,,56,s,C-212,,0,2,1,90,,,\n" +
+                      "NONE,none,20000,,,,s,,,,,,,,,no tire pressure\n";
+  for (int i = 1; i <= 30; ++i) {
+    table += "S" + std::to_string(i) + ",s," + std::to_string(20000 + i) + ",,,60,s,SINGLE-" +
+             std::to_string(i) + ",,1,2,1,90,,,\n";
+  }
+  const ScratchFolder folder;
+  const std::string csv = folder.file("t.csv");
+  std::ofstream(csv) << table;
+  const std::string out = folder.path();
+  const ToolRun only = run_tool(
+      {"--csv", csv, "--out-dir", out, "--quiet", "--only", "S30,C212,S2", "--threads", "1"});
+  ASSERT_EQ(only.status, 0) << only.errors;
+  const std::vector<std::string> fleet = {"LIGHT AC", "SINGLE-30", "C-212", "SINGLE-2"};
+  EXPECT_EQ(catalogue_names(folder.file("FCRAFT.ZBX")), fleet);
+  EXPECT_EQ(catalogue_names(folder.file("RCRAFT.ZBX")), fleet);
+
+  // 30 flexible rows and "LIGHT AC" are one type too many for the default files.
+  EXPECT_EQ(run_tool({"--csv", csv, "--out-dir", out, "--quiet"}).status, 2);
+  const ToolRun all = run_tool({"--csv", csv, "--out-dir", out, "--quiet", "--all"});
+  ASSERT_EQ(all.status, 0) << all.errors;
+  EXPECT_EQ(catalogue_names(folder.file("FCRAFT.ZBX")).size(), 32u);  // C-212 too
+  EXPECT_EQ(catalogue_names(folder.file("RCRAFT.ZBX")).size(), 32u);
+
+  const struct {
+    std::vector<std::string> arguments;
+    std::string error;
+  } refused[] = {
+      {{"--only", "S1,S99"},
+       "make_catalogues: " + csv + ": --only S99: the table has no row of this id\n"},
+      {{"--only", "NONE"},
+       "make_catalogues: " + csv + ": --only NONE: is not catalogued (no tire pressure)\n"},
+      {{"--only", "S1,S1"}, "make_catalogues: " + csv + ": --only S1: is named twice\n"},
+      {{"--only", "S1,,S2"},
+       "make_catalogues: option '--only' needs row ids separated by commas, found \"S1,,S2\"\n"},
+      {{"--only", "S1", "--all"},
+       "make_catalogues: options '--only' and '--all' exclude each other\n"},
+  };
+  for (const auto& r : refused) {
+    std::vector<std::string> words{"make_catalogues", "--csv", csv, "--out-dir", out, "--quiet"};
+    words.insert(words.end(), r.arguments.begin(), r.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::ostringstream o;
+    std::ostringstream e;
+    EXPECT_EQ(run_catalogue_tool(int(words.size()), argv.data(), o, e, ""), 2);
+    EXPECT_EQ(e.str().substr(0, e.str().find("Try")), r.error);
+  }
 }
 
 }  // namespace
