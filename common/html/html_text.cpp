@@ -1,0 +1,75 @@
+#include "common/html/html_text.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace pave::html {
+
+std::string escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string number(float value, int decimals) {
+  if (!std::isfinite(value)) return "\u2014";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+  std::string digits(buffer);
+  if (digits == "-0" || digits.find_first_not_of("-0.") == std::string::npos) {
+    if (digits.front() == '-') digits.erase(0, 1);  // no "-0.00"
+  }
+  const std::size_t start = digits.front() == '-' ? 1 : 0;
+  std::size_t point = digits.find('.');
+  if (point == std::string::npos) point = digits.size();
+  for (std::size_t at = point; at > start + 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
+std::string json_number(const Json& value, const std::string& pointer, int decimals) {
+  const std::string shown =
+      value.is_number() ? number(value.get<float>(), decimals)
+                        : (value.is_string() ? escaped(value.get<std::string>()) : "\u2014");
+  return "<span data-json=\"" + escaped(pointer) + "\">" + shown + "</span>";
+}
+
+std::string pointer_to(const std::string& pointer, std::string_view step) {
+  std::string token;
+  for (const char c : step) {
+    if (c == '~') {
+      token += "~0";
+    } else if (c == '/') {
+      token += "~1";
+    } else {
+      token += c;
+    }
+  }
+  return pointer + "/" + token;
+}
+
+std::string pointer_to(const std::string& pointer, std::size_t index) {
+  return pointer + "/" + std::to_string(index);
+}
+
+}  // namespace pave::html
