@@ -227,6 +227,13 @@ def check_report(program_name, design, printed, results, html_file):
     if len(shown) < (3 if light else 12):
         fail(f"{where}: only {len(shown)} numbers from the JSON")
 
+    # Every table of figures repeats its headings on each printed page.
+    for table in document.iter("table"):
+        if table.get("class") != "signature" and table.find("thead") is None:
+            fail(f"{where}: a table without headings (thead)")
+    if "thead { display: table-header-group; }" not in style:
+        fail(f"{where}: table headings are not repeated on printed pages")
+
     # Numeric column headings carry their units.
     for heading in document.findall(".//thead//th"):
         if "n" in (heading.get("class") or "").split():
