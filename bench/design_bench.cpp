@@ -2,7 +2,9 @@
 // on the shipped sample catalogues, through the design cores alone (no console); of
 // the whole run of a design file of that mix: the file's text parsed and checked, the
 // design, the report formatted through the console channels and the JSON, in memory;
-// and of the default design charts (5 series of 30 points, computed and drawn as SVG).
+// of the HTML report of that design from its JSON results, printed report and section
+// drawing; and of the default design charts (5 series of 30 points, computed and drawn
+// as SVG).
 // Run: build/bench/design_bench
 #include <benchmark/benchmark.h>
 
@@ -10,15 +12,20 @@
 #include <string>
 
 #include "common/drawing/line_chart.hpp"
+#include "common/drawing/section_drawing.hpp"
 #include "common/frame/design_run.hpp"
+#include "common/frame/run_record.hpp"
+#include "common/html/html_report.hpp"
 #include "flexpave/core/flex_design.hpp"
 #include "flexpave/files/aircraft_file.hpp"
 #include "flexpave/program/design_chart.hpp"
 #include "flexpave/program/design_run.hpp"
+#include "flexpave/program/flex_html.hpp"
 #include "rigidpave/core/rigid_design.hpp"
 #include "rigidpave/files/aircraft_file.hpp"
 #include "rigidpave/program/design_chart.hpp"
 #include "rigidpave/program/design_run.hpp"
+#include "rigidpave/program/rigid_html.hpp"
 
 namespace {
 
@@ -172,6 +179,57 @@ void BM_RigidDesignFileRun50(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RigidDesignFileRun50);
+
+// The HTML report alone, from the parts a design run has made: the results document
+// with its run block, the printed report and the section drawing.
+void BM_FlexibleHtmlReport50(benchmark::State& state) {
+  const FlexDesignInputs d = flexible_design_with_mix();
+  const std::string text =
+      "title = \"BENCH\"\nfrost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
+      "[[subbase]]\ncbr = 12\n[[subbase]]\ncbr = 20\n" +
+      mix_tables(d.catalogue, d.inputs);
+  const flex::FlexDesignFileResult read =
+      flex::read_flex_design_text(text, flex::flex_catalogue(d.catalogue));
+  const flex::FlexRunInputs& run = *read.inputs;
+  std::ostringstream errors;
+  DesignRunChannels channels("flexpave", errors);
+  const flex::FlexRunResults results = flex::flex_run_results(d.catalogue, run);
+  flex::write_flex_report(d.catalogue, run, results, channels.console());
+  const std::string printed = channels.finish();
+  const std::string svg = section::section_svg(flex::flex_run_drawing(run, results, "FCRAFT.ZBX"));
+  const Json json = frame::with_run_block(
+      flex::flex_results_json(d.catalogue, "FCRAFT.ZBX", run, results),
+      {"2027-01-01T00:00:00+00:00", "FCRAFT.ZBX", std::string(64, '0'), true});
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(html::report_html(json, flex::flex_html_sections(json), printed, svg));
+  }
+}
+BENCHMARK(BM_FlexibleHtmlReport50);
+
+void BM_RigidHtmlReport50(benchmark::State& state) {
+  const RigidDesignInputs d = rigid_design_with_mix();
+  const std::string text =
+      "title = \"BENCH\"\nsubgrade_k = 150\ngranular_base_thickness = 6\n"
+      "granular_base_type = \"crushed\"\nflexural_strength = 650\n" +
+      mix_tables(d.catalogue, d.inputs);
+  const rigid::RigidDesignFileResult read =
+      rigid::read_rigid_design_text(text, rigid::rigid_catalogue(d.catalogue));
+  const rigid::RigidRunInputs& run = *read.inputs;
+  std::ostringstream errors;
+  DesignRunChannels channels("rigidpave", errors);
+  const rigid::RigidRunResults result = rigid::rigid_run_results(d.catalogue, run);
+  rigid::write_rigid_report(d.catalogue, run, result, channels.console());
+  const std::string printed = channels.finish();
+  const std::string svg = section::section_svg(rigid::rigid_run_drawing(run, result, "RCRAFT.ZBX"));
+  const Json json = frame::with_run_block(
+      rigid::rigid_results_json(d.catalogue, "RCRAFT.ZBX", run, result),
+      {"2027-01-01T00:00:00+00:00", "RCRAFT.ZBX", std::string(64, '0'), true});
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        html::report_html(json, rigid::rigid_html_sections(json), printed, svg));
+  }
+}
+BENCHMARK(BM_RigidHtmlReport50);
 
 // The default charts, with the x range stepped to 30 points per series.
 void BM_FlexibleDefaultChart(benchmark::State& state) {

@@ -146,7 +146,7 @@ std::string controlling_aircraft_html(const Json& results) {
       {"Equivalent annual departures",
        json_number(member(aircraft, "equivalent_annual_departures"),
                    at + "/equivalent_annual_departures", 0),
-       "departures per year"}};
+       "per year"}};
   if (aircraft.contains("equivalent_coverages")) {
     rows.push_back({"Equivalent coverages",
                     json_number(aircraft["equivalent_coverages"], at + "/equivalent_coverages", 0),

@@ -45,7 +45,7 @@ pre.printed { font: 7.4pt/1.2 "DejaVu Sans Mono", "Liberation Mono", monospace;
   section.major { break-before: page; }
   section#inputs { break-before: auto; }
   thead { display: table-header-group; }
-  tr, .warning, dl.run, figure.drawing { break-inside: avoid; }
+  table, tr, .warning, dl.run, figure.drawing { break-inside: avoid; }
   h2, h3, h4, caption { break-after: avoid; }
   pre.printed { overflow: visible; break-inside: avoid; }
   pre.printed + pre.printed { break-before: page; }

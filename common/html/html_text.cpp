@@ -1,5 +1,6 @@
 #include "common/html/html_text.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -36,15 +37,22 @@ std::string number(float value, int decimals) {
   if (!std::isfinite(value)) return "\u2014";
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
-  std::string digits(buffer);
-  if (digits == "-0" || digits.find_first_not_of("-0.") == std::string::npos) {
-    if (digits.front() == '-') digits.erase(0, 1);  // no "-0.00"
+  std::string_view digits(buffer);
+  // A value that rounds to zero is written without its sign: no "-0.00".
+  if (digits.front() == '-' && digits.find_first_not_of("-0.") == std::string_view::npos) {
+    digits.remove_prefix(1);
   }
-  const std::size_t start = digits.front() == '-' ? 1 : 0;
-  std::size_t point = digits.find('.');
-  if (point == std::string::npos) point = digits.size();
-  for (std::size_t at = point; at > start + 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
+  std::string grouped;
+  if (digits.front() == '-') {
+    grouped += '-';
+    digits.remove_prefix(1);
+  }
+  const std::size_t whole = std::min(digits.find('.'), digits.size());
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && i < whole && (whole - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
 }
 
 std::string json_number(const Json& value, const std::string& pointer, int decimals) {

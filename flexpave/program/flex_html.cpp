@@ -14,9 +14,12 @@ using html::escaped;
 using html::json_number;
 using html::Quantity;
 
-// The frost code as the report writes it: "F - 2".
+// The frost code as the report writes it, "F - 2", or that frost is not considered
+// (code -1, which the report shows as "F - *").
 std::string frost_code(const Json& code) {
-  return code.is_number() ? "F - " + std::to_string(code.get<int>()) : "";
+  if (!code.is_number()) return "";
+  if (code.get<int>() < 0) return "frost not considered";
+  return "F - " + std::to_string(code.get<int>());
 }
 
 // The subgrade's design strength is its CBR, or its frost support index for frost
