@@ -138,12 +138,22 @@ std::string mix_tables(const CatalogueType& catalogue, const Inputs& inputs) {
   return text.str();
 }
 
+// The design files of the 50-entry designs: two subbases on a CBR 6 subgrade, and a
+// 6-inch crushed granular base on a k of 150 pci.
+std::string flexible_design_file(const FlexDesignInputs& d) {
+  return "title = \"BENCH\"\nfrost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
+         "[[subbase]]\ncbr = 12\n[[subbase]]\ncbr = 20\n" +
+         mix_tables(d.catalogue, d.inputs);
+}
+std::string rigid_design_file(const RigidDesignInputs& d) {
+  return "title = \"BENCH\"\nsubgrade_k = 150\ngranular_base_thickness = 6\n"
+         "granular_base_type = \"crushed\"\nflexural_strength = 650\n" +
+         mix_tables(d.catalogue, d.inputs);
+}
+
 void BM_FlexibleDesignFileRun50(benchmark::State& state) {
   const FlexDesignInputs d = flexible_design_with_mix();
-  const std::string text =
-      "title = \"BENCH\"\nfrost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
-      "[[subbase]]\ncbr = 12\n[[subbase]]\ncbr = 20\n" +
-      mix_tables(d.catalogue, d.inputs);
+  const std::string text = flexible_design_file(d);
   const design_file::AircraftCatalogue names = flex::flex_catalogue(d.catalogue);
   std::ostringstream errors;
   for (auto _ : state) {
@@ -161,10 +171,7 @@ BENCHMARK(BM_FlexibleDesignFileRun50);
 
 void BM_RigidDesignFileRun50(benchmark::State& state) {
   const RigidDesignInputs d = rigid_design_with_mix();
-  const std::string text =
-      "title = \"BENCH\"\nsubgrade_k = 150\ngranular_base_thickness = 6\n"
-      "granular_base_type = \"crushed\"\nflexural_strength = 650\n" +
-      mix_tables(d.catalogue, d.inputs);
+  const std::string text = rigid_design_file(d);
   const design_file::AircraftCatalogue names = rigid::rigid_catalogue(d.catalogue);
   std::ostringstream errors;
   for (auto _ : state) {
@@ -184,10 +191,7 @@ BENCHMARK(BM_RigidDesignFileRun50);
 // with its run block, the printed report and the section drawing.
 void BM_FlexibleHtmlReport50(benchmark::State& state) {
   const FlexDesignInputs d = flexible_design_with_mix();
-  const std::string text =
-      "title = \"BENCH\"\nfrost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
-      "[[subbase]]\ncbr = 12\n[[subbase]]\ncbr = 20\n" +
-      mix_tables(d.catalogue, d.inputs);
+  const std::string text = flexible_design_file(d);
   const flex::FlexDesignFileResult read =
       flex::read_flex_design_text(text, flex::flex_catalogue(d.catalogue));
   const flex::FlexRunInputs& run = *read.inputs;
@@ -208,10 +212,7 @@ BENCHMARK(BM_FlexibleHtmlReport50);
 
 void BM_RigidHtmlReport50(benchmark::State& state) {
   const RigidDesignInputs d = rigid_design_with_mix();
-  const std::string text =
-      "title = \"BENCH\"\nsubgrade_k = 150\ngranular_base_thickness = 6\n"
-      "granular_base_type = \"crushed\"\nflexural_strength = 650\n" +
-      mix_tables(d.catalogue, d.inputs);
+  const std::string text = rigid_design_file(d);
   const rigid::RigidDesignFileResult read =
       rigid::read_rigid_design_text(text, rigid::rigid_catalogue(d.catalogue));
   const rigid::RigidRunInputs& run = *read.inputs;
