@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/core/printable_text.hpp"
+
 namespace pave::html {
 
 std::string escaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) {
+  for (const char c : utf8_or_escaped(text)) {
     switch (c) {
       case '&':
         out += "&amp;";

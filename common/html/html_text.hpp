@@ -11,7 +11,9 @@
 namespace pave::html {
 
 // `text` with & < > " and ' written as character references, so that no text of a
-// design (a title, an aircraft name) can open markup.
+// design (a title, an aircraft name) can open markup, and each byte that is not part of
+// well-formed UTF-8 (a catalogue written in another encoding) written as \xNN, so that
+// the page stays UTF-8.
 std::string escaped(std::string_view text);
 
 // `value` rounded to `decimals` as the printed report rounds it (the nearest value

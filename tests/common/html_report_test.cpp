@@ -17,6 +17,7 @@ TEST(HtmlText, EscapesEveryMarkupCharacter) {
   EXPECT_EQ(escaped("<b>R&D 'A' \"B\"</b>"),
             "&lt;b&gt;R&amp;D &#39;A&#39; &quot;B&quot;&lt;/b&gt;");
   EXPECT_EQ(escaped("PISTE 09 \u00e9t\u00e9"), "PISTE 09 \u00e9t\u00e9");
+  EXPECT_EQ(escaped("B-7\xe9<7"), "B-7\\xe9&lt;7");  // a Latin-1 byte
 }
 
 TEST(HtmlText, NumbersRoundAsTheReportAndReadAsAnEngineerWritesThem) {
