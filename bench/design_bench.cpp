@@ -3,8 +3,9 @@
 // of the cumulative damage analysis of that mix beside its design pass; of
 // the whole run of a design file of that mix: the file's text parsed and checked, the
 // design, the report formatted through the console channels and the JSON, in memory;
-// of the default design charts (5 series of 30 points, computed and drawn as SVG);
-// and of the SVG writing alone: the default flexible chart and the six-column
+// of the HTML report of that design from its JSON results, printed report and section
+// drawing; of the default design charts (5 series of 30 points, computed and drawn
+// as SVG); and of the SVG writing alone: the default flexible chart and the six-column
 // stabilized section of the apron example, drawn from their computed results.
 // Run: build/bench/design_bench
 #include <benchmark/benchmark.h>
@@ -16,16 +17,20 @@
 #include "common/drawing/section_drawing.hpp"
 #include "common/frame/design_run.hpp"
 #include "flexpave/core/cumulative_damage.hpp"
+#include "common/frame/run_record.hpp"
+#include "common/html/html_report.hpp"
 #include "flexpave/core/flex_design.hpp"
 #include "flexpave/files/aircraft_file.hpp"
 #include "flexpave/program/design_chart.hpp"
 #include "flexpave/program/design_run.hpp"
 #include "flexpave/program/section_drawing_of.hpp"
 #include "rigidpave/core/cumulative_damage.hpp"
+#include "flexpave/program/flex_html.hpp"
 #include "rigidpave/core/rigid_design.hpp"
 #include "rigidpave/files/aircraft_file.hpp"
 #include "rigidpave/program/design_chart.hpp"
 #include "rigidpave/program/design_run.hpp"
+#include "rigidpave/program/rigid_html.hpp"
 
 namespace {
 
@@ -158,12 +163,22 @@ std::string mix_tables(const CatalogueType& catalogue, const Inputs& inputs) {
   return text.str();
 }
 
+// The design files of the 50-entry designs: two subbases on a CBR 6 subgrade, and a
+// 6-inch crushed granular base on a k of 150 pci.
+std::string flexible_design_file(const FlexDesignInputs& d) {
+  return "title = \"BENCH\"\nfrost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
+         "[[subbase]]\ncbr = 12\n[[subbase]]\ncbr = 20\n" +
+         mix_tables(d.catalogue, d.inputs);
+}
+std::string rigid_design_file(const RigidDesignInputs& d) {
+  return "title = \"BENCH\"\nsubgrade_k = 150\ngranular_base_thickness = 6\n"
+         "granular_base_type = \"crushed\"\nflexural_strength = 650\n" +
+         mix_tables(d.catalogue, d.inputs);
+}
+
 void BM_FlexibleDesignFileRun50(benchmark::State& state) {
   const FlexDesignInputs d = flexible_design_with_mix();
-  const std::string text =
-      "title = \"BENCH\"\nfrost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
-      "[[subbase]]\ncbr = 12\n[[subbase]]\ncbr = 20\n" +
-      mix_tables(d.catalogue, d.inputs);
+  const std::string text = flexible_design_file(d);
   const design_file::AircraftCatalogue names = flex::flex_catalogue(d.catalogue);
   std::ostringstream errors;
   for (auto _ : state) {
@@ -181,10 +196,7 @@ BENCHMARK(BM_FlexibleDesignFileRun50);
 
 void BM_RigidDesignFileRun50(benchmark::State& state) {
   const RigidDesignInputs d = rigid_design_with_mix();
-  const std::string text =
-      "title = \"BENCH\"\nsubgrade_k = 150\ngranular_base_thickness = 6\n"
-      "granular_base_type = \"crushed\"\nflexural_strength = 650\n" +
-      mix_tables(d.catalogue, d.inputs);
+  const std::string text = rigid_design_file(d);
   const design_file::AircraftCatalogue names = rigid::rigid_catalogue(d.catalogue);
   std::ostringstream errors;
   for (auto _ : state) {
@@ -199,6 +211,51 @@ void BM_RigidDesignFileRun50(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RigidDesignFileRun50);
+
+// The HTML report alone, from the parts a design run has made: the results document
+// with its run block, the printed report and the section drawing.
+void BM_FlexibleHtmlReport50(benchmark::State& state) {
+  const FlexDesignInputs d = flexible_design_with_mix();
+  const std::string text = flexible_design_file(d);
+  const flex::FlexDesignFileResult read =
+      flex::read_flex_design_text(text, flex::flex_catalogue(d.catalogue));
+  const flex::FlexRunInputs& run = *read.inputs;
+  std::ostringstream errors;
+  DesignRunChannels channels("flexpave", errors);
+  const flex::FlexRunResults results = flex::flex_run_results(d.catalogue, run);
+  flex::write_flex_report(d.catalogue, run, results, channels.console());
+  const std::string printed = channels.finish();
+  const std::string svg = section::section_svg(flex::flex_run_drawing(run, results, "FCRAFT.ZBX"));
+  const Json json = frame::with_run_block(
+      flex::flex_results_json(d.catalogue, "FCRAFT.ZBX", run, results),
+      {"2027-01-01T00:00:00+00:00", "FCRAFT.ZBX", std::string(64, '0'), true});
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(html::report_html(json, flex::flex_html_sections(json), printed, svg));
+  }
+}
+BENCHMARK(BM_FlexibleHtmlReport50);
+
+void BM_RigidHtmlReport50(benchmark::State& state) {
+  const RigidDesignInputs d = rigid_design_with_mix();
+  const std::string text = rigid_design_file(d);
+  const rigid::RigidDesignFileResult read =
+      rigid::read_rigid_design_text(text, rigid::rigid_catalogue(d.catalogue));
+  const rigid::RigidRunInputs& run = *read.inputs;
+  std::ostringstream errors;
+  DesignRunChannels channels("rigidpave", errors);
+  const rigid::RigidRunResults result = rigid::rigid_run_results(d.catalogue, run);
+  rigid::write_rigid_report(d.catalogue, run, result, channels.console());
+  const std::string printed = channels.finish();
+  const std::string svg = section::section_svg(rigid::rigid_run_drawing(run, result, "RCRAFT.ZBX"));
+  const Json json = frame::with_run_block(
+      rigid::rigid_results_json(d.catalogue, "RCRAFT.ZBX", run, result),
+      {"2027-01-01T00:00:00+00:00", "RCRAFT.ZBX", std::string(64, '0'), true});
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        html::report_html(json, rigid::rigid_html_sections(json), printed, svg));
+  }
+}
+BENCHMARK(BM_RigidHtmlReport50);
 
 // The default charts, with the x range stepped to 30 points per series.
 void BM_FlexibleDefaultChart(benchmark::State& state) {

@@ -12,7 +12,8 @@ esac
 # Each entry is "what shows the package is there:package", a command or a file.
 programs=(cmake:cmake g++:g++ make:make
   /usr/include/toml++/toml.h:libtomlplusplus-dev   # design files
-  /usr/include/nlohmann/json.hpp:nlohmann-json3-dev)  # their JSON results
+  /usr/include/nlohmann/json.hpp:nlohmann-json3-dev  # their JSON results
+  /usr/include/nettle/sha2.h:nettle-dev)  # the SHA-256 digest of the catalogue
 tests=("${programs[@]}"
   /usr/include/gtest/gtest.h:libgtest-dev
   /usr/include/benchmark/benchmark.h:libbenchmark-dev
@@ -20,7 +21,10 @@ tests=("${programs[@]}"
   dpkg-shlibdeps:dpkg-dev       # the Debian package's dependencies
   file:file
   xmllint:libxml2-utils         # the drawings are checked as well-formed XML
-  rsvg-convert:librsvg2-bin)    # and rendered
+  rsvg-convert:librsvg2-bin     # and rendered
+  /usr/lib/python3/dist-packages/html5lib:python3-html5lib  # the HTML reports are parsed
+  chromium:chromium             # printed to PDF
+  pdftoppm:poppler-utils)       # and their pages turned to images
 
 if [ "$1" = programs ]; then wanted=("${programs[@]}"); else wanted=("${tests[@]}"); fi
 missing=()

@@ -1,19 +1,27 @@
 #include "common/frame/design_run.hpp"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <sstream>
 
+#include "common/core/printable_text.hpp"
 #include "common/files/aircraft_file_reader.hpp"
 #include "common/files/catalogue_lookup.hpp"
+#include "common/files/file_digest.hpp"
 #include "common/frame/program.hpp"
+#include "common/frame/run_record.hpp"
+#include "common/html/html_report.hpp"
 
 namespace pave {
 
 DesignRunChoice design_run_choice(const CommandLine& line) {
   DesignRunChoice choice;
   if (!line.has(kDesignOption.name)) {
-    for (const OptionSpec& option : {kReportOption, kForceOption, kJsonOption, kSectionSvgOption}) {
+    for (const OptionSpec& option :
+         {kReportOption, kForceOption, kJsonOption, kSectionSvgOption, kHtmlOption}) {
       if (line.has(option.name)) {
         // --force replaces the outputs of a chart run as well.
         if (option.name == kForceOption.name && line.has("chart")) continue;
@@ -30,6 +38,7 @@ DesignRunChoice design_run_choice(const CommandLine& line) {
   options.force = line.has(kForceOption.name);
   options.json_file = line.value(kJsonOption.name);
   options.section_svg = line.value(kSectionSvgOption.name);
+  options.html_file = line.value(kHtmlOption.name);
   options.catalogue = line.value("catalogue");
   choice.options = options;
   return choice;
@@ -74,6 +83,7 @@ void add_design_run_outputs(const DesignRunOptions& options, frame::RunOutputs& 
   outputs.add("--report", options.report_file);
   if (!options.json_to_standard_output()) outputs.add("--json", options.json_file);
   outputs.add("--section-svg", options.section_svg);
+  outputs.add("--html", options.html_file);
 }
 
 int deliver_design_run(std::string_view program, const DesignRunOptions& options,
@@ -102,6 +112,14 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
   // Every output is checked before any is written: a refused run writes nothing.
   frame::RunOutputs outputs(program.name, options.force, errors);
   add_design_run_outputs(options, outputs);
+  frame::RunRecord record;
+  if (const auto date = frame::run_time(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr))) {
+    record.date = *date;
+  } else {
+    errors << program.name
+           << ": SOURCE_DATE_EPOCH: not a whole number of seconds since 1970 up to year 9999\n";
+    return kExitBadUsage;
+  }
   std::unique_ptr<frame::LoadedCatalogue> catalogue;
   try {
     const std::string path =
@@ -111,6 +129,10 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
       return status;
     }
     catalogue = program.load_catalogue(path);
+    record.catalogue_name = utf8_or_escaped(std::filesystem::path(path).filename().string());
+    record.catalogue_sha256 = file_sha256_hex(path).value_or("");
+    record.shipped_sample =
+        frame::is_shipped_sample(program.catalogue_file, record.catalogue_sha256);
   } catch (const AircraftFileError& error) {
     errors << error.what() << '\n';
     return kExitBadUsage;
@@ -134,19 +156,30 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
   bool lost = channels.output_lost();
   lost = !outputs.write("--report", channels.report_file_text()) || lost;
   std::vector<std::string> notes = design->notes();
-  if (!options.section_svg.empty()) {
+  std::string svg;
+  if (!options.section_svg.empty() || !options.html_file.empty()) {
     // A section the drawing cannot hold (a thickness that is not a finite number of 0
     // or more, from extreme accepted inputs) is a note, not the end of the run.
-    std::optional<std::string> svg;
     try {
       svg = section::section_svg(design->section_drawing());
     } catch (const section::SectionError& error) {
-      notes.push_back("no section is drawn (--section-svg): " + std::string(error.what()));
+      notes.push_back("no section is drawn (" +
+                      std::string(options.section_svg.empty() ? "--html" : "--section-svg") +
+                      "): " + std::string(error.what()));
     }
-    if (svg) lost = !outputs.write("--section-svg", *svg) || lost;
+    if (!svg.empty()) lost = !outputs.write("--section-svg", svg) || lost;
   }
-  // The JSON is built only when it is asked for.
-  const std::string json = options.json_file.empty() ? "" : json_text(design->results_json());
+  // The results document is built only when an output asks for it.
+  std::string json;
+  if (!options.json_file.empty() || !options.html_file.empty()) {
+    const Json results = frame::with_run_block(design->results_json(), record);
+    if (!options.json_file.empty()) json = json_text(results);
+    if (!options.html_file.empty()) {
+      const std::string html =
+          html::report_html(results, program.html_sections(results), printed, svg);
+      lost = !outputs.write("--html", html) || lost;
+    }
+  }
   return deliver_design_run(program.name, options, printed, json, notes, lost, outputs, out,
                             errors);
 }

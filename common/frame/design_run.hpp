@@ -10,6 +10,11 @@
 // output (one line per problem, nothing written);
 // 3 an output that cannot be written: not a regular file, an existing file without
 // --force, or a failed write.
+//
+// The JSON results and the HTML report carry the run's date and time: the local time,
+// or the time SOURCE_DATE_EPOCH gives (seconds since 1970, shown in UTC), so that
+// their outputs can be made again byte for byte; a SOURCE_DATE_EPOCH that is not such
+// a number is a bad command line (status 2).
 #pragma once
 
 #include <iosfwd>
@@ -38,6 +43,7 @@ struct DesignRunOptions {
   std::string json_file;    // --json, empty when not given; "-" for standard output
   std::string catalogue;    // --catalogue, empty when not given
   std::string section_svg;  // --section-svg, empty when not given
+  std::string html_file;    // --html, empty when not given
 
   bool json_to_standard_output() const { return json_file == "-"; }
 };
@@ -57,15 +63,19 @@ inline constexpr OptionSpec kJsonOption{"json", 0, "FILE",
 
 inline constexpr OptionSpec kSectionSvgOption{
     "section-svg", 0, "OUT", "with --design: draw the designed section to scale\nto OUT as SVG"};
+inline constexpr OptionSpec kHtmlOption{"html", 0, "FILE",
+                                        "with --design: write the design report as one\n"
+                                        "self-contained HTML page to FILE, for printing"};
 
 // The exit statuses --help lists for a program with design runs.
 inline constexpr std::string_view kDesignRunExitStatusHelp =
     "  0  normal end; with --design: the design was written (notes about a thickness\n"
     "     that does not close or a failed frost lookup go to standard error)\n"
     "  1  the input ended before the program did\n"
-    "  2  the aircraft catalogue cannot be used, a bad command line, a bad design\n"
-    "     or chart file, or an output that names an input or another output (one\n"
-    "     line per problem; nothing is written)\n"
+    "  2  the aircraft catalogue cannot be used, a bad command line (or a\n"
+    "     SOURCE_DATE_EPOCH that is not a number of seconds), a bad design or chart\n"
+    "     file, or an output that names an input or another output (one line per\n"
+    "     problem; nothing is written)\n"
     "  3  a report, the printer file or a --design or --chart output could not be\n"
     "     written in full, an output is not a regular file, or an output file\n"
     "     exists and --force is not given\n";
@@ -113,7 +123,7 @@ class DesignRunChannels {
 };
 
 // The output files of a design run, to be checked before the design is computed:
-// --report, --json (unless it is standard output) and --section-svg.
+// --report, --json (unless it is standard output), --section-svg and --html.
 void add_design_run_outputs(const DesignRunOptions& options, frame::RunOutputs& outputs);
 
 // Delivers the outputs of a design run: the JSON file (when --json names one, through

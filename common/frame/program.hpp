@@ -16,6 +16,7 @@
 #include "common/files/design_file_reader.hpp"
 #include "common/files/json_results.hpp"
 #include "common/frame/design_chart.hpp"
+#include "common/html/html_report.hpp"
 
 namespace pave::frame {
 
@@ -63,6 +64,9 @@ struct Program {
   // Loads the catalogue at `path` (throws AircraftFileError, whose text names the
   // program, the file and the problem).
   std::unique_ptr<LoadedCatalogue> (*load_catalogue)(const std::string& path);
+  // The program's own sections of the HTML report of a design, from the design's
+  // results document (Design::results_json with its run block).
+  html::ProgramSections (*html_sections)(const Json& results);
   // Runs the dialogue on the terminal (standard input and output) with the catalogue
   // option of the command line (empty when not given); returns the exit status.
   int (*dialogue)(const std::string& catalogue_option);

@@ -17,6 +17,7 @@ inline constexpr OptionSpec kProgramOptions[] = {
     kForceOption,
     kJsonOption,
     kSectionSvgOption,
+    kHtmlOption,
     {"chart", 0, "FILE", "draw the design chart of the chart file FILE\n(needs --svg)"},
     {"svg", 0, "OUT", "write the chart to OUT as SVG"},
     {"csv", 0, "OUT", "write the points of the chart to OUT as CSV"},

@@ -108,6 +108,7 @@ Json regular_results_json(const Catalogue& catalogue, const FlexRunInputs& run,
   Json entries = Json::array();
   for (int32_t i = 1; i <= inputs.traffic.mix_count; ++i) {
     Json entry = frame::mix_entry_json(catalogue, inputs.traffic.mix[i]);
+    entry["coverages"] = controlling.entry[i].mix_coverages;
     entry["equivalent_annual_departures"] = entry_equivalent_departures(catalogue, controlling, i);
     if (controlling.entries_sized) entry["thickness"] = cbr_thickness_json(controlling.sizing[i]);
     entries.push_back(entry);

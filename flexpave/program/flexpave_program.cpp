@@ -13,6 +13,7 @@
 #include "flexpave/files/aircraft_file.hpp"
 #include "flexpave/program/design_chart.hpp"
 #include "flexpave/program/design_run.hpp"
+#include "flexpave/program/flex_html.hpp"
 
 namespace pave::flex {
 
@@ -67,6 +68,7 @@ const frame::Program& flexpave_program() {
       "  NAME        a disk report file, named in the dialogue and created in the\n"
       "              working directory; an existing file is never overwritten\n",
       frame::load_catalogue_of<Flexpave>,
+      flex_html_sections,
       dialogue,
   };
   return program;

@@ -10,6 +10,7 @@
 #include "rigidpave/files/aircraft_file.hpp"
 #include "rigidpave/program/design_chart.hpp"
 #include "rigidpave/program/design_run.hpp"
+#include "rigidpave/program/rigid_html.hpp"
 
 namespace pave::rigid {
 
@@ -61,6 +62,7 @@ const frame::Program& rigidpave_program() {
       "  NAME        a disk report file, named in the dialogue and written in the\n"
       "              working directory; an existing file of that name is replaced\n",
       frame::load_catalogue_of<Rigidpave>,
+      rigid_html_sections,
       dialogue,
   };
   return program;

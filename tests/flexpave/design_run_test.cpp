@@ -12,6 +12,7 @@
 
 #include "flexpave/files/aircraft_file.hpp"
 #include "support/design_run_check.hpp"
+#include "support/run_block_check.hpp"
 
 namespace pave::flex {
 namespace {
@@ -37,6 +38,17 @@ departures = 1200
 TEST_F(FlexDesignRun, ShippedExamplesRun) {
   testing_support::check_shipped_examples(
       "flexpave", std::string(PAVE_SOURCE_DIR) + "/examples/flexpave", kCatalogue);
+}
+
+TEST_F(FlexDesignRun, RunBlockNamesTheCatalogueByItsDigestAndWarnsOfTheShippedSample) {
+  testing_support::check_run_block_and_sample_warning(
+      kCatalogue, std::string(PAVE_SOURCE_DIR) + "/examples/flexpave/runway_mix_frost.toml");
+}
+
+TEST_F(FlexDesignRun, RunDateIsTheTimeOfTheRunOrSourceDateEpoch) {
+  testing_support::check_run_dates(
+      "flexpave", kCatalogue,
+      std::string(PAVE_SOURCE_DIR) + "/examples/flexpave/runway_mix_frost.toml");
 }
 
 TEST_F(FlexDesignRun, BadFilesAreRefusedWithTheirLineAndLeaveNothing) {

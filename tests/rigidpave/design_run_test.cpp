@@ -10,6 +10,7 @@
 
 #include "rigidpave/files/aircraft_file.hpp"
 #include "support/design_run_check.hpp"
+#include "support/run_block_check.hpp"
 
 namespace pave::rigid {
 namespace {
@@ -30,6 +31,17 @@ const std::string kGoodFile =
 TEST_F(RigidDesignRun, ShippedExamplesRun) {
   testing_support::check_shipped_examples(
       "rigidpave", std::string(PAVE_SOURCE_DIR) + "/examples/rigidpave", kCatalogue);
+}
+
+TEST_F(RigidDesignRun, RunBlockNamesTheCatalogueByItsDigestAndWarnsOfTheShippedSample) {
+  testing_support::check_run_block_and_sample_warning(
+      kCatalogue, std::string(PAVE_SOURCE_DIR) + "/examples/rigidpave/runway_overlay.toml");
+}
+
+TEST_F(RigidDesignRun, RunDateIsTheTimeOfTheRunOrSourceDateEpoch) {
+  testing_support::check_run_dates(
+      "rigidpave", kCatalogue,
+      std::string(PAVE_SOURCE_DIR) + "/examples/rigidpave/runway_overlay.toml");
 }
 
 TEST_F(RigidDesignRun, BadFilesAreRefusedWithTheirLineAndLeaveNothing) {

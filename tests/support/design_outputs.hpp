@@ -90,11 +90,42 @@ inline DesignOutputs run_design(const DesignCase& c) {
   return outputs;
 }
 
+// The date of the runs whose JSON is compared with a reviewed file, as
+// SOURCE_DATE_EPOCH gives it (2027-01-01T00:00:00 UTC).
+inline constexpr const char* kFixedRunEpoch = "1798761600";
+
+// SOURCE_DATE_EPOCH set to `seconds` while it lives, as it was afterwards.
+class SourceDateEpoch {
+ public:
+  explicit SourceDateEpoch(const char* seconds) {
+    if (const char* old = std::getenv("SOURCE_DATE_EPOCH")) before_ = old;
+    setenv("SOURCE_DATE_EPOCH", seconds, 1);
+  }
+  ~SourceDateEpoch() {
+    if (before_) {
+      setenv("SOURCE_DATE_EPOCH", before_->c_str(), 1);
+    } else {
+      unsetenv("SOURCE_DATE_EPOCH");
+    }
+  }
+  SourceDateEpoch(const SourceDateEpoch&) = delete;
+  SourceDateEpoch& operator=(const SourceDateEpoch&) = delete;
+
+ private:
+  std::optional<std::string> before_;
+};
+
 // The JSON with what differs between builds and machines made fixed: the catalogue
-// path relative to the source tree, and the version (checked to be the build's).
+// path relative to the source tree, and the version (checked to be the build's) at
+// the top and in the run block. The date of the run block is fixed by running with
+// SOURCE_DATE_EPOCH.
 inline Json normalised(Json json) {
   EXPECT_EQ(json["version"], kVersion);
   json["version"] = "<version>";
+  if (json.contains("run")) {
+    EXPECT_EQ(json["run"]["version"], kVersion);
+    json["run"]["version"] = "<version>";
+  }
   const std::string prefix = std::string(PAVE_SOURCE_DIR) + "/";
   const std::string catalogue = json["catalogue"].get<std::string>();
   if (catalogue.starts_with(prefix)) json["catalogue"] = catalogue.substr(prefix.size());
@@ -177,6 +208,7 @@ inline void check_examples_write_nothing_on_standard_error(const std::string& pr
 // NAME.json, and every reviewed file has its example.
 inline void check_examples_give_their_expected_json(const std::string& program,
                                                     const std::string& catalogue) {
+  const SourceDateEpoch fixed_date(kFixedRunEpoch);
   const std::vector<DesignCase> examples = shipped_examples(program, catalogue);
   EXPECT_GE(examples.size(), 3u);
   std::vector<std::string> names;

@@ -1,4 +1,4 @@
-// The rule every output file of a design run (--report, --json, --section-svg) and of
+// The rule every output file of a design run (--report, --json, --section-svg, --html) and of
 // a chart run (--svg, --csv) follows, checked on the built program: a name that is
 // not a regular file is refused without being opened, an output may not be an input
 // or another output, an existing file is replaced only with --force, and a file that
@@ -57,6 +57,7 @@ class OutputFilesTest : public ChartCommandTest {
         {"--report", design_run({"--report", out})},
         {"--json", design_run({"--json", out})},
         {"--section-svg", design_run({"--section-svg", out})},
+        {"--html", design_run({"--html", out})},
         {"--svg", chart_run({"--svg", out})},
         {"--csv", chart_run({"--svg", "chart.svg", "--csv", out})},
     };
@@ -138,6 +139,10 @@ inline void expect_outputs_naming_other_files_refused(OutputFilesTest& t,
       {t.design_run({"--report", "X", "--json", "X"}), "--json X: the same file as --report"},
       {t.design_run({"--json", "X", "--section-svg", "./X"}),
        "--section-svg ./X: the same file as --json"},
+      {t.design_run({"--section-svg", "X", "--html", "X"}),
+       "--html X: the same file as --section-svg"},
+      {t.design_run({"--html", t.catalogue()}),
+       "--html " + t.catalogue() + ": the same file as the catalogue"},
       {t.chart_run({"--svg", t.chart()}),
        "--svg " + t.chart() + ": the same file as the chart file"},
       {t.chart_run({"--svg", "data/../" + t.catalogue()}),
@@ -192,11 +197,13 @@ inline void expect_existing_outputs_replaced_only_with_force(OutputFilesTest& t,
 inline void expect_failed_writes_leave_earlier_files(OutputFilesTest& t,
                                                      const std::string& program) {
   const std::vector<std::string> design_outputs{"--report", "report.txt",    "--json",
-                                                "out.json", "--section-svg", "section.svg"};
+                                                "out.json", "--section-svg", "section.svg",
+                                                "--html",   "report.html"};
   const std::vector<std::string> chart_outputs{"--svg", "chart.svg"};
   for (const auto& arguments : {t.design_run(design_outputs), t.chart_run(chart_outputs)}) {
     SCOPED_TRACE(arguments[3]);
-    for (const std::string name : {"report.txt", "out.json", "section.svg", "chart.svg"}) {
+    for (const std::string name :
+         {"report.txt", "out.json", "section.svg", "report.html", "chart.svg"}) {
       std::ofstream(name) << "earlier";
     }
     const auto before = OutputFilesTest::tree();
