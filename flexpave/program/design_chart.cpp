@@ -20,7 +20,7 @@ enum InputIndex { kSubgradeCbr, kDepartures, kLoad };
 enum ResultIndex { kTotalThickness, kBaseThickness };
 
 constexpr std::array<ChartInput, 3> kInputs = {{
-    {"subgrade_cbr", "Subgrade CBR", "", AxisScale::logarithmic, above(0)},
+    {"subgrade_cbr", "Subgrade CBR", "", AxisScale::logarithmic, kCbrRange},
     chart_file::kDeparturesInput,
     chart_file::kLoadInput,
 }};
@@ -96,7 +96,7 @@ void check_chart(const Section& root, const FlexRunInputs& design,
 
 FlexChartFileResult read_chart(Document& document, const AircraftCatalogue& catalogue) {
   return chart_file::read_chart_file(
-      document, sweep(),
+      document, sweep(), catalogue,
       [&](Document& d, std::span<const std::string_view> tables) {
         return read_flex_design(d, catalogue, tables);
       },

@@ -20,8 +20,8 @@ enum InputIndex { kFlexuralStrength, kSubgradeK, kDepartures, kLoad };
 enum ResultIndex { kSlabThickness, kCriticalThickness };
 
 constexpr std::array<ChartInput, 4> kInputs = {{
-    {"flexural_strength", "Flexural strength", "psi", AxisScale::linear, above(0)},
-    {"subgrade_k", "Modulus of subgrade reaction k", "pci", AxisScale::linear, above_up_to(0, 500)},
+    {"flexural_strength", "Flexural strength", "psi", AxisScale::linear, kFlexuralStrengthRange},
+    {"subgrade_k", "Modulus of subgrade reaction k", "pci", AxisScale::linear, kSubgradeKRange},
     chart_file::kDeparturesInput,
     chart_file::kLoadInput,
 }};
@@ -100,7 +100,7 @@ void check_chart(const Section& root, const RigidRunInputs& design,
 
 RigidChartFileResult read_chart(Document& document, const AircraftCatalogue& catalogue) {
   return chart_file::read_chart_file(
-      document, sweep(),
+      document, sweep(), catalogue,
       [&](Document& d, std::span<const std::string_view> tables) {
         return read_rigid_design(d, catalogue, tables);
       },
