@@ -175,23 +175,25 @@ FlexRunResults flex_run_results(const Catalogue& catalogue, const FlexRunInputs&
 
 void write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
                        const FlexRunResults& results, Console& console) {
-  const OutputRange range = kDiskAndPrinterPass;
   const OutputPass pass(console);
-  if (run.light) {
-    light_report_header(run.inputs, padded_characters(run.project_title, kProjectTitleWidth), range,
-                        console);
-    light_design_results(run.inputs, results.light, range, console);
-    return;
+  const std::string title = padded_characters(run.project_title, kProjectTitleWidth);
+  // The disk report of the "disk" pass and the printed report of the "printer" pass of
+  // the end menu.
+  for (const OutputRange range : {kDiskPass, kPrinterPass}) {
+    if (run.light) {
+      light_report_header(run.inputs, title, range, console);
+      light_design_results(run.inputs, results.light, range, console);
+      continue;
+    }
+    OptionalResults optional;
+    optional.stabilized_layers = stabilized_layers;
+    optional.compaction_requirements = compaction_requirements;
+    optional.swelling_subgrade_treatment = swelling_subgrade_treatment;
+    SectionAnswers answers = run.answers;
+    write_report_heading(run.inputs, title, range, console);
+    const SectionContext context{catalogue, run.inputs, &results.design, nullptr};
+    write_design_pass(context, answers, range, optional, console);
   }
-  OptionalResults optional;
-  optional.stabilized_layers = stabilized_layers;
-  optional.compaction_requirements = compaction_requirements;
-  optional.swelling_subgrade_treatment = swelling_subgrade_treatment;
-  SectionAnswers answers = run.answers;
-  write_report_heading(run.inputs, padded_characters(run.project_title, kProjectTitleWidth), range,
-                       console);
-  const SectionContext context{catalogue, run.inputs, &results.design, nullptr};
-  write_design_pass(context, answers, range, optional, console);
 }
 
 std::vector<std::string> flex_run_notes(const FlexRunInputs& run, const FlexRunResults& results) {

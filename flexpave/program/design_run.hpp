@@ -31,8 +31,9 @@ struct FlexRunResults {
 // the light-aircraft design.
 FlexRunResults flex_run_results(const Catalogue& catalogue, const FlexRunInputs& run);
 
-// Writes the report of the run on the disk and printer channels of `console`, as the
-// dialogue's report pass for "disk and printer" writes it.
+// Writes the report of the run on the disk and printer channels of `console`: on the
+// disk as the dialogue's report pass to disk writes it, on the printer as its pass to
+// the printer alone does.
 void write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
                        const FlexRunResults& results, Console& console);
 

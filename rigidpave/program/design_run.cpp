@@ -191,9 +191,13 @@ void write_rigid_report(const Catalogue& catalogue, const RigidRunInputs& run,
     }
     return;
   }
-  write_design_report(catalogue, run.inputs, results.design,
-                      padded_characters(run.project_title, kProjectTitleWidth), kDiskAndPrinterPass,
-                      console);
+  // The disk report of the "disk" pass and the printed report of the "printer" pass
+  // of the end menu: the printer alone ejects the page after the controlling aircraft
+  // twice, where the pass to disk and printer ejects it once.
+  for (const OutputRange range : {kDiskPass, kPrinterPass}) {
+    write_design_report(catalogue, run.inputs, results.design,
+                        padded_characters(run.project_title, kProjectTitleWidth), range, console);
+  }
 }
 
 std::vector<std::string> rigid_run_notes(const RigidRunInputs& run,

@@ -29,8 +29,9 @@ struct RigidRunResults {
 // Computes the design of the run: the regular design, or the light-aircraft design.
 RigidRunResults rigid_run_results(const Catalogue& catalogue, const RigidRunInputs& run);
 
-// Writes the report of the run on the disk and printer channels of `console`, as the
-// dialogue's report for "disk and printer" writes it.
+// Writes the report of the run on the disk and printer channels of `console`: on the
+// disk as the dialogue's report to disk writes it, on the printer as its report to the
+// printer alone does.
 void write_rigid_report(const Catalogue& catalogue, const RigidRunInputs& run,
                         const RigidRunResults& results, Console& console);
 
