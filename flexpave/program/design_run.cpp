@@ -5,6 +5,7 @@
 #include "common/console/record.hpp"
 #include "common/files/catalogue_lookup.hpp"
 #include "common/frame/design_results.hpp"
+#include "flexpave/core/design_checks.hpp"
 #include "flexpave/dialogue/compaction.hpp"
 #include "flexpave/dialogue/design_pass.hpp"
 #include "flexpave/dialogue/dialogue_state.hpp"
@@ -137,11 +138,15 @@ Json regular_results_json(const Catalogue& catalogue, const FlexRunInputs& run,
   if (sections.swelling) {
     Json lines = Json::array();
     for (const std::string& line : sections.swelling->lines) lines.push_back(trimmed(line));
-    results["swelling"] = Json{{"swell", trimmed(sections.swelling->swell_text)},
-                               {"percent_swell", trimmed(sections.swelling->percent_swell_text)},
-                               {"moisture", trimmed(sections.swelling->moisture_text)},
-                               {"treatment_rating", sections.swelling->treatment_rating},
-                               {"treatment", lines}};
+    results["swelling"] =
+        Json{{"swell", trimmed(sections.swelling->swell_text)},
+             {"least_percent_swell", sections.swelling->least_percent_swell},
+             {"most_percent_swell", sections.swelling->most_percent_swell > 0.0f
+                                        ? Json(sections.swelling->most_percent_swell)
+                                        : Json(nullptr)},
+             {"moisture", trimmed(sections.swelling->moisture_text)},
+             {"treatment_rating", sections.swelling->treatment_rating},
+             {"treatment", lines}};
   }
   return results;
 }
@@ -234,10 +239,18 @@ Json flex_results_json(const Catalogue& catalogue, const std::string& catalogue_
                        const FlexRunInputs& run, const FlexRunResults& results) {
   Json derived{{"frost_penetration_in", run.inputs.frost_penetration},
                {"frost_lookup_failed", run.frost_lookup_failed}};
-  return frame::results_document(kProgram, catalogue_path, inputs_json(catalogue, run), derived,
-                                 run.light ? light_results_json(results.light)
-                                           : regular_results_json(catalogue, run, results.design),
-                                 flex_run_notes(run, results));
+  Json json =
+      frame::results_document(kProgram, catalogue_path, inputs_json(catalogue, run), derived,
+                              run.light ? light_results_json(results.light)
+                                        : regular_results_json(catalogue, run, results.design),
+                              flex_run_notes(run, results));
+  json["checks"] = frame::checks_json(flex_run_checks(run, results));
+  return json;
+}
+
+DesignChecks flex_run_checks(const FlexRunInputs& run, const FlexRunResults& results) {
+  return run.light ? light_design_checks(run.inputs, results.light)
+                   : design_checks(run.inputs, results.design);
 }
 
 section::SectionDrawing flex_run_drawing(const FlexRunInputs& run, const FlexRunResults& results,

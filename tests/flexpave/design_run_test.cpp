@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flexpave/files/aircraft_file.hpp"
+#include "support/design_outputs.hpp"
 #include "support/design_run_check.hpp"
 
 namespace pave::flex {
@@ -336,7 +337,7 @@ TEST_F(FlexDesignRun, ReportPrintsTheOptionalSectionsOfTheJson) {
       report, "SUBGRADE TREATMENT FOR A SOIL HAVING A " + swelling["swell"].get<std::string>(),
       rules);
   at = line_with(report,
-                 "(% SWELL BY ASTM D-1883 : " + swelling["percent_swell"].get<std::string>(), at);
+                 "(% SWELL BY ASTM D-1883 : " + testing_support::percent_swell_shown(swelling), at);
   at = line_with(report, "AND A " + swelling["moisture"].get<std::string>() + " POTENTIAL", at);
   // The treatment follows the summary's rule and two empty lines, one line each.
   ASSERT_FALSE(swelling["treatment"].empty());
