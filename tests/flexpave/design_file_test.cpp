@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flexpave/files/aircraft_file.hpp"
+#include "support/design_file_text.hpp"
 
 namespace pave::flex {
 namespace {
@@ -400,7 +401,7 @@ std::string file_with(const std::string& key, const std::string& value) {
     return "frost_code = -1\nsubgrade_cbr = 6\n[[mix]]\naircraft = \"LIGHT AC\"\nload = " + value +
            "\n";
   }
-  const std::pair<std::string, std::string> lines[] = {
+  const testing_support::DesignLine lines[] = {
       {"frost_code", "0"},
       {"subgrade_cbr", "6"},
       {"degree_days", "1500"},
@@ -418,15 +419,7 @@ std::string file_with(const std::string& key, const std::string& value) {
       {"subbase_material", "\"P-209\""},
       {"subbase_factor", "1.5"},
   };
-  std::string text;
-  for (const auto& [name, given] : lines) {
-    if (name.starts_with("[")) {
-      text += name + "\n";
-    } else {
-      text += name + " = " + (name == key ? value : given) + "\n";
-    }
-  }
-  return text;
+  return testing_support::design_text_with(lines, key, value);
 }
 
 // The accepted range of every number key, at its edges and at the meaningless values

@@ -11,6 +11,7 @@
 #include "rigid_test_support.hpp"
 #include "rigidpave/core/foundation_modulus.hpp"
 #include "rigidpave/files/aircraft_file.hpp"
+#include "support/design_file_text.hpp"
 
 namespace pave::rigid {
 namespace {
@@ -366,7 +367,7 @@ std::string file_with(const std::string& key, const std::string& value) {
            "\n[light_aircraft]\nsoil_classification = \"GW\"\ndrainage = \"good\"\n"
            "frost = false\n";
   }
-  const std::pair<std::string, std::string> lines[] = {
+  const testing_support::DesignLine lines[] = {
       {"subgrade_k", "100"},
       {"granular_base_thickness", "6"},
       {"granular_base_type", "\"crushed\""},
@@ -389,15 +390,7 @@ std::string file_with(const std::string& key, const std::string& value) {
       {"type", "\"A-615 40000\""},
       {key == "area" ? "area" : "slab_length", "50"},
   };
-  std::string text;
-  for (const auto& [name, given] : lines) {
-    if (name.starts_with("[")) {
-      text += name + "\n";
-    } else {
-      text += name + " = " + (name == key ? value : given) + "\n";
-    }
-  }
-  return text;
+  return testing_support::design_text_with(lines, key, value);
 }
 
 // The accepted range of every number key, at its edges and at the meaningless values
