@@ -64,6 +64,7 @@ std::string accepted_text(const KeyDescription& key) {
     case ValueKind::integer:
       break;
   }
+  if (!key.accepted.empty()) return std::string(key.accepted);
   const Range& r = key.range;
   if (bounded_below(r) && bounded_above(r)) {
     if (!r.lower_open && !r.upper_open) {

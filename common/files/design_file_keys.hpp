@@ -114,6 +114,10 @@ struct KeyDescription {
   Range range{};                      // number keys
   std::size_t max_length = 0;         // text keys, in characters of UTF-8; 0 for no limit
   std::span<const Choice> choices{};  // choice keys
+  // The accepted values as the reference states them, for a number key whose bounds
+  // depend on more than the key (on the catalogue, say) and are checked by its
+  // reader; empty: the text of `range`.
+  std::string_view accepted;
   Default missing{};
   std::string_view doc;
 };

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/files/accepted_ranges.hpp"
+
 namespace pave::design_file {
 
 namespace {
@@ -16,13 +18,37 @@ KeyDescription aircraft_key() {
   return key;
 }
 
+// The load's bounds follow from the aircraft; read_traffic_mix checks them.
 constexpr std::array<Field<MixEntry>, 2> kMixFields = {{
-    real_key("load", &MixEntry::mix_design_load, "lb", at_least(0),
+    real_key("load", &MixEntry::mix_design_load, "lb", any_number(),
              rule("the catalogue gross load"),
              "design gross load; 0 also takes the catalogue gross load"),
-    real_key("departures", &MixEntry::mix_departures, "per year", above(0),
+    real_key("departures", &MixEntry::mix_departures, "per year", kDeparturesRange,
              rule("required; not given for LIGHT AC"), "design annual departures"),
 }};
+
+// The accepted design loads of an aircraft of catalogue gross load `gross`, lb.
+struct LoadBounds {
+  double lowest = 0.0;
+  double highest = 0.0;
+};
+
+LoadBounds load_bounds(float gross, bool light, const LoadRule& rule) {
+  LoadBounds bounds{gross * kLeastLoadPercent / 100.0, gross * kMostLoadPercent / 100.0};
+  if (light) {
+    if (rule.light_lowest > 0.0f) bounds.lowest = rule.light_lowest;
+    bounds.highest = rule.light_highest;
+  }
+  return bounds;
+}
+
+bool within(double load, const LoadBounds& bounds) {
+  return load >= bounds.lowest && load <= bounds.highest;
+}
+
+std::string bounds_text(const LoadBounds& bounds) {
+  return number_text(bounds.lowest) + " to " + number_text(bounds.highest) + " lb";
+}
 
 std::string_view without_trailing_blanks(std::string_view name) {
   const std::size_t end = name.find_last_not_of(' ');
@@ -31,9 +57,21 @@ std::string_view without_trailing_blanks(std::string_view name) {
 
 }  // namespace
 
-std::vector<KeyDescription> traffic_mix_keys() {
+std::optional<std::string> design_load_problem(const CatalogueAircraft& aircraft, bool light,
+                                               const LoadRule& rule, float load) {
+  const LoadBounds bounds = load_bounds(aircraft.gross_load, light, rule);
+  if (within(load, bounds)) return std::nullopt;
+  const std::string found = ", found " + number_text(load);
+  if (light) return "must be from " + bounds_text(bounds) + " for the light aircraft" + found;
+  return "must be from " + number_text(kLeastLoadPercent) + " % to " +
+         number_text(kMostLoadPercent) + " % of the catalogue gross load of " + aircraft.name +
+         ", " + bounds_text(bounds) + ", or 0 for the gross load" + found;
+}
+
+std::vector<KeyDescription> traffic_mix_keys(const LoadRule& rule) {
   std::vector<KeyDescription> keys = {aircraft_key()};
   for (const Field<MixEntry>& field : kMixFields) keys.push_back(field.key);
+  keys[1].accepted = rule.accepted;
   return keys;
 }
 
@@ -45,7 +83,7 @@ int32_t find_aircraft(const AircraftCatalogue& catalogue, std::string_view name)
 }
 
 MixOfFile read_traffic_mix(const Section& root, const AircraftCatalogue& catalogue,
-                           float light_load_limit) {
+                           const LoadRule& rule) {
   MixOfFile mix;
   const std::vector<Section> entries = root.array("mix");
   if (!root.has("mix")) {
@@ -98,17 +136,20 @@ MixOfFile read_traffic_mix(const Section& root, const AircraftCatalogue& catalog
     }
 
     float& load = input.mix_design_load;
-    if (aircraft != nullptr && load == 0.0f) {
-      load = aircraft->gross_load;
-      if (light && light_load_limit > 0.0f && load > light_load_limit) {
-        entry.problem_at(entry.line(), "load",
-                         "missing: the catalogue gross load of the light aircraft, " +
-                             number_text(load) + " lb, is above " + number_text(light_load_limit) +
-                             " lb");
+    // An aircraft the file defines but whose own table was refused has no gross load
+    // (a catalogue's is always above 0): its problems are those of its table.
+    if (aircraft != nullptr && aircraft->gross_load > 0.0f && !entry.has_problem("load")) {
+      if (load == 0.0f) {
+        load = aircraft->gross_load;
+        const LoadBounds bounds = load_bounds(load, light, rule);
+        if (!within(load, bounds)) {
+          entry.problem_at(entry.line(), "load",
+                           "missing: the catalogue gross load of the light aircraft, " +
+                               number_text(load) + " lb, is outside " + bounds_text(bounds));
+        }
+      } else if (const auto problem = design_load_problem(*aircraft, light, rule, load)) {
+        entry.problem("load", *problem);
       }
-    } else if (light && light_load_limit > 0.0f && load > light_load_limit) {
-      entry.problem("load", "must be at most " + number_text(light_load_limit) +
-                                " lb for the light aircraft, found " + number_text(load));
     }
     TrafficMix& traffic = mix.traffic;
     traffic.mix[static_cast<std::size_t>(++traffic.mix_count)] = input;

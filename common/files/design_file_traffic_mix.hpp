@@ -11,11 +11,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/core/traffic_mix.hpp"
+#include "common/files/accepted_ranges.hpp"
 #include "common/files/design_file_keys.hpp"
 #include "common/files/design_file_reader.hpp"
 
@@ -75,16 +77,24 @@ struct MixOfFile {
   bool light_aircraft = false;  // the mix is the light aircraft alone
 };
 
-// The keys of one [[mix]] entry, for the key reference.
-std::vector<KeyDescription> traffic_mix_keys();
+// The problem of a design load of `aircraft` (lb) outside the accepted loads: 10 % to
+// 150 % of its catalogue gross load, or for the light aircraft the range of `rule`;
+// nothing when the load is accepted.
+std::optional<std::string> design_load_problem(const CatalogueAircraft& aircraft, bool light,
+                                               const LoadRule& rule, float load);
+
+// The keys of one [[mix]] entry, for the key reference, the loads as `rule` states
+// them.
+std::vector<KeyDescription> traffic_mix_keys(const LoadRule& rule);
 
 // Reads the [[mix]] entries of the top level `root`. Problems: no entry, more than
 // 50 entries (reported once, at the 51st), an aircraft that is not in `catalogue`,
 // the light aircraft together with other aircraft, departures left out (or given
-// for the light aircraft), and the problems of the keys themselves. A light
-// aircraft whose design load (after the gross load default) exceeds
-// `light_load_limit` lb is a problem too; 0 sets no limit.
+// for the light aircraft), and the problems of the keys themselves. A design load
+// outside 10 % to 150 % of the aircraft's catalogue gross load is a problem too (0
+// takes the gross load), and for the light aircraft one outside the range of `rule`,
+// which applies to its gross load as well when the load is not given.
 MixOfFile read_traffic_mix(const Section& root, const AircraftCatalogue& catalogue,
-                           float light_load_limit = 0.0f);
+                           const LoadRule& rule);
 
 }  // namespace pave::design_file

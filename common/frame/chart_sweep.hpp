@@ -16,6 +16,7 @@
 #include "common/core/traffic_mix.hpp"
 #include "common/files/csv_writer.hpp"
 #include "common/files/design_file_reader.hpp"
+#include "common/files/design_file_traffic_mix.hpp"
 #include "common/frame/chart_file.hpp"
 #include "common/frame/design_chart.hpp"
 
@@ -39,8 +40,10 @@ struct ChartSweep {
 // The swept inputs of the one aircraft of a chart, the same in both programs: its
 // annual departures and its design load (lb), in the run inputs `Run` of a program
 // whose design inputs (Run::inputs) hold the traffic mix.
-inline constexpr ChartInput kDeparturesInput{"departures", "Annual departures", "",
-                                             chart::AxisScale::linear, design_file::above(0)};
+// A swept load is checked against the aircraft's gross load as well
+// (read_chart_file).
+inline constexpr ChartInput kDeparturesInput{
+    "departures", "Annual departures", "", chart::AxisScale::linear, design_file::kDeparturesRange};
 inline constexpr ChartInput kLoadInput{"load", "Gross load", "lb", chart::AxisScale::linear,
                                        design_file::above(0)};
 template <class Run>
@@ -124,14 +127,33 @@ struct ChartFile {
   ChartRequest request;
 };
 
+// Adds a problem for each swept load outside the accepted loads of `aircraft` (10 %
+// to 150 % of its gross load), on the line of the [chart] table.
+template <class Run>
+void check_swept_loads(const design_file::Section& root, const ChartSweep<Run>& sweep,
+                       const ChartRequest& request, const design_file::CatalogueAircraft& aircraft,
+                       design_file::ProblemList& problems) {
+  const auto check = [&](const std::vector<float>& values, std::string_view axis) {
+    for (const float load : values) {
+      if (const auto problem = design_file::design_load_problem(aircraft, false, {}, load)) {
+        problems.push_back(
+            {root.line_of("chart"), "chart." + std::string(axis), "the swept load " + *problem});
+        return;  // one problem for the values of an axis
+      }
+    }
+  };
+  if (request.x == sweep.load_input) check(request.x_values, "x");
+  if (request.series == sweep.load_input) check(request.series_values, "series");
+}
+
 // Reads a chart file from a parsed document: its [chart] table, the design file
 // `read_design(document, extra_tables)` reads, the mix of one aircraft of a regular
-// design, and what `check(root, design, request, problems)` adds. The problems come
-// in the order of their lines.
+// design, swept loads the aircraft of `catalogue` takes, and what `check(root, design,
+// request, problems)` adds. The problems come in the order of their lines.
 template <class Run, class ReadDesign, class Check>
-design_file::DesignFileResult<ChartFile<Run>> read_chart_file(design_file::Document& document,
-                                                              const ChartSweep<Run>& sweep,
-                                                              ReadDesign read_design, Check check) {
+design_file::DesignFileResult<ChartFile<Run>> read_chart_file(
+    design_file::Document& document, const ChartSweep<Run>& sweep,
+    const design_file::AircraftCatalogue& catalogue, ReadDesign read_design, Check check) {
   if (!document.parsed()) return {std::nullopt, document.problems()};
   const design_file::Section root = document.root();
   const std::optional<ChartRequest> request =
@@ -141,8 +163,23 @@ design_file::DesignFileResult<ChartFile<Run>> read_chart_file(design_file::Docum
   design_file::ProblemList problems = design.problems;
   const int32_t entries = design.inputs ? design.inputs->inputs.traffic.mix_count : 0;
   if (design.inputs) {
+    const TrafficMix& traffic = design.inputs->inputs.traffic;
     check_chart_mix(root, design.inputs->light, static_cast<std::size_t>(entries),
                     !request || sweep.results[request->y].whole_mix, problems);
+    // A swept load is that of the first entry, checked against its aircraft: a type of
+    // the catalogue, or one the file defines by its gear (the types after the
+    // catalogue's).
+    if (request && !design.inputs->light && traffic.mix_count >= 1) {
+      const std::size_t index = static_cast<std::size_t>(traffic.mix[1].mix_type - 1);
+      const std::size_t derived = index - catalogue.size();
+      if (index < catalogue.size()) {
+        check_swept_loads(root, sweep, *request, catalogue[index], problems);
+      } else if (derived < design.inputs->derived_types.size()) {
+        const auto& type = design.inputs->derived_types[derived];
+        check_swept_loads(root, sweep, *request,
+                          {type.aircraft_name, type.gross_load, type.gear_type}, problems);
+      }
+    }
     check(root, *design.inputs, request, problems);
   }
   if (!problems.empty() || !request || !design.inputs) {

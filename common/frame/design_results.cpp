@@ -19,6 +19,14 @@ Json results_document(std::string_view program, const std::string& catalogue_pat
   return json;
 }
 
+Json checks_json(const DesignChecks& checks) {
+  Json list = Json::array();
+  for (const DesignCheck& check : checks) {
+    list.push_back(Json{{"id", check.id}, {"passed", check.passed}, {"message", check.message}});
+  }
+  return list;
+}
+
 std::string not_closed_note(std::string_view iteration, std::string_view what, float last) {
   return "the " + std::string(iteration) + " " + std::string(what) +
          " did not close; the last value, " + std::to_string(last) + " in, is used";

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/design_check.hpp"
 #include "common/core/traffic_mix.hpp"
 #include "common/files/json_results.hpp"
 
@@ -57,6 +58,9 @@ Json controlling_aircraft_json(const Catalogue& catalogue, const TrafficMix& tra
 Json results_document(std::string_view program, const std::string& catalogue_path, Json inputs,
                       std::optional<Json> derived, Json results,
                       const std::vector<std::string>& notes);
+
+// The design checks as the JSON lists them: one {id, passed, message} each.
+Json checks_json(const DesignChecks& checks);
 
 // The note of a depth of frost penetration outside its table.
 inline constexpr std::string_view kFrostLookupFailedNote =

@@ -156,6 +156,9 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
   bool lost = channels.output_lost();
   lost = !outputs.write("--report", channels.report_file_text()) || lost;
   std::vector<std::string> notes = design->notes();
+  for (const DesignCheck& check : design->checks()) {
+    if (!check.passed) notes.push_back(check.message);
+  }
   std::string svg;
   if (!options.section_svg.empty() || !options.html_file.empty()) {
     // A section the drawing cannot hold (a thickness that is not a finite number of 0

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/console/console.hpp"
+#include "common/core/design_check.hpp"
 #include "common/drawing/section_drawing.hpp"
 #include "common/files/design_file_reader.hpp"
 #include "common/files/json_results.hpp"
@@ -26,11 +27,14 @@ namespace pave::frame {
 class Design {
  public:
   virtual ~Design() = default;
-  // Writes the report of the end-of-run choice "disk and printer" on the disk and
-  // printer channels of `console`; the frame calls it inside one output pass.
+  // Writes the report on the disk channel of `console` as the end-of-run choice "disk"
+  // writes it, and on the printer channel as the choice "printer" does; the frame calls
+  // it inside one output pass.
   virtual void write_report(Console& console) const = 0;
   // The conditions the report states in words, one line each (none for a clean design).
   virtual std::vector<std::string> notes() const = 0;
+  // The design checks; the run notes each failed one.
+  virtual DesignChecks checks() const = 0;
   // The program, its version, the catalogue, every input used and every result.
   virtual Json results_json() const = 0;
   // The designed section to scale.

@@ -51,6 +51,7 @@ class DesignOf final : public Design {
     P::write_report(catalogue_, run_, results_, console);
   }
   std::vector<std::string> notes() const override { return P::notes(run_, results_); }
+  DesignChecks checks() const override { return P::checks(run_, results_); }
   Json results_json() const override {
     return P::json(catalogue_, catalogue_path_, run_, results_);
   }

@@ -18,6 +18,9 @@ inline constexpr float kLightMinimumBase = 3.0f;  // in
 inline constexpr float kLightBaseCbr = 80.0f;
 inline constexpr float kLightSubbaseCbr = 20.0f;
 inline constexpr int32_t kLightSubbaseCount = 1;
+// The loads of the light-aircraft thickness table, lb.
+inline constexpr float kLightTableLightestLoad = 4000.0f;
+inline constexpr float kLightTableHeaviestLoad = 30000.0f;
 
 // Total thickness (in) of the light-aircraft table for a subgrade strength and a
 // load (lb): interpolated linearly in log10(strength) and in load on log10(thickness),

@@ -10,13 +10,15 @@ namespace {
 struct SwellClass {
   const char* swell_text;    // 6 characters
   const char* percent_text;  // 7 characters
+  float least_percent;       // % swell (ASTM D-1883)
+  float most_percent;        // % swell; 0 for no upper bound
 };
 
 constexpr SwellClass kSwellClasses[4] = {
-    {"      ", "       "},  // never chosen
-    {"LOW   ", "3 - 5  "},
-    {"MEDIUM", "6 - 10 "},
-    {"HIGH  ", "OVER 10"},
+    {"      ", "       ", 0.0f, 0.0f},  // never chosen
+    {"LOW   ", "3 - 5  ", 3.0f, 5.0f},
+    {"MEDIUM", "6 - 10 ", 6.0f, 10.0f},
+    {"HIGH  ", "OVER 10", 10.0f, 0.0f},
 };
 
 const char* const kMoistureTexts[3] = {"    ", "LOW ", "HIGH"};
@@ -53,6 +55,8 @@ SwellingTreatment swelling_treatment(const SwellingAnswers& answers) {
   SwellingTreatment treatment;
   treatment.swell_text = kSwellClasses[answers.swell_potential].swell_text;
   treatment.percent_swell_text = kSwellClasses[answers.swell_potential].percent_text;
+  treatment.least_percent_swell = kSwellClasses[answers.swell_potential].least_percent;
+  treatment.most_percent_swell = kSwellClasses[answers.swell_potential].most_percent;
   treatment.moisture_text = kMoistureTexts[answers.moisture_potential];
   treatment.treatment_rating =
       treatment_rating_of(answers.swell_potential, answers.moisture_potential);

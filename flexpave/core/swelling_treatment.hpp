@@ -28,9 +28,11 @@ std::vector<std::string> treatment_lines(int32_t treatment_rating);
 
 // The treatment of the answers, with the texts of the summary.
 struct SwellingTreatment {
-  std::string swell_text;          // 6 characters: "LOW   ", "MEDIUM", "HIGH  "
-  std::string percent_swell_text;  // 7 characters: "3 - 5  ", "6 - 10 ", "OVER 10"
-  std::string moisture_text;       // 4 characters: "LOW ", "HIGH"
+  std::string swell_text;            // 6 characters: "LOW   ", "MEDIUM", "HIGH  "
+  std::string percent_swell_text;    // 7 characters: "3 - 5  ", "6 - 10 ", "OVER 10"
+  float least_percent_swell = 0.0f;  // % swell of the class: 3, 6, or over 10
+  float most_percent_swell = 0.0f;   // % swell: 5, 10, or 0 for the class without bound
+  std::string moisture_text;         // 4 characters: "LOW ", "HIGH"
   int32_t treatment_rating = 0;
   std::vector<std::string> lines;  // the recommended treatment
 };

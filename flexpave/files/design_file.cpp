@@ -5,6 +5,7 @@
 #include "common/core/text_fields.hpp"
 #include "common/files/design_file_reference.hpp"
 #include "flexpave/files/derived_aircraft.hpp"
+#include "flexpave/core/light_design.hpp"
 
 namespace pave::flex {
 
@@ -13,6 +14,16 @@ namespace {
 using namespace pave::design_file;
 
 constexpr std::size_t kMaxSubbaseEntries = 3;
+
+// Equivalency factors of stabilized layers: the material ranges of the selection list
+// span 1.0 (crushed aggregate) to 2.3; a factor below 1 would make a stabilized layer
+// thicker than the granular layer it replaces.
+constexpr Range kFactorRange = from_to(1, 3);
+
+// The loads of a mix: the light aircraft on the loads of its thickness table.
+constexpr LoadRule kLoadRule{kLightTableLightestLoad, kLightTableHeaviestLoad,
+                             "0 (the gross load), or 10 % to 150 % of the catalogue gross "
+                             "load; LIGHT AC 4000 to 30000, the loads of its thickness table"};
 
 constexpr std::array<Choice, 2> kBaseCourses = {{{"P-209", 209}, {"P-208", 208}}};
 
@@ -26,14 +37,14 @@ constexpr std::array<Field<FlexInputs>, 5> kRootFields = {{
                 "of frost penetration is computed and the design uses the subgrade CBR; 1 to "
                 "4 frost group FG-1 to FG-4, the design uses the frost support index of the "
                 "group in place of the CBR"),
-    real_key("subgrade_cbr", &FlexInputs::subgrade_cbr, "CBR", above(0),
+    real_key("subgrade_cbr", &FlexInputs::subgrade_cbr, "CBR", kCbrRange,
              rule("required with frost code -1 or 0; not given with 1 to 4"),
              "California Bearing Ratio of the subgrade"),
-    real_key("degree_days", &FlexInputs::degree_days, "degree days", any_number(),
+    real_key("degree_days", &FlexInputs::degree_days, "degree days", kDegreeDaysRange,
              rule("required with frost code 0; else 0"),
              "air freezing index of the site, for the depth of frost penetration; given "
              "together with dry_density"),
-    real_key("dry_density", &FlexInputs::dry_density, "lb/cu ft", any_number(),
+    real_key("dry_density", &FlexInputs::dry_density, "lb/cu ft", kDryDensityRange,
              rule("required with frost code 0; else 0"),
              "dry density of the subgrade, for the depth of frost penetration; given "
              "together with degree_days"),
@@ -50,7 +61,7 @@ constexpr std::array<Field<FlexSubbase>, 2> kSubbaseFields = {{
                 rule("required while the subgrade frost code is 1 to 4; else 0, not given"),
                 "frost code of the subbase, as for the subgrade; asked only while the "
                 "subgrade is in a frost group"),
-    real_key("cbr", &FlexSubbase::cbr, "CBR", above(0),
+    real_key("cbr", &FlexSubbase::cbr, "CBR", kCbrRange,
              rule("required with subbase frost code -1 or 0; not given with 1 to 4"),
              "California Bearing Ratio of the subbase"),
 }};
@@ -80,9 +91,9 @@ constexpr KeyDescription kSubbaseMaterialKey =
         .key;
 
 constexpr std::array<Field<StabilizationAnswers>, 2> kStabilizedFactorFields = {{
-    real_key("base_factor", &StabilizationAnswers::base_equivalency_factor, "", above(0),
+    real_key("base_factor", &StabilizationAnswers::base_equivalency_factor, "", kFactorRange,
              required(), "equivalency factor of the stabilized base"),
-    real_key("subbase_factor", &StabilizationAnswers::subbase_equivalency_factor, "", above(0),
+    real_key("subbase_factor", &StabilizationAnswers::subbase_equivalency_factor, "", kFactorRange,
              rule("required with subbases; not given without"),
              "equivalency factor of the stabilized subbases (one for all)"),
 }};
@@ -255,7 +266,7 @@ FlexDesignFileResult read_flex_design(Document& document, const AircraftCatalogu
   AircraftCatalogue names = catalogue;
   run.derived_types =
       derive_file_aircraft<AircraftType>(root, run.file_aircraft, names, derived_flex_type);
-  const design_file::MixOfFile mix = read_traffic_mix(root, names);
+  const design_file::MixOfFile mix = read_traffic_mix(root, names, kLoadRule);
   run.inputs.traffic = mix.traffic;
   run.light = mix.light_aircraft;
 
@@ -316,7 +327,7 @@ std::string flex_design_file_reference() {
        "dry_density only.",
        root_keys()},
       {"[[aircraft]]", kFileAircraftDoc, file_aircraft_keys()},
-      {"[[mix]]", kTrafficMixDoc, traffic_mix_keys()},
+      {"[[mix]]", kTrafficMixDoc, traffic_mix_keys(kLoadRule)},
       {"[[subbase]]",
        "Up to 3 subbases, the first on the subgrade, the last under the base; none for a "
        "pavement without subbases.",

@@ -21,6 +21,10 @@
 
 namespace pave::flex {
 
+// California Bearing Ratio of the subgrade and of a subbase: from a very soft clay
+// (1) to crushed rock (100).
+inline constexpr design_file::Range kCbrRange = design_file::from_to(1, 100);
+
 // A flexible design as a design file gives it: the inputs of the design core, the
 // answers of the optional sections it asks for, and the project title. The key tables
 // of the file point straight into these records.

@@ -21,7 +21,7 @@ enum InputIndex { kSubgradeCbr, kDepartures, kLoad, kThickness, kAircraft };
 enum ResultIndex { kTotalThickness, kBaseThickness, kCdf, kCdfThickness };
 
 constexpr std::array<ChartInput, 5> kInputs = {{
-    {"subgrade_cbr", "Subgrade CBR", "", AxisScale::logarithmic, above(0)},
+    {"subgrade_cbr", "Subgrade CBR", "", AxisScale::logarithmic, kCbrRange},
     chart_file::kDeparturesInput,
     chart_file::kLoadInput,
     {"thickness", "Total thickness above the subgrade", "in", AxisScale::linear, at_least(0), false,
@@ -106,7 +106,7 @@ void check_chart(const Section& root, const FlexRunInputs& design,
 
 FlexChartFileResult read_chart(Document& document, const AircraftCatalogue& catalogue) {
   return chart_file::read_chart_file(
-      document, sweep(),
+      document, sweep(), catalogue,
       [&](Document& d, std::span<const std::string_view> tables) {
         return read_flex_design(d, catalogue, tables);
       },

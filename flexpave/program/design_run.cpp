@@ -5,6 +5,7 @@
 #include "common/console/record.hpp"
 #include "common/files/catalogue_lookup.hpp"
 #include "common/frame/design_results.hpp"
+#include "flexpave/core/design_checks.hpp"
 #include "flexpave/dialogue/compaction.hpp"
 #include "flexpave/dialogue/design_pass.hpp"
 #include "flexpave/dialogue/dialogue_state.hpp"
@@ -140,11 +141,15 @@ Json regular_results_json(const Catalogue& catalogue, const FlexRunInputs& run,
   if (sections.swelling) {
     Json lines = Json::array();
     for (const std::string& line : sections.swelling->lines) lines.push_back(trimmed(line));
-    results["swelling"] = Json{{"swell", trimmed(sections.swelling->swell_text)},
-                               {"percent_swell", trimmed(sections.swelling->percent_swell_text)},
-                               {"moisture", trimmed(sections.swelling->moisture_text)},
-                               {"treatment_rating", sections.swelling->treatment_rating},
-                               {"treatment", lines}};
+    results["swelling"] =
+        Json{{"swell", trimmed(sections.swelling->swell_text)},
+             {"least_percent_swell", sections.swelling->least_percent_swell},
+             {"most_percent_swell", sections.swelling->most_percent_swell > 0.0f
+                                        ? Json(sections.swelling->most_percent_swell)
+                                        : Json(nullptr)},
+             {"moisture", trimmed(sections.swelling->moisture_text)},
+             {"treatment_rating", sections.swelling->treatment_rating},
+             {"treatment", lines}};
   }
   return results;
 }
@@ -179,23 +184,25 @@ FlexRunResults flex_run_results(const Catalogue& catalogue, const FlexRunInputs&
 
 void write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
                        const FlexRunResults& results, Console& console) {
-  const OutputRange range = kDiskAndPrinterPass;
   const OutputPass pass(console);
-  if (run.light) {
-    light_report_header(run.inputs, padded_characters(run.project_title, kProjectTitleWidth), range,
-                        console);
-    light_design_results(run.inputs, results.light, range, console);
-    return;
+  const std::string title = padded_characters(run.project_title, kProjectTitleWidth);
+  // The disk report of the "disk" pass and the printed report of the "printer" pass of
+  // the end menu.
+  for (const OutputRange range : {kDiskPass, kPrinterPass}) {
+    if (run.light) {
+      light_report_header(run.inputs, title, range, console);
+      light_design_results(run.inputs, results.light, range, console);
+      continue;
+    }
+    OptionalResults optional;
+    optional.stabilized_layers = stabilized_layers;
+    optional.compaction_requirements = compaction_requirements;
+    optional.swelling_subgrade_treatment = swelling_subgrade_treatment;
+    SectionAnswers answers = run.answers;
+    write_report_heading(run.inputs, title, range, console);
+    const SectionContext context{catalogue, run.inputs, &results.design, nullptr};
+    write_design_pass(context, answers, range, optional, console);
   }
-  OptionalResults optional;
-  optional.stabilized_layers = stabilized_layers;
-  optional.compaction_requirements = compaction_requirements;
-  optional.swelling_subgrade_treatment = swelling_subgrade_treatment;
-  SectionAnswers answers = run.answers;
-  write_report_heading(run.inputs, padded_characters(run.project_title, kProjectTitleWidth), range,
-                       console);
-  const SectionContext context{catalogue, run.inputs, &results.design, nullptr};
-  write_design_pass(context, answers, range, optional, console);
 }
 
 std::vector<std::string> flex_run_notes(const FlexRunInputs& run, const FlexRunResults& results) {
@@ -240,8 +247,16 @@ Json flex_results_json(const Catalogue& catalogue, const std::string& catalogue_
                                   : regular_results_json(catalogue, run, results.design);
   design_results["cumulative_damage"] =
       run.light ? Json(nullptr) : cumulative_damage_json(catalogue, run.inputs, results.damage);
-  return frame::results_document(kProgram, catalogue_path, inputs_json(catalogue, run), derived,
-                                 std::move(design_results), flex_run_notes(run, results));
+  Json json = frame::results_document(kProgram, catalogue_path, inputs_json(catalogue, run),
+                                      derived, std::move(design_results),
+                                      flex_run_notes(run, results));
+  json["checks"] = frame::checks_json(flex_run_checks(run, results));
+  return json;
+}
+
+DesignChecks flex_run_checks(const FlexRunInputs& run, const FlexRunResults& results) {
+  return run.light ? light_design_checks(run.inputs, results.light)
+                   : design_checks(run.inputs, results.design);
 }
 
 section::SectionDrawing flex_run_drawing(const FlexRunInputs& run, const FlexRunResults& results,

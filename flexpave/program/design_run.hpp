@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/console/console.hpp"
+#include "common/core/design_check.hpp"
 #include "common/drawing/section_drawing.hpp"
 #include "common/files/json_results.hpp"
 #include "common/frame/design_run.hpp"
@@ -33,13 +34,17 @@ struct FlexRunResults {
 // the cumulative damage of its mix, or the light-aircraft design.
 FlexRunResults flex_run_results(const Catalogue& catalogue, const FlexRunInputs& run);
 
-// Writes the report of the run on the disk and printer channels of `console`, as the
-// dialogue's report pass for "disk and printer" writes it.
+// Writes the report of the run on the disk and printer channels of `console`: on the
+// disk as the dialogue's report pass to disk writes it, on the printer as its pass to
+// the printer alone does.
 void write_flex_report(const Catalogue& catalogue, const FlexRunInputs& run,
                        const FlexRunResults& results, Console& console);
 
 // The conditions the report states in words, one line each (none for a clean design).
 std::vector<std::string> flex_run_notes(const FlexRunInputs& run, const FlexRunResults& results);
+
+// The design checks of the run: the frost protection when frost is considered.
+DesignChecks flex_run_checks(const FlexRunInputs& run, const FlexRunResults& results);
 
 // The program, the catalogue, every input used and every result the report shows.
 Json flex_results_json(const Catalogue& catalogue, const std::string& catalogue_path,

@@ -16,6 +16,16 @@ using html::Quantity;
 
 // The frost code as the report writes it, "F - 2", or that frost is not considered
 // (code -1, which the report shows as "F - *").
+// The percent swell of a swell class as the report gives it: "3 to 5", "6 to 10", or
+// "over 10" for the class without an upper bound.
+std::string percent_swell(const Json& swelling) {
+  const std::string least =
+      json_number(swelling["least_percent_swell"], "/results/swelling/least_percent_swell", 0);
+  if (swelling["most_percent_swell"].is_null()) return "over " + least;
+  return least + " to " +
+         json_number(swelling["most_percent_swell"], "/results/swelling/most_percent_swell", 0);
+}
+
 std::string frost_code(const Json& code) {
   if (!code.is_number()) return "";
   if (code.get<int>() < 0) return "frost not considered";
@@ -211,7 +221,7 @@ std::vector<html::Section> regular_results(const Json& results) {
   if (results.contains("swelling")) {
     const Json& s = results["swelling"];
     std::string body = "<p>Swell potential " + escaped(s.value("swell", "")) + " (" +
-                       escaped(s.value("percent_swell", "")) +
+                       percent_swell(s) +
                        " % swell by ASTM D-1883), potential for moisture fluctuation " +
                        escaped(s.value("moisture", "")) + ".</p>\n<ul>\n";
     for (const Json& line : s["treatment"])

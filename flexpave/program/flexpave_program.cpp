@@ -38,6 +38,7 @@ struct Flexpave {
   static constexpr auto results = flex_run_results;
   static constexpr auto write_report = write_flex_report;
   static constexpr auto notes = flex_run_notes;
+  static constexpr auto checks = flex_run_checks;
   static constexpr auto json = flex_results_json;
   static constexpr auto drawing = flex_run_drawing;
   static constexpr auto chart_table = flex_chart_table;

@@ -12,6 +12,12 @@ constexpr float kClosure = 0.001f;  // in
 
 }  // namespace
 
+float radius_of_relative_stiffness(float thickness, float stiffness_factor) {
+  float x = thickness * thickness * thickness * stiffness_factor;
+  if (x <= 0.0f) x = 0.001f;
+  return float(std::pow(double(x), 0.25));
+}
+
 float coverage_factor(float coverages) {
   float a = coverages > 5000.0f ? 0.15603f : 0.07058f;
   return 1.0f + a * (float(std::log10(double(coverages))) - 3.69897f);
@@ -35,9 +41,7 @@ SlabIteration iterate_slab_thickness(float coverages, float strength, const Slab
       result.closed = false;
       break;
     }
-    float x = h * h * h * loading.stiffness_factor;
-    if (x <= 0.0f) x = 0.001f;
-    float radius = float(std::pow(double(x), 0.25));  // radius of relative stiffness
+    float radius = radius_of_relative_stiffness(h, loading.stiffness_factor);
     if (radius < 1.0f) radius = 1.0f;
     float log_radius = float(std::log(double(radius)));
     float y = q * (loading.a + loading.b * log_radius + loading.c * (log_radius * log_radius));

@@ -27,6 +27,13 @@ struct SlabIteration {
   float last_iterate = 0.0f;  // in, the last iterated thickness, before the adjustment
 };
 
+// Radius of relative stiffness l (in) of a slab of thickness h (in) on a foundation
+// of stiffness factor `stiffness_factor` (in): (h^3 x factor)^(1/4), of a product of
+// 0 or less taken as 0.001. The edge-stress coefficients are fitted for l of 20 to 80 in.
+float radius_of_relative_stiffness(float thickness, float stiffness_factor);
+inline constexpr float kFittedRadiusLowest = 20.0f;   // in
+inline constexpr float kFittedRadiusHighest = 80.0f;  // in
+
 // Coverage factor on the iterated thickness: 1 + A (log10 Cv - log10 5000), with
 // A = 0.15603 above 5000 coverages and 0.07058 otherwise.
 float coverage_factor(float coverages);

@@ -39,29 +39,67 @@ void apply_steel_rule(float t, float& area, float& length, float working_stress)
   }
 }
 
+namespace {
+
+// A joint spacing of the table: its text and its bounds, ft.
+struct JointSpacing {
+  std::string_view text;
+  float shortest;
+  float longest;
+};
+
+constexpr JointSpacing kSpacingBelow9{"12.5 TO 15", 12.5f, 15.0f};
+constexpr JointSpacing kSpacing9To12{"  15 TO 20", 15.0f, 20.0f};
+constexpr JointSpacing kSpacingAbove12{"  20 TO 25", 20.0f, 25.0f};
+constexpr JointSpacing kOverlaySpacingAbove12{"     20   ", 20.0f, 20.0f};
+
+// A dowel diameter of the table: its text and its value, in.
+struct DowelDiameter {
+  std::string_view text;
+  float inches;
+};
+
+constexpr DowelDiameter kDowel075{"   0.75   ", 0.75f};
+constexpr DowelDiameter kDowel100{"   1.00   ", 1.0f};
+constexpr DowelDiameter kDowel150{"   1.5    ", 1.5f};
+constexpr DowelDiameter kDowel200{"   2.00   ", 2.0f};
+
+void set_spacing(DowelsAndJoints& d, const JointSpacing& spacing) {
+  d.joint_spacing_text = spacing.text;
+  d.shortest_joint_spacing = spacing.shortest;
+  d.longest_joint_spacing = spacing.longest;
+}
+
+void set_diameter(DowelsAndJoints& d, const DowelDiameter& diameter) {
+  d.dowel_diameter_text = diameter.text;
+  d.dowel_diameter = diameter.inches;
+}
+
+}  // namespace
+
 DowelsAndJoints dowel_and_joint_rule(float t, bool overlay) {
   DowelsAndJoints d;
-  d.joint_spacing_text = "12.5 TO 15";
-  if (t >= 9.0f) d.joint_spacing_text = "  15 TO 20";
-  if (t > 12.0f) d.joint_spacing_text = "  20 TO 25";
-  if (t > 12.0f && overlay) d.joint_spacing_text = "     20   ";
+  set_spacing(d, kSpacingBelow9);
+  if (t >= 9.0f) set_spacing(d, kSpacing9To12);
+  if (t > 12.0f) set_spacing(d, kSpacingAbove12);
+  if (t > 12.0f && overlay) set_spacing(d, kOverlaySpacingAbove12);
 
-  d.dowel_diameter_text = "   0.75   ";
+  set_diameter(d, kDowel075);
   d.min_dowel_length = 18.0f;
   d.max_dowel_spacing = 12.0f;
   if (t < 7.5f) return d;
   if (t <= 12.5f) {
-    d.dowel_diameter_text = "   1.00   ";
+    set_diameter(d, kDowel100);
     d.min_dowel_length = 19.0f;
     return d;
   }
-  d.dowel_diameter_text = "   1.5    ";
+  set_diameter(d, kDowel150);
   d.min_dowel_length = 20.0f;
   d.max_dowel_spacing = 15.0f;
   if (t <= 16.5f) return d;
   d.max_dowel_spacing = 18.0f;
   if (t <= 20.5f) return d;
-  d.dowel_diameter_text = "   2.00   ";
+  set_diameter(d, kDowel200);
   d.min_dowel_length = 24.0f;
   return d;
 }

@@ -47,7 +47,10 @@ void apply_steel_rule(float t, float& area, float& length, float working_stress)
 // Joint spacing and dowels for a slab of thickness t.
 struct DowelsAndJoints {
   std::string_view joint_spacing_text;   // 10 characters
+  float shortest_joint_spacing = 0.0f;   // ft, the spacing text as numbers
+  float longest_joint_spacing = 0.0f;    // ft
   std::string_view dowel_diameter_text;  // 10 characters
+  float dowel_diameter = 0.0f;           // in, the diameter text as a number
   float min_dowel_length = 0.0f;         // in
   float max_dowel_spacing = 0.0f;        // in
 };

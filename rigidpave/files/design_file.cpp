@@ -24,6 +24,12 @@ constexpr std::array<Choice, 2> kGranularBaseTypes = {{
     enum_choice("uncrushed", GranularBaseType::uncrushed),
 }};
 
+// The loads of a mix: the light aircraft up to the heaviest the light-aircraft design
+// takes.
+constexpr LoadRule kLoadRule{0.0f, kLightAircraftMaxLoad,
+                             "0 (the gross load), or 10 % to 150 % of the catalogue gross "
+                             "load; LIGHT AC 10 % of its gross load to 30000"};
+
 constexpr std::array<Field<RigidRunInputs>, 1> kTitleFields = {{
     title_key(&RigidRunInputs::project_title),
 }};
@@ -37,37 +43,37 @@ constexpr std::array<Field<RigidInputs>, 12> kRootFields = {{
                 "0: the design uses the modulus of subgrade reaction; 1 to 4: frost group "
                 "FG-1 to FG-4, the design uses the frost index of reaction of the non-frost "
                 "base (reduced subgrade strength)"),
-    real_key("degree_days", &RigidInputs::degree_days, "degree days", from_to(200, 4500),
+    real_key("degree_days", &RigidInputs::degree_days, "degree days", kDegreeDaysRange,
              rule("required with frost codes 1 to 4; else 0"),
              "air freezing index, for the depth of frost penetration; given together with "
              "dry_density, which means frost is considered"),
-    real_key("dry_density", &RigidInputs::dry_density, "lb/cu ft", from_to(100, 150),
+    real_key("dry_density", &RigidInputs::dry_density, "lb/cu ft", kDryDensityRange,
              rule("required with frost codes 1 to 4; else 0"),
              "dry density of the subgrade, for the depth of frost penetration; given "
              "together with degree_days"),
-    real_key("subgrade_k", &RigidInputs::subgrade_k, "pci", above_up_to(0, 500),
+    real_key("subgrade_k", &RigidInputs::subgrade_k, "pci", kSubgradeKRange,
              rule("required with frost code 0; not given with 1 to 4"),
              "modulus of subgrade reaction"),
-    real_key("nonfrost_base_thickness", &RigidInputs::nonfrost_base_thickness, "in", any_number(),
+    real_key("nonfrost_base_thickness", &RigidInputs::nonfrost_base_thickness, "in", from_to(0, 48),
              value(0),
              "non-frost base under the slab, for the frost index of reaction (less than 4 "
              "in counts as 4); frost codes 1 to 4 only"),
-    real_key("granular_base_thickness", &RigidInputs::granular_base_thickness, "in", any_number(),
+    real_key("granular_base_thickness", &RigidInputs::granular_base_thickness, "in", from_to(0, 48),
              value(0), "granular base, 0 for none; frost code 0 only"),
     enum_choice_key<&RigidInputs::granular_base_type>(
         "granular_base_type", kGranularBaseTypes,
         rule("required with a granular base; not given without"),
         "granular base material: crushed or uncrushed"),
     real_key("stabilized_base_thickness", &RigidInputs::stabilized_base_thickness, "in",
-             any_number(), value(0),
+             from_to(0, 24), value(0),
              "stabilized subbase (cement stabilized P-304, bituminous stabilized P-201), 0 "
              "for none; counted as crushed base of twice its thickness when over 1 in"),
-    real_key("flexural_strength", &RigidInputs::new_concrete_strength, "psi", any_number(),
-             rule("required; not given in a light-aircraft design"),
+    real_key("flexural_strength", &RigidInputs::new_concrete_strength, "psi",
+             kFlexuralStrengthRange, rule("required; not given in a light-aircraft design"),
              "flexural strength of the new concrete (of the overlay in an overlay design)"),
-    real_key("elastic_modulus", &RigidInputs::elastic_modulus, "psi", any_number(), value(4000000),
-             "modulus of elasticity of the concrete"),
-    real_key("poissons_ratio", &RigidInputs::poissons_ratio, "", any_number(), value(0.15),
+    real_key("elastic_modulus", &RigidInputs::elastic_modulus, "psi", from_to(1000000, 10000000),
+             value(4000000), "modulus of elasticity of the concrete"),
+    real_key("poissons_ratio", &RigidInputs::poissons_ratio, "", from_to(0.05, 0.45), value(0.15),
              "Poisson's ratio of the concrete"),
 }};
 
@@ -75,10 +81,10 @@ constexpr std::array<std::string_view, 5> kRootTables = {"aircraft", "mix", "ste
                                                          "light_aircraft"};
 
 constexpr std::array<Field<RigidInputs>, 4> kOverlayFields = {{
-    real_key("existing_slab_thickness", &RigidInputs::base_slab_thickness, "in", any_number(),
+    real_key("existing_slab_thickness", &RigidInputs::base_slab_thickness, "in", from_to(4, 36),
              required(), "thickness of the existing slab"),
-    real_key("existing_flexural_strength", &RigidInputs::base_slab_strength, "psi", any_number(),
-             required(), "flexural strength of the existing slab"),
+    real_key("existing_flexural_strength", &RigidInputs::base_slab_strength, "psi",
+             kFlexuralStrengthRange, required(), "flexural strength of the existing slab"),
     real_key("condition_index_rigid", &RigidInputs::cond_index_rigid, "", from_to(0, 1), required(),
              "condition of the existing slab for a rigid overlay: 1.00 little or no "
              "structural cracking, 0.75 initial cracking, 0.35 progressive cracking"),
@@ -101,7 +107,7 @@ constexpr std::array<Choice, 6> kSteelChoices = {{
 constexpr std::array<Field<RigidInputs>, 2> kSteelFields = {{
     real_key("area", &RigidInputs::steel_area_input, "sq in per ft", above_up_to(0, 2),
              rule("area or slab_length"), "amount of steel per foot of slab"),
-    real_key("slab_length", &RigidInputs::slab_length_input, "ft", above(2),
+    real_key("slab_length", &RigidInputs::slab_length_input, "ft", above_up_to(2, 100),
              rule("area or slab_length"),
              "desired slab length between transverse joints (75 ft at most are used)"),
 }};
@@ -260,7 +266,7 @@ RigidDesignFileResult read_rigid_design(Document& document, const AircraftCatalo
   AircraftCatalogue names = catalogue;
   run.derived_types =
       derive_file_aircraft<AircraftType>(root, run.file_aircraft, names, derived_rigid_type);
-  const design_file::MixOfFile mix = read_traffic_mix(root, names, kLightAircraftMaxLoad);
+  const design_file::MixOfFile mix = read_traffic_mix(root, names, kLoadRule);
   inputs.traffic = mix.traffic;
   run.light = mix.light_aircraft;
 
@@ -338,7 +344,7 @@ std::string rigid_design_file_reference() {
        "The traffic mix: one table per aircraft, 1 to 50 of them, in the order of the "
        "equivalent departures table. The same aircraft may be given more than once. The load "
        "of the light aircraft is at most 30000 lb.",
-       traffic_mix_keys()},
+       traffic_mix_keys(kLoadRule)},
       {"[steel]",
        "Optional: steel reinforcement, given by its area or by the desired slab length; "
        "without it the slabs have no steel.",

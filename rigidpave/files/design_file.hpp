@@ -21,6 +21,14 @@
 
 namespace pave::rigid {
 
+// Flexural strength of concrete, psi: from a lean concrete to a high-strength paving
+// concrete.
+inline constexpr design_file::Range kFlexuralStrengthRange = design_file::from_to(300, 1500);
+
+// Modulus of subgrade reaction, pci: from a very soft subgrade to the 500 pci the
+// modulus on top of a base is held to.
+inline constexpr design_file::Range kSubgradeKRange = design_file::from_to(25, 500);
+
 // A rigid design as a design file gives it: the inputs of the design core, the steel
 // type, the soil conditions of a light-aircraft design, and the project title. The
 // key tables of the file point straight into these records.

@@ -21,8 +21,8 @@ enum InputIndex { kFlexuralStrength, kSubgradeK, kDepartures, kLoad, kThickness,
 enum ResultIndex { kSlabThickness, kCriticalThickness, kCdf, kCdfThickness };
 
 constexpr std::array<ChartInput, 6> kInputs = {{
-    {"flexural_strength", "Flexural strength", "psi", AxisScale::linear, above(0)},
-    {"subgrade_k", "Modulus of subgrade reaction k", "pci", AxisScale::linear, above_up_to(0, 500)},
+    {"flexural_strength", "Flexural strength", "psi", AxisScale::linear, kFlexuralStrengthRange},
+    {"subgrade_k", "Modulus of subgrade reaction k", "pci", AxisScale::linear, kSubgradeKRange},
     chart_file::kDeparturesInput,
     chart_file::kLoadInput,
     {"thickness", "Slab thickness", "in", AxisScale::linear, at_least(0), false, true},
@@ -107,7 +107,7 @@ void check_chart(const Section& root, const RigidRunInputs& design,
 
 RigidChartFileResult read_chart(Document& document, const AircraftCatalogue& catalogue) {
   return chart_file::read_chart_file(
-      document, sweep(),
+      document, sweep(), catalogue,
       [&](Document& d, std::span<const std::string_view> tables) {
         return read_rigid_design(d, catalogue, tables);
       },

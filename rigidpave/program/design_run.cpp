@@ -5,6 +5,7 @@
 #include "common/console/record.hpp"
 #include "common/files/catalogue_lookup.hpp"
 #include "common/frame/design_results.hpp"
+#include "rigidpave/core/design_checks.hpp"
 #include "rigidpave/core/foundation_modulus.hpp"
 #include "rigidpave/dialogue/dialogue_state.hpp"
 #include "rigidpave/dialogue/light_aircraft.hpp"
@@ -33,8 +34,9 @@ Json shown_json(const ShownThickness& thickness) {
 }
 
 Json dowels_json(const DowelsAndJoints& dowels) {
-  return Json{{"joint_spacing", trimmed(dowels.joint_spacing_text)},
-              {"dowel_diameter", trimmed(dowels.dowel_diameter_text)},
+  return Json{{"shortest_joint_spacing_ft", dowels.shortest_joint_spacing},
+              {"longest_joint_spacing_ft", dowels.longest_joint_spacing},
+              {"dowel_diameter_in", dowels.dowel_diameter},
               {"min_dowel_length_in", dowels.min_dowel_length},
               {"max_dowel_spacing_in", dowels.max_dowel_spacing}};
 }
@@ -115,7 +117,7 @@ Json regular_results_json(const Catalogue& catalogue, const RigidRunInputs& run,
   aircraft["equivalent_annual_departures"] = design.equivalent_departures;
   Json results{{"design_subgrade_k_pci", design_subgrade_modulus(inputs)},
                {"k_on_base_layers_pci", layers},
-               {"k_top_of_base_pci", design.foundation.k_top_of_base},
+               {"k_used_in_design_pci", design.foundation.k_top_of_base},
                {"stiffness_factor_in", design.stiffness_factor},
                {"controlling_aircraft", aircraft},
                {"mix", entries},
@@ -194,9 +196,13 @@ void write_rigid_report(const Catalogue& catalogue, const RigidRunInputs& run,
     }
     return;
   }
-  write_design_report(catalogue, run.inputs, results.design,
-                      padded_characters(run.project_title, kProjectTitleWidth), kDiskAndPrinterPass,
-                      console);
+  // The disk report of the "disk" pass and the printed report of the "printer" pass
+  // of the end menu: the printer alone ejects the page after the controlling aircraft
+  // twice, where the pass to disk and printer ejects it once.
+  for (const OutputRange range : {kDiskPass, kPrinterPass}) {
+    write_design_report(catalogue, run.inputs, results.design,
+                        padded_characters(run.project_title, kProjectTitleWidth), range, console);
+  }
 }
 
 std::vector<std::string> rigid_run_notes(const RigidRunInputs& run,
@@ -221,8 +227,11 @@ std::vector<std::string> rigid_run_notes(const RigidRunInputs& run,
   return notes;
 }
 
-Json rigid_results_json(const Catalogue& catalogue, const std::string& catalogue_path,
-                        const RigidRunInputs& run, const RigidRunResults& results) {
+namespace {
+
+// The JSON document of the run, before its checks.
+Json rigid_results_document(const Catalogue& catalogue, const std::string& catalogue_path,
+                            const RigidRunInputs& run, const RigidRunResults& results) {
   if (run.light) {
     return frame::results_document(
         kProgram, catalogue_path, inputs_json(catalogue, run), std::nullopt,
@@ -240,6 +249,20 @@ Json rigid_results_json(const Catalogue& catalogue, const std::string& catalogue
   regular["cumulative_damage"] = cumulative_damage_json(catalogue, run.inputs, results.damage);
   return frame::results_document(kProgram, catalogue_path, inputs_json(catalogue, run), derived,
                                  std::move(regular), rigid_run_notes(run, results));
+}
+
+}  // namespace
+
+Json rigid_results_json(const Catalogue& catalogue, const std::string& catalogue_path,
+                        const RigidRunInputs& run, const RigidRunResults& results) {
+  Json json = rigid_results_document(catalogue, catalogue_path, run, results);
+  json["checks"] = frame::checks_json(rigid_run_checks(run, results));
+  return json;
+}
+
+DesignChecks rigid_run_checks(const RigidRunInputs& run, const RigidRunResults& results) {
+  if (run.light) return {};
+  return design_checks(run.inputs, results.design);
 }
 
 section::SectionDrawing rigid_run_drawing(const RigidRunInputs& run, const RigidRunResults& results,

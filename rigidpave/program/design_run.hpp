@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/console/console.hpp"
+#include "common/core/design_check.hpp"
 #include "common/drawing/section_drawing.hpp"
 #include "common/files/json_results.hpp"
 #include "common/frame/design_run.hpp"
@@ -32,13 +33,18 @@ struct RigidRunResults {
 // mix, or the light-aircraft design.
 RigidRunResults rigid_run_results(const Catalogue& catalogue, const RigidRunInputs& run);
 
-// Writes the report of the run on the disk and printer channels of `console`, as the
-// dialogue's report for "disk and printer" writes it.
+// Writes the report of the run on the disk and printer channels of `console`: on the
+// disk as the dialogue's report to disk writes it, on the printer as its report to the
+// printer alone does.
 void write_rigid_report(const Catalogue& catalogue, const RigidRunInputs& run,
                         const RigidRunResults& results, Console& console);
 
 // The conditions the report states in words, one line each (none for a clean design).
 std::vector<std::string> rigid_run_notes(const RigidRunInputs& run, const RigidRunResults& results);
+
+// The design checks of the run: none for a light-aircraft design; else the frost
+// protection when frost is considered, the stress model and the overlays.
+DesignChecks rigid_run_checks(const RigidRunInputs& run, const RigidRunResults& results);
 
 // The program, the catalogue, every input used and every result the report shows.
 Json rigid_results_json(const Catalogue& catalogue, const std::string& catalogue_path,

@@ -133,11 +133,12 @@ std::string foundation_results(const Json& results) {
                     json_number(layers[l], pointer_to("/results/k_on_base_layers_pci", l), 1),
                     "pci"});
   }
-  rows.push_back({"k used in the design (on top of the base)",
-                  "<strong>" +
-                      json_number(results["k_top_of_base_pci"], "/results/k_top_of_base_pci", 1) +
-                      "</strong>",
-                  "pci"});
+  rows.push_back(
+      {"k used in the design (on top of the base)",
+       "<strong>" +
+           json_number(results["k_used_in_design_pci"], "/results/k_used_in_design_pci", 1) +
+           "</strong>",
+       "pci"});
   rows.push_back({"Stiffness factor E / (12 (1 \u2212 \u03bc\u00b2) k)",
                   json_number(results["stiffness_factor_in"], "/results/stiffness_factor_in", 2),
                   "in"});
@@ -154,8 +155,14 @@ std::string joint_spacing(const Json& item, const std::string& at, int slab_deci
     return json_number(item["steel"]["slab_length_ft"], at + "/steel/slab_length_ft",
                        slab_decimals);
   }
-  return dowel_value(item["dowels_and_joints"], at + "/dowels_and_joints", "joint_spacing", "ft",
-                     0);
+  // The plain joint spacing, a range of feet as the report gives it ("20 TO 25").
+  const Json& dowels = item["dowels_and_joints"];
+  const std::string dowels_at = at + "/dowels_and_joints";
+  const std::string shortest =
+      json_number(dowels["shortest_joint_spacing_ft"], dowels_at + "/shortest_joint_spacing_ft", 0);
+  const std::string longest =
+      json_number(dowels["longest_joint_spacing_ft"], dowels_at + "/longest_joint_spacing_ft", 0);
+  return shortest == longest ? shortest : shortest + " to " + longest;
 }
 
 std::string new_pavement_results(const Json& areas) {
@@ -163,7 +170,7 @@ std::string new_pavement_results(const Json& areas) {
                     {{"Traffic area", false},
                      {"Slab (in)", true},
                      {"Steel area (in\u00b2/ft)", true},
-                     {"Max. joint spacing (ft)", true},
+                     {"Joint spacing (ft)", true},
                      {"Min. dowel length (in)", true},
                      {"Max. dowel spacing (in)", true},
                      {"Dowel diameter (in)", true}},
@@ -219,7 +226,7 @@ std::string overlay_results(const Json& overlay) {
                       {{"Overlay", false},
                        {"Thickness (in)", true},
                        {"Steel area (in\u00b2/ft)", true},
-                       {"Max. joint spacing (ft)", true},
+                       {"Joint spacing (ft)", true},
                        {"Min. dowel length (in)", true},
                        {"Max. dowel spacing (in)", true},
                        {"Dowel diameter (in)", true}},

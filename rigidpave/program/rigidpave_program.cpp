@@ -35,6 +35,7 @@ struct Rigidpave {
   static constexpr auto results = rigid_run_results;
   static constexpr auto write_report = write_rigid_report;
   static constexpr auto notes = rigid_run_notes;
+  static constexpr auto checks = rigid_run_checks;
   static constexpr auto json = rigid_results_json;
   static constexpr auto drawing = rigid_run_drawing;
   static constexpr auto chart_table = rigid_chart_table;

@@ -137,10 +137,12 @@ TEST_F(FlexChartSvg, OneCurveAndAMarkerPerPointForEachSeries) {
 }
 
 TEST(FlexChart, PointsOfAFailedFrostLookupAreLeftOutWithTheReason) {
-  const FlexChartFile file = read_good(
-      "frost_code = 0\nsubgrade_cbr = 6\ndegree_days = 5000\ndry_density = 120\n"
+  // A chart file holds the frost data within the table: they are moved beyond it.
+  FlexChartFile file = read_good(
+      "frost_code = 0\nsubgrade_cbr = 6\ndegree_days = 4500\ndry_density = 120\n"
       "base_course = \"P-209\"\n[[mix]]\naircraft = \"B-727-200\"\ndepartures = 3000\n"
       "[chart]\nx_values = [4, 8]\nseries_values = [1200]\n");
+  file.design.inputs.degree_days = 5000.0f;
   const chart_file::ChartTable table = flex_chart_table(shipped_catalogue(), file);
   ASSERT_EQ(table.rows.size(), 2u);
   for (const chart_file::ChartRow& row : table.rows) {
@@ -174,8 +176,13 @@ TEST(FlexChart, FilesThatGiveNoChart) {
       {"frost_code = 2\nbase_course = \"P-209\"\n" + mix + "[chart]\n",
        "1: frost_code: a swept subgrade_cbr needs frost code -1 or 0 (a frost group is designed "
        "on its frost support index), found 2"},
-      {soil + mix + "[chart]\nx_values = [0.5, -1]\n",
-       "8: chart.x_values[2]: must be greater than 0, found -1"},
+      {soil + mix + "[chart]\nx_values = [2, -1]\n",
+       "8: chart.x_values[2]: must be from 1 to 100, found -1"},
+      {soil + mix + "[chart]\nx = \"load\"\nx_values = [20950, 400000]\n",
+       "7: chart.x: the swept load must be from 10 % to 150 % of the catalogue gross load of "
+       "B-727-200, 20950 to 314250 lb, or 0 for the gross load, found 400000"},
+      {soil + mix + "[chart]\nseries = \"departures\"\nseries_values = [1200, 0.5]\n",
+       "9: chart.series_values[2]: must be at least 1, found 0.5"},
       {soil + mix + "[chart]\nx_from = 5\nx_to = 5\nx_step = 1e-20\n",
        "10: chart.x_step: gives more than 500 points, found 1e-20"},
   };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flexpave/files/aircraft_file.hpp"
+#include "support/design_file_text.hpp"
 
 namespace pave::flex {
 namespace {
@@ -164,12 +165,11 @@ TEST(FlexDesignFile, SubbasesOnASubgradeOutOfFrostGroupsHaveFrostCodeZero) {
 
 TEST(FlexDesignFile, LightAircraftAloneIsALightAircraftDesign) {
   const FlexRunInputs d = read_good(
-      "frost_code = -1\nsubgrade_cbr = 6\n[[mix]]\naircraft = \"LIGHT AC\"\nload = 3000\n");
+      "frost_code = -1\nsubgrade_cbr = 6\n[[mix]]\naircraft = \"LIGHT AC\"\nload = 4000\n");
   EXPECT_TRUE(d.light);
   ASSERT_EQ(d.inputs.traffic.mix_count, 1);
   EXPECT_EQ(d.inputs.traffic.mix[1].mix_type, 1);
-  // below the table: the lookup fails at the design
-  EXPECT_EQ(d.inputs.traffic.mix[1].mix_design_load, 3000.0f);
+  EXPECT_EQ(d.inputs.traffic.mix[1].mix_design_load, 4000.0f);
   EXPECT_EQ(d.inputs.traffic.mix[1].mix_departures, 0.0f);
   EXPECT_EQ(d.inputs.subbase_count, -1);  // its section has its own subbase
   EXPECT_EQ(d.inputs.base_item, 0);
@@ -249,11 +249,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"\n"
                     "[[mix]]\naircraft = \"B-727-200\"\nload = -1\ndepartures = 0\n",
                 {"design.toml:1: frost_code: must be from -1 to 4, found 5",
-                 "design.toml:2: subgrade_cbr: must be greater than 0, found 0",
+                 "design.toml:2: subgrade_cbr: must be from 1 to 100, found 0",
                  "design.toml:3: base_course: must be \"P-209\" or \"P-208\", found \"P-210\"",
                  "design.toml:4: title: must be at most 40 characters, found 41",
-                 "design.toml:7: mix[1].load: must be at least 0, found -1",
-                 "design.toml:8: mix[1].departures: must be greater than 0, found 0"}},
+                 "design.toml:7: mix[1].load: must be from 10 % to 150 % of the catalogue "
+                 "gross load of B-727-200, 20950 to 314250 lb, or 0 for the gross load, found "
+                 "-1",
+                 "design.toml:8: mix[1].departures: must be at least 1, found 0"}},
         BadFile{"NumbersBeyondTheirTypes",
                 "frost_code = 4294967296\nsubgrade_cbr = 1e39\ndegree_days = inf\n"
                 "dry_density = nan\nbase_course = \"P-209\"\n" +
@@ -345,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kSoil + kMix +
                     "[stabilized]\nbase_material = \"P-301\"\nbase_factor = 0\n"
                     "subbase_factor = 1.5\n",
-                {"design.toml:9: stabilized.base_factor: must be greater than 0, found 0",
+                {"design.toml:9: stabilized.base_factor: must be from 1 to 3, found 0",
                  "design.toml:10: stabilized.subbase_factor: not used without subbases"}},
         BadFile{"StabilizedSubbaseMissing",
                 kSoil + kMix +
@@ -386,6 +388,89 @@ TEST(FlexDesignFile, ShippedExamplesAreGoodDesigns) {
     }
   }
   EXPECT_GE(examples, 3);
+}
+
+// A design file in which one value is replaced. A regular design (lines 1-16):
+// 1 frost_code, 2 subgrade_cbr, 3 degree_days, 4 dry_density, 5 base_course,
+// 6-9 [[mix]] B-727-200 (gross load 209500 lb) with 8 load and 9 departures, 10-11
+// [[subbase]] with 11 cbr, 12-16 [stabilized] with 14 base_factor and 16
+// subbase_factor. "light_load" gives a light-aircraft design instead, its load on
+// line 5.
+std::string file_with(const std::string& key, const std::string& value) {
+  if (key == "light_load") {
+    return "frost_code = -1\nsubgrade_cbr = 6\n[[mix]]\naircraft = \"LIGHT AC\"\nload = " + value +
+           "\n";
+  }
+  const testing_support::DesignLine lines[] = {
+      {"frost_code", "0"},
+      {"subgrade_cbr", "6"},
+      {"degree_days", "1500"},
+      {"dry_density", "120"},
+      {"base_course", "\"P-209\""},
+      {"[[mix]]", ""},
+      {"aircraft", "\"B-727-200\""},
+      {"load", "172000"},
+      {"departures", "3000"},
+      {"[[subbase]]", ""},
+      {"cbr", "20"},
+      {"[stabilized]", ""},
+      {"base_material", "\"P-304\""},
+      {"base_factor", "1.4"},
+      {"subbase_material", "\"P-209\""},
+      {"subbase_factor", "1.5"},
+  };
+  return testing_support::design_text_with(lines, key, value);
+}
+
+// The accepted range of every number key, at its edges and at the meaningless values
+// that used to be designed on (annual departures of 0.01 gave a total thickness of
+// -1.0 in, a CBR of 0.05 a 429-inch pavement). An empty problem: the value is read.
+TEST(FlexDesignFile, NumbersOutsideTheirAcceptedRangesAreRefused) {
+  const struct {
+    const char* key;
+    const char* value;
+    std::string problem;
+  } cases[] = {
+      {"subgrade_cbr", "0.05", "2: subgrade_cbr: must be from 1 to 100, found 0.05"},
+      {"subgrade_cbr", "1", ""},
+      {"subgrade_cbr", "100", ""},
+      {"subgrade_cbr", "100.5", "2: subgrade_cbr: must be from 1 to 100, found 100.5"},
+      {"cbr", "0.5", "11: subbase[1].cbr: must be from 1 to 100, found 0.5"},
+      {"degree_days", "-5", "3: degree_days: must be from 200 to 4500, found -5"},
+      {"degree_days", "200", ""},
+      {"degree_days", "4500", ""},
+      {"degree_days", "4501", "3: degree_days: must be from 200 to 4500, found 4501"},
+      {"dry_density", "99", "4: dry_density: must be from 100 to 150, found 99"},
+      {"dry_density", "150.5", "4: dry_density: must be from 100 to 150, found 150.5"},
+      {"departures", "0.01", "9: mix[1].departures: must be at least 1, found 0.01"},
+      {"departures", "1", ""},
+      {"load", "0", ""},
+      {"load", "20950", ""},
+      {"load", "314250", ""},
+      {"load", "20000",
+       "8: mix[1].load: must be from 10 % to 150 % of the catalogue gross load of B-727-200, "
+       "20950 to 314250 lb, or 0 for the gross load, found 20000"},
+      {"load", "314251",
+       "8: mix[1].load: must be from 10 % to 150 % of the catalogue gross load of B-727-200, "
+       "20950 to 314250 lb, or 0 for the gross load, found 314251"},
+      {"base_factor", "0.9", "14: stabilized.base_factor: must be from 1 to 3, found 0.9"},
+      {"base_factor", "3", ""},
+      {"subbase_factor", "1", ""},
+      {"subbase_factor", "3.1", "16: stabilized.subbase_factor: must be from 1 to 3, found 3.1"},
+      {"light_load", "3999",
+       "5: mix[1].load: must be from 4000 to 30000 lb for the light aircraft, found 3999"},
+      {"light_load", "4000", ""},
+      {"light_load", "30000", ""},
+      {"light_load", "30001",
+       "5: mix[1].load: must be from 4000 to 30000 lb for the light aircraft, found 30001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+    const std::vector<std::string> expected =
+        c.problem.empty() ? std::vector<std::string>{}
+                          : std::vector<std::string>{"design.toml:" + c.problem};
+    EXPECT_EQ(problems_of(file_with(c.key, c.value)), expected);
+  }
 }
 
 // The key reference of examples/README.md is the one the key tables make.

@@ -28,8 +28,9 @@ constexpr std::size_t npos = ReportText::npos;
 
 class FlexDesignOutputs : public testing_support::ScratchDirectoryTest {};
 
-TEST_F(FlexDesignOutputs, ShippedExamplesWriteNothingOnStandardError) {
-  testing_support::check_examples_write_nothing_on_standard_error("flexpave", kCatalogueName);
+TEST_F(FlexDesignOutputs, ShippedExamplesWriteOnlyTheirFailedChecksOnStandardError) {
+  testing_support::check_examples_write_only_failed_checks_on_standard_error("flexpave",
+                                                                             kCatalogueName);
 }
 
 TEST_F(FlexDesignOutputs, ShippedExamplesGiveTheirReviewedJson) {
@@ -211,7 +212,7 @@ void expect_regular_report(const ReportText& report, const Json& json) {
     const std::size_t colon = second.find(": ");
     ASSERT_NE(colon, std::string::npos) << second;
     EXPECT_EQ(trimmed_text(second.substr(colon + 2, second.find(')') - colon - 2)),
-              block["percent_swell"]);
+              testing_support::percent_swell_shown(block));
     EXPECT_EQ(words(report.line(swelling_block + 2)).at(2), block["moisture"]);
     std::size_t row = report.find("-----", swelling_block);
     for (const Json& treatment : block["treatment"]) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flexpave/files/aircraft_file.hpp"
+#include "support/design_outputs.hpp"
 #include "support/design_run_check.hpp"
 #include "support/run_block_check.hpp"
 
@@ -161,33 +162,33 @@ TEST_F(FlexDesignRun, CataloguePathThatIsNotUtf8IsEscapedInTheJson) {
   EXPECT_EQ(Json::parse(run.screen)["catalogue"], "odd\\xff/FCRAFT.ZBX");
 }
 
-// Accepted inputs so extreme that a layer thickness is not a finite number: the run
-// ends normally with its report, a note says why there is no drawing, and none is written.
-TEST_F(FlexDesignRun, SectionThatCannotBeDrawnIsANote) {
+// Inputs so extreme that a layer thickness would not be a finite number are outside
+// their accepted ranges: the run is refused with the problem (status 2) before any
+// design, and no drawing is written.
+TEST_F(FlexDesignRun, SectionThatCannotBeDrawnIsRefusedWithItsInputs) {
   const struct {
     const char* what;
     std::string text;
-    std::string note;
+    std::string problem;
   } cases[] = {
       {"subgrade CBR of 1e-45",
        "frost_code = -1\nsubgrade_cbr = 1e-45\nbase_course = \"P-209\"\n"
        "[[mix]]\naircraft = \"B-727-200\"\ndepartures = 3000\n",
-       "flexpave: note: no section is drawn (--section-svg): layer BASE P-209: the thickness "
-       "must be 0 or more\n"},
+       "flexpave: extreme.toml:2: subgrade_cbr: must be from 1 to 100, found 1e-45\n"},
       {"equivalency factor of 1e-45",
        "frost_code = -1\nsubgrade_cbr = 6\nbase_course = \"P-209\"\n"
        "[[mix]]\naircraft = \"B-727-200\"\ndepartures = 3000\n"
        "[stabilized]\nbase_material = \"P-304\"\nbase_factor = 1e-45\n",
-       "flexpave: note: no section is drawn (--section-svg): "},
+       "flexpave: extreme.toml:9: stabilized.base_factor: must be from 1 to 3, found 1e-45\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     write_file("extreme.toml", c.text);
     const ProgramRun run = design_run(
         {"--design", "extreme.toml", "--catalogue", kCatalogue, "--section-svg", "section.svg"});
-    EXPECT_EQ(run.exit_status, 0) << run.errors;
-    EXPECT_NE(run.screen.find("DESIGN PROGRAM"), std::string::npos);
-    EXPECT_NE(run.errors.find(c.note), std::string::npos) << run.errors;
+    EXPECT_EQ(run.exit_status, 2) << run.errors;
+    EXPECT_EQ(run.screen, "");
+    EXPECT_EQ(run.errors, c.problem);
     EXPECT_FALSE(std::filesystem::exists("section.svg"));
   }
 }
@@ -232,19 +233,27 @@ TEST_F(FlexDesignRun, ThicknessNotClosingIsNotedAndNumbersReadBackExactly) {
             expected.areas.areas[0].layer_thickness[1]);
 }
 
-// A depth of frost penetration outside its table: a note, the JSON field, status 0,
-// and the depth the dialogue keeps after the failure screen (0).
+// A depth of frost penetration outside its table: a note, the JSON field, and the
+// depth the dialogue keeps after the failure screen (0). A design file holds the
+// frost data within the table, so the inputs are moved beyond it after reading.
 TEST_F(FlexDesignRun, FrostLookupFailureIsNoted) {
-  write_file("frost.toml",
-             "frost_code = 0\nsubgrade_cbr = 6\ndegree_days = 90000\ndry_density = 120\n"
-             "base_course = \"P-209\"\n[[mix]]\naircraft = \"JET-D\"\ndepartures = 3000\n");
-  const ProgramRun run =
-      design_run({"--design", "frost.toml", "--catalogue", kSessionCatalogue, "--json", "-"});
-  EXPECT_EQ(run.exit_status, 0) << run.errors;
-  EXPECT_EQ(run.errors,
-            "flexpave: note: the depth of frost penetration is outside its table (interpolation "
-            "failure); the report shows 0\n");
-  const Json json = Json::parse(run.screen);
+  Catalogue catalogue;
+  load_aircraft_file(catalogue, kSessionCatalogue);
+  const FlexDesignFileResult read = read_flex_design_text(
+      "frost_code = 0\nsubgrade_cbr = 6\ndegree_days = 4500\ndry_density = 120\n"
+      "base_course = \"P-209\"\n[[mix]]\naircraft = \"JET-D\"\ndepartures = 3000\n",
+      flex_catalogue(catalogue));
+  ASSERT_TRUE(read.inputs);
+  FlexRunInputs run = *read.inputs;
+  EXPECT_FALSE(run.frost_lookup_failed);
+  run.inputs.degree_days = 90000.0f;
+  complete_flex_run_inputs(flex_catalogue(catalogue), run);
+  ASSERT_TRUE(run.frost_lookup_failed);
+  const FlexRunResults results = flex_run_results(catalogue, run);
+  EXPECT_EQ(flex_run_notes(run, results),
+            std::vector<std::string>{"the depth of frost penetration is outside its table "
+                                     "(interpolation failure); the report shows 0"});
+  const Json json = flex_results_json(catalogue, kSessionCatalogue, run, results);
   EXPECT_TRUE(json["inputs"]["derived"]["frost_lookup_failed"].get<bool>());
   EXPECT_EQ(json["inputs"]["derived"]["frost_penetration_in"].get<float>(), 0.0f);
 }
@@ -340,7 +349,7 @@ TEST_F(FlexDesignRun, ReportPrintsTheOptionalSectionsOfTheJson) {
       report, "SUBGRADE TREATMENT FOR A SOIL HAVING A " + swelling["swell"].get<std::string>(),
       rules);
   at = line_with(report,
-                 "(% SWELL BY ASTM D-1883 : " + swelling["percent_swell"].get<std::string>(), at);
+                 "(% SWELL BY ASTM D-1883 : " + testing_support::percent_swell_shown(swelling), at);
   at = line_with(report, "AND A " + swelling["moisture"].get<std::string>() + " POTENTIAL", at);
   // The treatment follows the summary's rule and two empty lines, one line each.
   ASSERT_FALSE(swelling["treatment"].empty());

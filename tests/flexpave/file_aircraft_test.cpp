@@ -97,6 +97,21 @@ TEST_F(FlexFileAircraft, BadAircraftAreRefusedWithTheToolsProblems) {
   }
 }
 
+// A mix entry of an aircraft whose table was refused is not refused again for its load:
+// the one problem is that of the aircraft's table.
+TEST_F(FlexFileAircraft, RefusedAircraftIsReportedOnceEvenWithALoadInTheMix) {
+  write_file("bad.toml", kHead +
+                             "[[aircraft]]\nname = \"MINE\"\nmax_gross_weight_lb = 150000\n"
+                             "model_gears = 2\nmodel_pct_on_gears = 95\ntire_pressure_psi = 500\n"
+                             "model_wheels_per_gear = 2\ndual_spacing_in = 34\n"
+                             "[[mix]]\naircraft = \"MINE\"\nload = 120000\ndepartures = 1000\n");
+  const ProgramRun run = design_run({"--design", "bad.toml", "--catalogue", kCatalogue});
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(run.errors,
+            "flexpave: bad.toml:9: aircraft[1].tire_pressure_psi: is out of range: \"500\" "
+            "(accepted: 10 to 400 psi)\n");
+}
+
 // A chart of an aircraft of the file, and a design and a chart of the 31st type of a
 // catalogue: outside the dialogue every type of the catalogue is used.
 TEST_F(FlexFileAircraft, ChartsAndLargeCataloguesUseEveryType) {
@@ -131,6 +146,23 @@ TEST_F(FlexFileAircraft, ChartsAndLargeCataloguesUseEveryType) {
       design_run({"--chart", "last_chart.toml", "--svg", "last.svg", "--csv", "last.csv"});
   ASSERT_EQ(charted.exit_status, 0) << charted.errors;
   EXPECT_NE(file_text("last.csv").find("EXTRA-31"), std::string::npos);
+}
+
+// A chart that sweeps the load of an aircraft the file defines checks the swept loads
+// against that aircraft's own gross load, as it does for a catalogue aircraft.
+TEST_F(FlexFileAircraft, SweptLoadsOfAFileAircraftAreCheckedAgainstItsGrossLoad) {
+  const testing_support::TableRowAircraft row =
+      testing_support::aircraft_table_of_row("B722", "MY-727");
+  for (const char* aircraft : {"B-727-200", "MY-727"}) {
+    SCOPED_TRACE(aircraft);
+    write_file("load.toml", kHead + row.table + "[[mix]]\naircraft = \"" + aircraft +
+                                "\"\ndepartures = 1200\n[chart]\nx = \"load\"\n"
+                                "x_values = [150000, 400000]\n");
+    const ProgramRun run = design_run(
+        {"--chart", "load.toml", "--catalogue", kCatalogue, "--svg", "load.svg", "--force"});
+    EXPECT_EQ(run.exit_status, 2) << run.errors;
+    EXPECT_NE(run.errors.find(": chart.x: the swept load "), std::string::npos) << run.errors;
+  }
 }
 
 }  // namespace

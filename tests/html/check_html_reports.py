@@ -54,7 +54,7 @@ REQUIRED = {
         r"/inputs/derived/frost_penetration_in",
         r"/results/mix/\d+/(load_lb|annual_departures|coverages|equivalent_annual_departures)",
         r"/results/controlling_aircraft/(load_lb|equivalent_annual_departures|equivalent_coverages)",
-        r"/results/(design_subgrade_k_pci|k_top_of_base_pci|k_on_base_layers_pci/\d+)",
+        r"/results/(design_subgrade_k_pci|k_used_in_design_pci|k_on_base_layers_pci/\d+)",
         r"/results/slab/thickness_in",
         r"/results/new_pavement/\w+/(shown_thickness_in|steel/steel_area_sq_in_per_ft)",
         r"/results/new_pavement/\w+/dowels_and_joints/(min_dowel_length_in|max_dowel_spacing_in)",

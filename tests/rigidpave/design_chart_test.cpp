@@ -139,7 +139,9 @@ TEST(RigidChart, FilesThatGiveNoChart) {
        "1: frost_code: a swept subgrade_k needs frost code 0 (a frost group is designed on its "
        "frost index of reaction), found 2"},
       {slab + mix + "[chart]\nseries_values = [100, 600]\n",
-       "7: chart.series_values[2]: must be greater than 0 and at most 500, found 600"},
+       "7: chart.series_values[2]: must be from 25 to 500, found 600"},
+      {slab + mix + "[chart]\nx_values = [400, 1600]\n",
+       "7: chart.x_values[2]: must be from 300 to 1500, found 1600"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

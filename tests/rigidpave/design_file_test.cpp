@@ -11,6 +11,7 @@
 #include "rigid_test_support.hpp"
 #include "rigidpave/core/foundation_modulus.hpp"
 #include "rigidpave/files/aircraft_file.hpp"
+#include "support/design_file_text.hpp"
 
 namespace pave::rigid {
 namespace {
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "[overlay]\nexisting_slab_thickness = 10\n"
                     "existing_flexural_strength = 600\ncondition_index_rigid = 1.01\n"
                     "condition_index_flexible = -0.01\n",
-                {"design.toml:1: subgrade_k: must be greater than 0 and at most 500, found 501",
+                {"design.toml:1: subgrade_k: must be from 25 to 500, found 501",
                  "design.toml:3: degree_days: must be from 200 to 4500, found 199.9",
                  "design.toml:4: dry_density: must be from 100 to 150, found 150.1",
                  "design.toml:5: gear_orientation: must be \"parallel\" or \"angled\", found "
@@ -241,9 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"RefusalsOfTheDialogue",
                 "subgrade_k = 0\nflexural_strength = 650\n"
                 "[[mix]]\naircraft = \"DUAL-100\"\nload = -1\ndepartures = -5\n",
-                {"design.toml:1: subgrade_k: must be greater than 0 and at most 500, found 0",
-                 "design.toml:5: mix[1].load: must be at least 0, found -1",
-                 "design.toml:6: mix[1].departures: must be greater than 0, found -5"}},
+                {"design.toml:1: subgrade_k: must be from 25 to 500, found 0",
+                 "design.toml:5: mix[1].load: must be from 10 % to 150 % of the catalogue "
+                 "gross load of DUAL-100, 10000 to 150000 lb, or 0 for the gross load, found -1",
+                 "design.toml:6: mix[1].departures: must be at least 1, found -5"}},
         BadFile{"UnknownAircraft",
                 kSlab + "[[mix]]\naircraft = \"DUAL-10\"\ndepartures = 1\n",
                 {"design.toml:4: mix[1].aircraft: unknown aircraft \"DUAL-10\"; did you mean "
@@ -263,8 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "[[mix]]\naircraft = \"LIGHT AC\"\nload = 30001\n",
                 {"design.toml:1: light_aircraft: missing: the soil conditions of the "
                  "light-aircraft design",
-                 "design.toml:3: mix[1].load: must be at most 30000 lb for the light aircraft, "
-                 "found 30001"}},
+                 "design.toml:3: mix[1].load: must be from 1250 to 30000 lb for the light "
+                 "aircraft, found 30001"}},
         BadFile{"LightAircraftWithRegularInputs",
                 kSlab + "[[mix]]\naircraft = \"LIGHT AC\"\n[steel]\narea = 1\n"
                         "type = \"A-615 40000\"\n[light_aircraft]\nsoil_classification = \"GX\"\n"
@@ -304,13 +306,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"GranularTypeWithoutTheBase",
                 kSlab + "granular_base_type = \"crushed\"\n" + kMix,
                 {"design.toml:3: granular_base_type: not used without a granular base"}},
-        BadFile{"SteelGivenTwiceOrNotAtAll",
-                kSlab + kMix + "[steel]\narea = 2.5\nslab_length = 2\n",
-                {"design.toml:6: steel.type: missing",
-                 "design.toml:7: steel.area: must be greater than 0 and at most 2, found 2.5",
-                 "design.toml:8: steel.slab_length: must be greater than 2, found 2",
-                 "design.toml:8: steel.slab_length: not used with an area: give the area or "
-                 "the slab length"}},
+        BadFile{
+            "SteelGivenTwiceOrNotAtAll",
+            kSlab + kMix + "[steel]\narea = 2.5\nslab_length = 2\n",
+            {"design.toml:6: steel.type: missing",
+             "design.toml:7: steel.area: must be greater than 0 and at most 2, found 2.5",
+             "design.toml:8: steel.slab_length: must be greater than 2 and at most 100, found 2",
+             "design.toml:8: steel.slab_length: not used with an area: give the area or "
+             "the slab length"}},
         BadFile{"SteelWithoutAmount",
                 kSlab + kMix + "[steel]\ntype = \"A-615 40000\"\n",
                 {"design.toml:6: steel.area: missing: the steel is given by its area or by "
@@ -324,7 +327,7 @@ TEST(RigidDesignFile, LightAircraftWhoseGrossLoadIsTooHeavyNeedsALoad) {
                         heavy),
             std::vector<std::string>{
                 "design.toml:1: mix[1].load: missing: the catalogue gross load of the light "
-                "aircraft, 35000 lb, is above 30000 lb"});
+                "aircraft, 35000 lb, is outside 3500 to 30000 lb"});
 }
 
 // Every shipped example reads without a problem against the shipped catalogue.
@@ -345,6 +348,121 @@ TEST(RigidDesignFile, ShippedExamplesAreGoodDesigns) {
     }
   }
   EXPECT_GE(examples, 2);
+}
+
+// A design file in which one value is replaced. An overlay design with bases, frost
+// data and steel (lines 1-21): 1 subgrade_k, 2-3 the granular base, 4 the stabilized
+// base, 5 flexural_strength, 6 elastic_modulus, 7 poissons_ratio, 8 degree_days, 9
+// dry_density, 10-13 [[mix]] DUAL-100 (gross load 100000 lb) with 12 load and 13
+// departures, 14-18 [overlay], 19-21 [steel] with 21 slab_length (or area). Two other
+// designs: "nonfrost_base_thickness" a frost group, on line 4; "light_load" the light
+// aircraft (gross load 12500 lb), its load on line 3.
+std::string file_with(const std::string& key, const std::string& value) {
+  if (key == "nonfrost_base_thickness") {
+    return "frost_code = 2\ndegree_days = 1500\ndry_density = 120\nnonfrost_base_thickness = " +
+           value + "\nflexural_strength = 650\n" + kMix;
+  }
+  if (key == "light_load") {
+    return "[[mix]]\naircraft = \"LIGHT AC\"\nload = " + value +
+           "\n[light_aircraft]\nsoil_classification = \"GW\"\ndrainage = \"good\"\n"
+           "frost = false\n";
+  }
+  const testing_support::DesignLine lines[] = {
+      {"subgrade_k", "100"},
+      {"granular_base_thickness", "6"},
+      {"granular_base_type", "\"crushed\""},
+      {"stabilized_base_thickness", "4"},
+      {"flexural_strength", "650"},
+      {"elastic_modulus", "4000000"},
+      {"poissons_ratio", "0.15"},
+      {"degree_days", "1500"},
+      {"dry_density", "120"},
+      {"[[mix]]", ""},
+      {"aircraft", "\"DUAL-100\""},
+      {"load", "100000"},
+      {"departures", "3000"},
+      {"[overlay]", ""},
+      {"existing_slab_thickness", "10"},
+      {"existing_flexural_strength", "600"},
+      {"condition_index_rigid", "0.75"},
+      {"condition_index_flexible", "0.75"},
+      {"[steel]", ""},
+      {"type", "\"A-615 40000\""},
+      {key == "area" ? "area" : "slab_length", "50"},
+  };
+  return testing_support::design_text_with(lines, key, value);
+}
+
+// The accepted range of every number key, at its edges and at the meaningless values
+// that used to be designed on (a flexural strength of 0, a Poisson's ratio of 1 that
+// gave a NaN slab, an existing slab of -5 in, an existing strength of 0 that gave a
+// 0 in flexible overlay). An empty problem: the value is read.
+TEST(RigidDesignFile, NumbersOutsideTheirAcceptedRangesAreRefused) {
+  const struct {
+    const char* key;
+    const char* value;
+    std::string problem;
+  } cases[] = {
+      {"subgrade_k", "24", "1: subgrade_k: must be from 25 to 500, found 24"},
+      {"subgrade_k", "25", ""},
+      {"subgrade_k", "500", ""},
+      {"granular_base_thickness", "48", ""},
+      {"granular_base_thickness", "-1",
+       "2: granular_base_thickness: must be from 0 to 48, found -1"},
+      {"stabilized_base_thickness", "24.5",
+       "4: stabilized_base_thickness: must be from 0 to 24, found 24.5"},
+      {"nonfrost_base_thickness", "0", ""},
+      {"nonfrost_base_thickness", "49",
+       "4: nonfrost_base_thickness: must be from 0 to 48, found 49"},
+      {"flexural_strength", "0", "5: flexural_strength: must be from 300 to 1500, found 0"},
+      {"flexural_strength", "300", ""},
+      {"flexural_strength", "1500", ""},
+      {"flexural_strength", "1501", "5: flexural_strength: must be from 300 to 1500, found 1501"},
+      {"elastic_modulus", "0", "6: elastic_modulus: must be from 1000000 to 10000000, found 0"},
+      {"elastic_modulus", "-4000000",
+       "6: elastic_modulus: must be from 1000000 to 10000000, found -4000000"},
+      {"elastic_modulus", "1000000", ""},
+      {"elastic_modulus", "10000000", ""},
+      {"poissons_ratio", "1", "7: poissons_ratio: must be from 0.05 to 0.45, found 1"},
+      {"poissons_ratio", "0.04", "7: poissons_ratio: must be from 0.05 to 0.45, found 0.04"},
+      {"poissons_ratio", "0.45", ""},
+      {"degree_days", "199.9", "8: degree_days: must be from 200 to 4500, found 199.9"},
+      {"dry_density", "150.1", "9: dry_density: must be from 100 to 150, found 150.1"},
+      {"load", "9999",
+       "12: mix[1].load: must be from 10 % to 150 % of the catalogue gross load of DUAL-100, "
+       "10000 to 150000 lb, or 0 for the gross load, found 9999"},
+      {"load", "150000", ""},
+      {"load", "150001",
+       "12: mix[1].load: must be from 10 % to 150 % of the catalogue gross load of DUAL-100, "
+       "10000 to 150000 lb, or 0 for the gross load, found 150001"},
+      {"departures", "0.01", "13: mix[1].departures: must be at least 1, found 0.01"},
+      {"departures", "1", ""},
+      {"existing_slab_thickness", "-5",
+       "15: overlay.existing_slab_thickness: must be from 4 to 36, found -5"},
+      {"existing_slab_thickness", "4", ""},
+      {"existing_slab_thickness", "36", ""},
+      {"existing_flexural_strength", "0",
+       "16: overlay.existing_flexural_strength: must be from 300 to 1500, found 0"},
+      {"condition_index_rigid", "1.01",
+       "17: overlay.condition_index_rigid: must be from 0 to 1, found 1.01"},
+      {"condition_index_flexible", "0", ""},
+      {"slab_length", "100", ""},
+      {"slab_length", "101",
+       "21: steel.slab_length: must be greater than 2 and at most 100, found 101"},
+      {"area", "0", "21: steel.area: must be greater than 0 and at most 2, found 0"},
+      {"area", "2", ""},
+      {"light_load", "1249",
+       "3: mix[1].load: must be from 1250 to 30000 lb for the light aircraft, found 1249"},
+      {"light_load", "1250", ""},
+      {"light_load", "30000", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+    const std::vector<std::string> expected =
+        c.problem.empty() ? std::vector<std::string>{}
+                          : std::vector<std::string>{"design.toml:" + c.problem};
+    EXPECT_EQ(problems_of(file_with(c.key, c.value), test_catalogue()), expected);
+  }
 }
 
 // The key reference of examples/README.md is the one the key tables make.

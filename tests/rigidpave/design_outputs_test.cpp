@@ -30,18 +30,13 @@ const char* const kAreaKeys[3] = {"critical", "noncritical", "edge"};
 
 class RigidDesignOutputs : public testing_support::ScratchDirectoryTest {};
 
-TEST_F(RigidDesignOutputs, ShippedExamplesWriteNothingOnStandardError) {
-  testing_support::check_examples_write_nothing_on_standard_error("rigidpave", kCatalogueName);
+TEST_F(RigidDesignOutputs, ShippedExamplesWriteOnlyTheirFailedChecksOnStandardError) {
+  testing_support::check_examples_write_only_failed_checks_on_standard_error("rigidpave",
+                                                                             kCatalogueName);
 }
 
 TEST_F(RigidDesignOutputs, ShippedExamplesGiveTheirReviewedJson) {
   testing_support::check_examples_give_their_expected_json("rigidpave", kCatalogueName);
-}
-
-std::string joined(const std::vector<std::string>& parts) {
-  std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
-  return text;
 }
 
 // A row of slab results after its label: the thickness, the steel area, the slab
@@ -63,11 +58,22 @@ void expect_slab_row(const std::string& line, const std::string& label, float th
     ASSERT_EQ(middle.size(), 1u);
     EXPECT_TRUE(shows(middle[0], steel["slab_length_ft"].get<float>())) << "slab length";
   } else {
-    EXPECT_EQ(joined(middle), joined(words(dowels["joint_spacing"].get<std::string>())));
+    // "12.5 TO 15" ft, or one spacing ("20") where both bounds are the same.
+    const float shortest = dowels["shortest_joint_spacing_ft"].get<float>();
+    const float longest = dowels["longest_joint_spacing_ft"].get<float>();
+    if (shortest == longest) {
+      ASSERT_EQ(middle.size(), 1u);
+      EXPECT_TRUE(shows(middle[0], longest)) << "joint spacing";
+    } else {
+      ASSERT_EQ(middle.size(), 3u);
+      EXPECT_TRUE(shows(middle[0], shortest)) << "shortest joint spacing";
+      EXPECT_EQ(middle[1], "TO");
+      EXPECT_TRUE(shows(middle[2], longest)) << "longest joint spacing";
+    }
   }
   EXPECT_TRUE(shows(values[n - 3], dowels["min_dowel_length_in"].get<float>())) << "length";
   EXPECT_TRUE(shows(values[n - 2], dowels["max_dowel_spacing_in"].get<float>())) << "spacing";
-  EXPECT_EQ(values[n - 1], trimmed_text(dowels["dowel_diameter"].get<std::string>()));
+  EXPECT_TRUE(shows(values[n - 1], dowels["dowel_diameter_in"].get<float>())) << "diameter";
 }
 
 // The line after a row: a computed value in parentheses exactly when the shown one
@@ -170,7 +176,7 @@ void expect_regular_report(const ReportText& report, const Json& json) {
     EXPECT_TRUE(shows(k_on_bases[l], k_on_layers[l].get<float>())) << "k on base " << l + 1;
   }
   if (!k_on_layers.empty()) {
-    EXPECT_EQ(k_on_layers.back(), results["k_top_of_base_pci"]);
+    EXPECT_EQ(k_on_layers.back(), results["k_used_in_design_pci"]);
   }
   const float depth = inputs["derived"]["frost_penetration_in"].get<float>();
   const std::vector<std::string> depths = report.values("FROST PENETRATION");

@@ -206,7 +206,7 @@ TEST_F(RigidDesignRun, SlabNotClosingIsNotedAndNumbersReadBackExactly) {
   EXPECT_EQ(results["slab"]["closed"], expected.slab.closed);
   EXPECT_FALSE(results["slab"]["closed"].get<bool>());
   EXPECT_EQ(results["slab"]["thickness_in"].get<float>(), expected.slab.thickness);
-  EXPECT_EQ(results["k_top_of_base_pci"].get<float>(), expected.foundation.k_top_of_base);
+  EXPECT_EQ(results["k_used_in_design_pci"].get<float>(), expected.foundation.k_top_of_base);
   EXPECT_EQ(results["controlling_aircraft"]["equivalent_annual_departures"].get<float>(),
             expected.equivalent_departures);
   EXPECT_EQ(results["new_pavement"]["edge"]["thickness_in"].get<float>(),

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,13 +74,17 @@ class ChartCommandTest : public ScratchDirectoryTest {
   }
 
   // The committed section drawing of the design example is what --design with
-  // --section-svg draws; the printed report goes to standard output as ever.
+  // --section-svg draws; the printed report goes to standard output as ever, and
+  // standard error holds notes only (of the design's failed checks).
   void expect_committed_section_is_regenerated(const ChartExample& e) {
     copy_sources(e);
     const ProgramRun r = run({"--catalogue", "data/" + e.catalogue, "--design",
                               section_design_file(e), "--section-svg", "section.svg"});
     EXPECT_EQ(r.exit_status, 0) << r.errors;
-    EXPECT_EQ(r.errors, "");
+    std::istringstream errors(r.errors);
+    for (std::string line; std::getline(errors, line);) {
+      EXPECT_TRUE(line.starts_with(e.program + ": note: ")) << line;
+    }
     EXPECT_NE(r.screen.find("DESIGN PROGRAM"), std::string::npos);
     expect_committed_image(e, "section.svg", "section_" + e.section + ".svg");
   }

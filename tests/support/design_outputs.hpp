@@ -190,17 +190,29 @@ inline std::string expected_json_folder(const std::string& program) {
   return std::string(PAVE_SOURCE_DIR) + "/tests/design/" + program + "/examples";
 }
 
-// Every shipped example of `program` runs with exit status 0 and writes nothing at
-// all on standard error.
-inline void check_examples_write_nothing_on_standard_error(const std::string& program,
-                                                           const std::string& catalogue) {
+// The lines "<program>: note: <message>" of the failed design checks of a run's JSON.
+inline std::string failed_check_notes(const std::string& program, const Json& json) {
+  std::string notes;
+  for (const Json& check : json["checks"]) {
+    if (!check["passed"].get<bool>()) {
+      notes += program + ": note: " + check["message"].get<std::string>() + "\n";
+    }
+  }
+  return notes;
+}
+
+// Every shipped example of `program` runs with exit status 0, has no notes, and writes
+// nothing on standard error but the notes of its failed design checks.
+inline void check_examples_write_only_failed_checks_on_standard_error(
+    const std::string& program, const std::string& catalogue) {
   const std::vector<DesignCase> examples = shipped_examples(program, catalogue);
   EXPECT_GE(examples.size(), 3u);
   for (const DesignCase& c : examples) {
     SCOPED_TRACE(c.design);
     const DesignOutputs outputs = run_design(c);
     EXPECT_EQ(outputs.run.exit_status, 0);
-    EXPECT_EQ(outputs.run.errors, "");
+    EXPECT_TRUE(outputs.json["notes"].empty());
+    EXPECT_EQ(outputs.run.errors, failed_check_notes(program, outputs.json));
   }
 }
 
@@ -228,13 +240,14 @@ inline void check_examples_give_their_expected_json(const std::string& program,
   }
 }
 
-// Standard error holds the notes of the JSON, one line each, and nothing else.
+// Standard error holds the notes of the JSON, one line each, then the message of each
+// failed design check as a note, and nothing else.
 inline void expect_notes_on_standard_error(const std::string& program, const DesignOutputs& run) {
   std::string notes;
   for (const Json& note : run.json["notes"]) {
     notes += program + ": note: " + note.get<std::string>() + "\n";
   }
-  EXPECT_EQ(run.run.errors, notes);
+  EXPECT_EQ(run.run.errors, notes + failed_check_notes(program, run.json));
 }
 
 // Reading a report back.
@@ -410,6 +423,18 @@ inline ::testing::AssertionResult shows(const std::string& shown, double value) 
 inline ::testing::AssertionResult shows(const std::optional<std::string>& shown, double value) {
   if (!shown) return ::testing::AssertionFailure() << "the report has no such line";
   return shows(*shown, value);
+}
+
+// The percent swell of a swelling class as the report prints it, "3 - 5" or "OVER 10",
+// from the JSON's least_percent_swell and most_percent_swell (null for no bound).
+inline std::string percent_swell_shown(const Json& swelling) {
+  const auto whole = [](const Json& value) {
+    return std::to_string(static_cast<int>(value.get<float>()));
+  };
+  if (swelling["most_percent_swell"].is_null()) {
+    return "OVER " + whole(swelling["least_percent_swell"]);
+  }
+  return whole(swelling["least_percent_swell"]) + " - " + whole(swelling["most_percent_swell"]);
 }
 
 // The shown numbers add up to `total` within their rounding (half a unit of the last
