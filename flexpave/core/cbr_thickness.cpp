@@ -74,6 +74,22 @@ float eswl_factor_at_depth(const AircraftType& type, float depth) {
   return p1 + d1 * x + d2 * x * (x - 1.0f) + d3 * x * (x - 1.0f) * (x - 2.0f);
 }
 
+float equivalent_pressure(const AircraftType& type, float load, float depth) {
+  const float f = eswl_factor_at_depth(type, depth);
+  return type.wheels_per_gear * load * type.main_gear_load_fraction * f / type.main_gear_wheels /
+         type.tire_contact_area;
+}
+
+float cbr_thickness_equation(float alpha, float area, float pressure, float strength) {
+  const float ratio = strength / pressure;
+  if (ratio < 0.22f) {
+    return alpha * sqrt_of(area * (pressure / strength / 8.1f - 0.31830984f));
+  }
+  const float g = log10_of(ratio);
+  if (g < 0.0f) return alpha * sqrt_of(area) * (0.05f - 0.35187f * g + 0.51492f * (g * g));
+  return alpha * sqrt_of(area) * (0.05f - 0.005f * g);
+}
+
 CbrThickness cbr_thickness(const AircraftType& type, float coverages, float strength, float load) {
   if (!(strength > 0.0f) || !(coverages > 0.0f) || type.alpha_curve < 1 || type.alpha_curve > 8) {
     return {};
@@ -83,21 +99,8 @@ CbrThickness cbr_thickness(const AircraftType& type, float coverages, float stre
   float trial = 15.0f;
   float pressure = 0.0f;
   for (int n = 1; n <= kMaxTrials; ++n) {
-    const float f = eswl_factor_at_depth(type, trial);
-    pressure = type.wheels_per_gear * load * type.main_gear_load_fraction * f /
-               type.main_gear_wheels / area;
-    const float ratio = strength / pressure;
-    float computed = 0.0f;
-    if (ratio < 0.22f) {
-      computed = alpha * sqrt_of(area * (pressure / strength / 8.1f - 0.31830984f));
-    } else {
-      const float g = log10_of(ratio);
-      if (g < 0.0f) {
-        computed = alpha * sqrt_of(area) * (0.05f - 0.35187f * g + 0.51492f * (g * g));
-      } else {
-        computed = alpha * sqrt_of(area) * (0.05f - 0.005f * g);
-      }
-    }
+    pressure = equivalent_pressure(type, load, trial);
+    const float computed = cbr_thickness_equation(alpha, area, pressure, strength);
     if (std::fabs(trial - computed) <= 0.125f) {
       return {round_to_half_inch(computed), pressure, true};
     }

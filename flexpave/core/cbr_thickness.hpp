@@ -29,6 +29,19 @@ float load_repetition_factor(int32_t alpha_curve, float coverages);
 // straight line that reaches 1 at 190 in.
 float eswl_factor_at_depth(const AircraftType& type, float depth);
 
+// The equivalent single-wheel pressure (psi) of the aircraft type at `load` (lb) and
+// `depth` (in): the ESWL of one main gear at that depth over the contact area of one
+// tire.
+float equivalent_pressure(const AircraftType& type, float load, float depth);
+
+// The thickness equation of the CBR method, in inches: the thickness over a layer of
+// `strength` (CBR) for a load repetition factor `alpha`, a tire contact area `area`
+// (sq in) and an equivalent single-wheel pressure `pressure` (psi, the ESWL over the
+// contact area). Below a strength-to-pressure ratio of 0.22
+//   t = alpha sqrt(area (pressure / (8.1 strength) - 1 / pi)),
+// above it a curve in g = log10(strength / pressure) times alpha sqrt(area).
+float cbr_thickness_equation(float alpha, float area, float pressure, float strength);
+
 // Thickness that the aircraft type at `load` (lb) needs above a layer of `strength`
 // (CBR or frost support index) for `coverages`. When 30 trials do not close, the
 // result says so and holds the last computed thickness. A strength or coverages of
