@@ -13,7 +13,7 @@
 #include "tools/command_line.hpp"
 #include "common/gear/csv_table.hpp"
 #include "common/gear/gear_model.hpp"
-#include "tools/table_file.hpp"
+#include "common/files/table_file.hpp"
 
 namespace pave::catalogue {
 namespace {

@@ -11,7 +11,7 @@
 #include "common/version.hpp"
 #include "common/gear/gear_model.hpp"
 #include "common/gear/input_ranges.hpp"
-#include "tools/table_file.hpp"
+#include "common/files/table_file.hpp"
 
 namespace pave::catalogue {
 namespace {

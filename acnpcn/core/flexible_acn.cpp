@@ -1,5 +1,7 @@
 #include "acnpcn/core/flexible_acn.hpp"
 
+#include <algorithm>
+
 #include "acnpcn/core/root_search.hpp"
 #include "common/gear/eswl.hpp"
 #include "flexpave/core/cbr_thickness.hpp"
@@ -23,11 +25,19 @@ double thickness_equation(double alpha, double area, double pressure, double cbr
 double flexible_thickness(const catalogue::AircraftModel& model, double alpha, double cbr) {
   const double area = model.contact_area();
   // The equation's thickness less the trial thickness falls as the trial grows: the
-  // ESWL grows with depth far slower than the thickness.
+  // ESWL grows with depth far slower than the thickness. The equation's thickness for
+  // a trial of 20 in is near the root; a bracket of 15 % about it is widened until it
+  // holds the root. (Each ESWL is a search over the gear: few trials are wanted.)
   auto excess = [&](double t) {
     return thickness_equation(alpha, area, gear_eswl(model, t) / area, cbr) - t;
   };
-  return find_root(excess, 0.01, 1000.0);
+  const double guess = std::max(excess(20.0) + 20.0, 0.1);
+  double low = guess * 0.85, high = guess * 1.15;
+  double f_low = excess(low), f_high = excess(high);
+  for (; f_low < 0.0 && low > 0.01; f_low = excess(low)) low /= 2.0;
+  for (; f_high > 0.0 && high < 1000.0; f_high = excess(high)) high *= 2.0;
+  // The equation is evaluated in float: its thickness is known to about 1e-7.
+  return find_root(excess, low, high, f_low, f_high, 1e-7);
 }
 
 double single_wheel_load(double thickness, double tire_pressure, double cbr) {

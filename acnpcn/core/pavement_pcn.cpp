@@ -86,7 +86,8 @@ PavementPcn pavement_pcn(const Pavement& pavement, AlphaSet set) {
     }
     rating.allowable_acn =
         acn_on(model, rating.allowable_load, pavement.type, result.subgrade, set);
-    rating.gross_acn = acn_on(model, model.gross_load, pavement.type, result.subgrade, set);
+    rating.weight = entry.weight;
+    rating.weight_acn = acn_on(model, entry.weight, pavement.type, result.subgrade, set);
     result.pcn = std::max(result.pcn, rating.allowable_acn);
     result.highest_tire_pressure = std::max(result.highest_tire_pressure, model.tire_pressure);
     result.aircraft.push_back(rating);
@@ -94,7 +95,7 @@ PavementPcn pavement_pcn(const Pavement& pavement, AlphaSet set) {
   result.reported_pcn = int(std::lround(result.pcn));
   result.tire_category = tire_pressure_category(result.highest_tire_pressure);
   for (AircraftRating& rating : result.aircraft) {
-    rating.exceeds_pcn = std::round(rating.gross_acn * 10.0) / 10.0 > result.reported_pcn;
+    rating.exceeds_pcn = std::round(rating.weight_acn * 10.0) / 10.0 > result.reported_pcn;
   }
   return result;
 }

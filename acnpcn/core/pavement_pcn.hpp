@@ -21,6 +21,7 @@ enum class PavementType { flexible, rigid };
 struct PavementAircraft {
   catalogue::AircraftModel aircraft;  // at its gross load, as the table gives it
   double annual_departures = 0.0;
+  double weight = 0.0;  // lb, the weight it operates at (its ACN is checked at it)
 };
 
 struct Pavement {
@@ -38,8 +39,9 @@ struct AircraftRating {
   double coverages = 0.0;       // over the design period
   double allowable_load = 0.0;  // lb
   double allowable_acn = 0.0;   // ACN at the allowable load
-  double gross_acn = 0.0;       // ACN at the aircraft's gross load
-  bool exceeds_pcn = false;     // gross_acn above the reported PCN
+  double weight = 0.0;          // lb, the weight it operates at
+  double weight_acn = 0.0;      // ACN at that weight
+  bool exceeds_pcn = false;     // weight_acn, to 0.1, above the reported PCN
 };
 
 struct PavementPcn {

@@ -34,11 +34,18 @@ RigidAcn rigid_acn(const catalogue::AircraftModel& model, Subgrade subgrade) {
   result.k = standard_k_pci(subgrade);
   const catalogue::InteriorGear gear = catalogue::interior_gear(model);
   const double working = working_stress_psi();
-  // The stress falls as the slab thickens; searched in ln h, where it is nearly
-  // straight.
-  const double ln_h =
-      find_root([&](double x) { return working - interior_stress(gear, std::exp(x), result.k); },
-                std::log(1.0), std::log(200.0));
+  // The stress falls as the slab thickens, nearly as h^-1.7: a first guess from the
+  // stress at 10 in, a bracket of 15 % about it widened until it holds the root, and
+  // the root searched in ln h.
+  auto excess = [&](double ln_h) {
+    return working - interior_stress(gear, std::exp(ln_h), result.k);
+  };
+  const double guess = std::log(10.0) + std::log(-excess(std::log(10.0)) / working + 1.0) / 1.7;
+  double low = guess - 0.15, high = guess + 0.15;
+  double f_low = excess(low), f_high = excess(high);
+  for (; f_low > 0.0 && low > std::log(0.5); f_low = excess(low)) low -= 0.5;
+  for (; f_high < 0.0 && high < std::log(500.0); f_high = excess(high)) high += 0.5;
+  const double ln_h = find_root(excess, low, high, f_low, f_high, 1e-10);
   result.reference_thickness = std::exp(ln_h);
   result.radius_of_stiffness = radius_of_stiffness(result.reference_thickness, result.k);
   // The single wheel's stress grows with its load while its print is small beside
@@ -46,14 +53,14 @@ RigidAcn rigid_acn(const catalogue::AircraftModel& model, Subgrade subgrade) {
   // bends): the load is bracketed by doubling from 1 lb up to the first load whose
   // stress reaches the working stress.
   const double pressure = standard_tire_pressure_psi();
-  auto excess = [&](double ln_load) {
+  auto load_excess = [&](double ln_load) {
     return interior_stress(single_wheel(std::exp(ln_load), pressure), result.reference_thickness,
                            result.k) -
            working;
   };
-  double high = 0.0;
-  while (excess(high) < 0.0 && high < std::log(1.0e8)) high += std::log(2.0);
-  result.dswl = std::exp(find_root(excess, high - std::log(2.0), high));
+  double load = 0.0;
+  while (load_excess(load) < 0.0 && load < std::log(1.0e8)) load += std::log(2.0);
+  result.dswl = std::exp(find_root(load_excess, load - std::log(2.0), load));
   result.acn = acn_of_dswl(result.dswl);
   return result;
 }

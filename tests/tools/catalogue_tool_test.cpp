@@ -17,7 +17,7 @@
 #include "support/unusable_files.hpp"
 #include "tools/catalogue_writer.hpp"
 #include "common/gear/input_ranges.hpp"
-#include "tools/table_file.hpp"
+#include "common/files/table_file.hpp"
 
 namespace pave::catalogue {
 namespace {
