@@ -64,10 +64,13 @@ double acn_of_dswl(double dswl_lb) {
 }
 
 char tire_pressure_category(double pressure_psi) {
+  // A pressure given in psi at a bound (181.3 psi for 1.25 MPa) is at the bound: the
+  // conversion's last digits do not move it into the next category.
   const double mpa = pressure_psi * kPascalsPerPsi / 1.0e6;
-  if (mpa <= 0.50) return 'Z';
-  if (mpa <= 1.25) return 'Y';
-  if (mpa <= 1.75) return 'X';
+  constexpr double kSlack = 1e-9;
+  if (mpa <= 0.50 + kSlack) return 'Z';
+  if (mpa <= 1.25 + kSlack) return 'Y';
+  if (mpa <= 1.75 + kSlack) return 'X';
   return 'W';
 }
 

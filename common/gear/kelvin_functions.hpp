@@ -15,7 +15,7 @@ struct KeiValues {
   double derivative = 0.0;  // kei'(x)
 };
 
-// kei(x) and kei'(x) for x >= 0 (kei(0) = -pi / 4, kei'(0) = 0), to about 1e-12.
+// kei(x) and kei'(x) for x >= 0 (kei(0) = -pi / 4, kei'(0) = 0), to about 1e-10.
 KeiValues kei_values(double x);
 
 // Where the evaluation passes from the series to the asymptotic expansion.
