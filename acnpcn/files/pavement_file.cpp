@@ -114,7 +114,19 @@ PavementFileResult read_pavement_text(std::string_view text, const AircraftTable
 }
 
 std::string pavement_file_reference() {
+  // The [[mix]] keys are read as the design files read them; what they mean here.
   std::vector<KeyDescription> mix_keys = traffic_mix_keys();
+  for (KeyDescription& key : mix_keys) {
+    if (key.name == "aircraft") {
+      key.doc = "catalogue name of the aircraft (the cat_name column of the aircraft table), "
+                "letter case included";
+    } else if (key.name == "load") {
+      key.doc = "the weight the aircraft operates at: its ACN at that weight is compared with "
+                "the PCN; 0 also takes the table's gross load";
+    } else if (key.name == "departures") {
+      key.missing = required();
+    }
+  }
   const std::array<SectionReference, 2> sections = {{
       {"Top level",
        "The pavement: its type, and the keys of that type (total_thickness and subgrade_cbr "
@@ -122,9 +134,8 @@ std::string pavement_file_reference() {
        keys_of(kRootFields)},
       {"[[mix]]",
        "The traffic: one table per aircraft of the aircraft table, named by its catalogue "
-       "name (cat_name), 1 to 50 of them. The load is the weight the aircraft operates at; "
-       "its ACN at that weight is compared with the PCN. The light aircraft has no place "
-       "here.",
+       "name, 1 to 50 of them; "
+       "the light aircraft has no place here.",
        mix_keys},
   }};
   return reference_markdown(sections);
