@@ -83,6 +83,21 @@ TEST(InteriorStress, MomentBesideACircleIsThePlateSolution) {
   }
 }
 
+// The moments of a circle turn with the direction to it: seen along u they are the
+// radial and tangential moments; seen at 30 degrees the same tensor, turned.
+TEST(InteriorStress, MomentsBesideACircleTurnWithTheDirectionToIt) {
+  const double load = 40000.0, l = 30.0, a = 6.0, d = 25.0;
+  const PlateMoments along = print_moments(circular_print(a, d, 0.0), load, 0.0, 0.0, l, kNu);
+  EXPECT_NEAR(along.uv, 0.0, 1e-9 * std::abs(along.uu));
+  const double phi = kPi / 6.0, c = std::cos(phi), s = std::sin(phi);
+  const PlateMoments turned =
+      print_moments(circular_print(a, d * c, d * s), load, 0.0, 0.0, l, kNu);
+  const double radial = along.uu, tangential = along.vv;
+  EXPECT_NEAR(turned.uu, radial * c * c + tangential * s * s, 1e-7 * std::abs(radial));
+  EXPECT_NEAR(turned.vv, radial * s * s + tangential * c * c, 1e-7 * std::abs(radial));
+  EXPECT_NEAR(turned.uv, (radial - tangential) * s * c, 1e-7 * std::abs(radial));
+}
+
 TEST(InteriorStress, ChartPrintHasTheAreaAndProportionsOfTheInfluenceCharts) {
   const TirePrint print = chart_print(200.0, 0.0, 0.0);
   const double length = std::sqrt(200.0 / kChartPrintAreaFactor);

@@ -114,7 +114,7 @@ TEST(PavementPcn, MixTakesTheLargestAllowableAcnAndFlagsTheAircraftAboveIt) {
   pavement.subgrade_cbr = 5.0;  // category C
   const catalogue::AircraftModel& light = model("C212");
   const catalogue::AircraftModel& heavy = model("B738");
-  pavement.traffic = {{light, 1000.0, light.gross_load}, {heavy, 1000.0, heavy.gross_load}};
+  pavement.traffic = {{heavy, 1000.0, heavy.gross_load}, {light, 1000.0, light.gross_load}};
   const PavementPcn pcn = pavement_pcn(pavement, AlphaSet::current);
   ASSERT_EQ(pcn.aircraft.size(), 2u);
   EXPECT_EQ(pcn.subgrade, Subgrade::C);
@@ -123,10 +123,11 @@ TEST(PavementPcn, MixTakesTheLargestAllowableAcnAndFlagsTheAircraftAboveIt) {
   EXPECT_DOUBLE_EQ(pcn.pcn, largest);
   // The B-737-800 needs more than 24 in on CBR 5 at its gross load: it is allowed less
   // and exceeds; the C-212 is allowed far more than its weight.
-  EXPECT_LT(pcn.aircraft[1].allowable_load, heavy.gross_load);
-  EXPECT_TRUE(pcn.aircraft[1].exceeds_pcn);
-  EXPECT_GT(pcn.aircraft[0].allowable_load, light.gross_load);
-  EXPECT_FALSE(pcn.aircraft[0].exceeds_pcn);
+  EXPECT_LT(pcn.aircraft[0].allowable_load, heavy.gross_load);
+  EXPECT_TRUE(pcn.aircraft[0].exceeds_pcn);
+  EXPECT_GT(pcn.aircraft[1].allowable_load, light.gross_load);
+  EXPECT_FALSE(pcn.aircraft[1].exceeds_pcn);
+  EXPECT_GT(pcn.aircraft[0].allowable_acn, pcn.aircraft[1].allowable_acn);
   EXPECT_EQ(pcn.tire_category, 'X');  // 205 psi, 1.41 MPa
   EXPECT_EQ(pcn.code(), "PCN " + std::to_string(pcn.reported_pcn) + "/F/C/X/T");
 }
