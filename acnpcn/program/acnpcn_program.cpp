@@ -1,8 +1,8 @@
 #include "acnpcn/program/acnpcn_program.hpp"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -57,10 +57,12 @@ NumberOption number_option(const CommandLine& line, std::string_view option, con
   if (!line.has(option)) return result;
   const std::string text = line.value(option);
   const catalogue::InputRange* range = catalogue::find_input_range(column);
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  const bool decimal = text.find_first_not_of("0123456789+-.eE") == std::string::npos;
-  if (!decimal || end == text.c_str() || *end != '\0' || !std::isfinite(value) ||
+  // A decimal number, as from_chars reads one (no hexadecimal form, no sign "+"),
+  // finite and within the column's range.
+  double value = 0.0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value) ||
       (range && (value < range->low || value > range->high))) {
     result.problem = "--" + std::string(option) + ": " + printable(text) + " is not a number" +
                      (range ? " from " + catalogue::range_text(*range) : std::string());

@@ -10,15 +10,10 @@
 #include "acnpcn/core/aircraft_acn.hpp"
 #include "acnpcn/files/aircraft_table.hpp"
 #include "common/gear/interior_stress.hpp"
+#include "shipped_table.hpp"
 
 namespace pave::acn {
 namespace {
-
-const AircraftTable& shipped_table() {
-  static const AircraftTable table =
-      load_aircraft_table(std::string(PAVE_SOURCE_DIR) + "/data/aircraft.csv");
-  return table;
-}
 
 // The B-737-800 as its ACNs are published: 174,200 lb, 93.56 % on the main gears,
 // 205 psi; flexible 42.7 / 45.1 / 50.1 / 55.0 and rigid 48.7 / 51.8 / 54.1 / 55.5 on

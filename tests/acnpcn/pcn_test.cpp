@@ -12,15 +12,10 @@
 #include "flexpave/core/cbr_thickness.hpp"
 #include "flexpave/core/flex_design.hpp"
 #include "rigidpave/core/rigid_design.hpp"
+#include "shipped_table.hpp"
 
 namespace pave::acn {
 namespace {
-
-const AircraftTable& shipped_table() {
-  static const AircraftTable table =
-      load_aircraft_table(std::string(PAVE_SOURCE_DIR) + "/data/aircraft.csv");
-  return table;
-}
 
 const catalogue::AircraftModel& model(const char* id) {
   const TableAircraft* found = find_table_aircraft(shipped_table(), id);

@@ -12,6 +12,7 @@
 #include "acnpcn/files/pavement_file.hpp"
 #include "acnpcn/program/acnpcn_program.hpp"
 #include "support/program_run.hpp"
+#include "support/readme_reference.hpp"
 #include "support/scratch_directory.hpp"
 
 namespace pave::acn {
@@ -195,19 +196,7 @@ namespace {
 
 // The key reference of examples/README.md is the one the key tables make.
 TEST(PavementFile, ReferenceInTheExamplesReadmeMatchesTheKeyTables) {
-  std::ifstream in(std::string(PAVE_SOURCE_DIR) + "/examples/README.md");
-  std::stringstream readme;
-  readme << in.rdbuf();
-  const std::string begin = "<!-- acnpcn keys: generated from the key tables -->\n";
-  const std::string end = "<!-- end of acnpcn keys -->";
-  const std::string text = readme.str();
-  const std::size_t from = text.find(begin);
-  const std::size_t to = text.find(end);
-  ASSERT_NE(from, std::string::npos);
-  ASSERT_NE(to, std::string::npos);
-  EXPECT_EQ(text.substr(from + begin.size(), to - from - begin.size()),
-            "\n" + pavement_file_reference() + "\n")
-      << "write the reference above between the markers of examples/README.md";
+  testing_support::expect_readme_reference("acnpcn", pavement_file_reference());
 }
 
 }  // namespace
