@@ -46,14 +46,14 @@ TEST(CommandLine, OperandsOfAProgramThatTakesThem) {
   usage.operands = "[AIRCRAFT]...";
   usage.manual_topic = "the method";
   const CommandLine line = parse({"B738", "--catalogue", "A", "A333", "--", "-x"}, usage);
-  EXPECT_EQ(line.action, Action::run) << line.error;
+  EXPECT_EQ(line.action, CommandLine::Action::run) << line.error;
   EXPECT_EQ(line.value("catalogue"), "A");
   EXPECT_EQ(line.operands, (std::vector<std::string>{"B738", "A333", "-x"}));
   const std::string help = help_text(usage);
   EXPECT_EQ(help.substr(0, help.find('\n')), "Usage: testpave [OPTION]... [AIRCRAFT]...");
   EXPECT_NE(help.find("testpave(1) describes the method.\n"), std::string::npos);
   EXPECT_TRUE(parse({"B738"}).operands.empty());  // refused where none are named
-  EXPECT_EQ(parse({"B738"}).action, Action::error);
+  EXPECT_EQ(parse({"B738"}).action, CommandLine::Action::error);
 }
 
 using Action = CommandLine::Action;
