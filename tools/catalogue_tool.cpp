@@ -9,12 +9,12 @@
 #include "common/core/printable_text.hpp"
 #include "common/gear/csv_table.hpp"
 #include "common/gear/gear_model.hpp"
+#include "common/files/table_file.hpp"
 #include "common/version.hpp"
 #include "tools/catalogue_files.hpp"
 #include "tools/catalogue_selection.hpp"
 #include "tools/catalogue_writer.hpp"
 #include "tools/command_line.hpp"
-#include "tools/table_file.hpp"
 
 namespace pave::catalogue {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "common/gear/gear_model.hpp"
 #include "common/gear/input_ranges.hpp"
+#include "common/files/table_file.hpp"
 #include "common/version.hpp"
-#include "tools/table_file.hpp"
 
 namespace pave::catalogue {
 namespace {

@@ -14,7 +14,7 @@
 namespace pave::catalogue {
 
 struct ToolOptions {
-  std::string csv;  // empty: the default table (table_file.hpp)
+  std::string csv;  // empty: the default table (common/files/table_file.hpp)
   std::string out_dir = ".";
   unsigned threads = 0;  // 0: one per processor
   bool markdown = false;

@@ -123,12 +123,17 @@ CommandLine parse_command_line(int argc, char* argv[], const ProgramUsage& usage
     if (!option->value_name.empty() && value.empty()) return fail(needs_value(*option));
     line.values[std::string(option->name)] = value;
   }
-  if (optind < argc) return fail("unexpected argument " + quoted(argv[optind]));
+  if (optind < argc && usage.operands.empty()) {
+    return fail("unexpected argument " + quoted(argv[optind]));
+  }
+  line.operands.assign(argv + optind, argv + argc);
   return line;
 }
 
 std::string help_text(const ProgramUsage& usage) {
-  std::string text = "Usage: " + std::string(usage.program) + " [OPTION]...\n\n";
+  std::string text = "Usage: " + std::string(usage.program) + " [OPTION]...";
+  if (!usage.operands.empty()) text += " " + std::string(usage.operands);
+  text += "\n\n";
   text += usage.purpose;
   text += "\nOptions:\n";
   std::size_t width = 0;
@@ -149,7 +154,8 @@ std::string help_text(const ProgramUsage& usage) {
   }
   text += "\nFiles:\n" + usage.files;
   text += "\nExit status:\n" + std::string(usage.statuses);
-  text += "\nThe manual page " + std::string(usage.program) + "(1) describes the dialogue.\n";
+  text += "\nThe manual page " + std::string(usage.program) + "(1) describes " +
+          std::string(usage.manual_topic) + ".\n";
   return text;
 }
 

@@ -5,7 +5,8 @@
 // Conventions: --help and --version print on standard output and end with status 0;
 // an unknown option, a missing or empty option value or a stray argument prints one
 // line naming the problem and the hint "Try 'PROGRAM --help' ..." on standard error
-// and ends with status 2. With no arguments the program runs its dialogue.
+// and ends with status 2. With no arguments the program runs its dialogue. A program
+// that takes operands (ProgramUsage::operands) receives its other arguments in order.
 #pragma once
 
 #include <iosfwd>
@@ -14,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pave {
 
@@ -37,6 +39,11 @@ struct ProgramUsage {
   std::span<const OptionSpec> options;
   std::string files;          // the files it reads and writes: lines ending in '\n'
   std::string_view statuses;  // its exit statuses: lines ending in '\n'
+  // The arguments it takes after its options, as the usage line writes them
+  // ("[AIRCRAFT]..."); empty for a program that takes none (each is then refused).
+  std::string_view operands = {};
+  // What its manual page describes, for the last line of --help.
+  std::string_view manual_topic = "the dialogue";
 };
 
 // The exit statuses shared by the programs, as --help lists them.
@@ -54,7 +61,8 @@ struct CommandLine {
   enum class Action { run, help, version, error };
   Action action = Action::run;
   std::map<std::string, std::string, std::less<>> values;  // options given, by long name
-  std::string error;  // Action::error: the problem, without the program name
+  std::string error;                  // Action::error: the problem, without the program name
+  std::vector<std::string> operands;  // the arguments after the options, in order
 
   bool has(std::string_view name) const { return values.find(name) != values.end(); }
   // The value of option `name`, or an empty string when it was not given.

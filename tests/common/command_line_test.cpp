@@ -30,12 +30,30 @@ const ProgramUsage& test_usage() {
   return usage;
 }
 
-CommandLine parse(std::vector<std::string> arguments) {
+CommandLine parse(std::vector<std::string> arguments, const ProgramUsage& usage = test_usage()) {
   arguments.insert(arguments.begin(), "testpave");
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  return parse_command_line(static_cast<int>(arguments.size()), argv.data(), test_usage());
+  return parse_command_line(static_cast<int>(arguments.size()), argv.data(), usage);
+}
+
+// A program that names operands takes its other arguments, in order, wherever they
+// stand among the options; its usage line and the last line of --help say what they
+// are and what its manual page describes.
+TEST(CommandLine, OperandsOfAProgramThatTakesThem) {
+  ProgramUsage usage = test_usage();
+  usage.operands = "[AIRCRAFT]...";
+  usage.manual_topic = "the method";
+  const CommandLine line = parse({"B738", "--catalogue", "A", "A333", "--", "-x"}, usage);
+  EXPECT_EQ(line.action, CommandLine::Action::run) << line.error;
+  EXPECT_EQ(line.value("catalogue"), "A");
+  EXPECT_EQ(line.operands, (std::vector<std::string>{"B738", "A333", "-x"}));
+  const std::string help = help_text(usage);
+  EXPECT_EQ(help.substr(0, help.find('\n')), "Usage: testpave [OPTION]... [AIRCRAFT]...");
+  EXPECT_NE(help.find("testpave(1) describes the method.\n"), std::string::npos);
+  EXPECT_TRUE(parse({"B738"}).operands.empty());  // refused where none are named
+  EXPECT_EQ(parse({"B738"}).action, CommandLine::Action::error);
 }
 
 using Action = CommandLine::Action;

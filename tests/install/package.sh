@@ -63,12 +63,13 @@ else
 fi
 
 data=$prefix/share/$package
-for file in bin/flexpave bin/rigidpave bin/make_catalogues \
+for file in bin/flexpave bin/rigidpave bin/make_catalogues bin/acnpcn \
             share/$package/FCRAFT.ZBX share/$package/RCRAFT.ZBX \
             share/$package/aircraft.csv share/$package/README.md \
             share/man/man1/flexpave.1.gz share/man/man1/rigidpave.1.gz \
-            share/man/man1/make_catalogues.1.gz share/doc/$package/README.md \
-            share/doc/$package/method.md share/doc/$package/copyright; do
+            share/man/man1/make_catalogues.1.gz share/man/man1/acnpcn.1.gz \
+            share/doc/$package/README.md share/doc/$package/method.md \
+            share/doc/$package/copyright; do
   [ -f "$prefix/$file" ] || fail "$file is not in the package"
 done
 [ "$(ls "$prefix/share/doc")" = "$package" ] || fail "documentation folders: $(ls "$prefix/share/doc")"
@@ -123,6 +124,10 @@ done
 "$prefix/bin/make_catalogues" --help >/dev/null || fail "make_catalogues --help"
 [ "$("$prefix/bin/make_catalogues" --version)" = "make_catalogues $version" ] ||
   fail "make_catalogues --version"
+[ "$("$prefix/bin/acnpcn" --version)" = "acnpcn $version" ] || fail "acnpcn --version"
+# Outside the source tree acnpcn reads the installed table.
+mkdir "$work/acn"
+(cd "$work/acn" && "$prefix/bin/acnpcn" B738 >/dev/null) || fail "acnpcn with the installed table"
 if [ "$kind" = tgz ]; then
   # Outside the source tree the tool reads the installed table, so the moved tree
   # remakes the shipped catalogues.

@@ -12,6 +12,7 @@
 #include "rigidpave/core/foundation_modulus.hpp"
 #include "rigidpave/files/aircraft_file.hpp"
 #include "support/design_file_text.hpp"
+#include "support/readme_reference.hpp"
 
 namespace pave::rigid {
 namespace {
@@ -467,19 +468,7 @@ TEST(RigidDesignFile, NumbersOutsideTheirAcceptedRangesAreRefused) {
 
 // The key reference of examples/README.md is the one the key tables make.
 TEST(RigidDesignFile, ReferenceInTheExamplesReadmeMatchesTheKeyTables) {
-  std::ifstream in(std::string(PAVE_SOURCE_DIR) + "/examples/README.md");
-  std::stringstream readme;
-  readme << in.rdbuf();
-  const std::string begin = "<!-- rigidpave keys: generated from the key tables -->\n";
-  const std::string end = "<!-- end of rigidpave keys -->";
-  const std::string text = readme.str();
-  const std::size_t from = text.find(begin);
-  const std::size_t to = text.find(end);
-  ASSERT_NE(from, std::string::npos);
-  ASSERT_NE(to, std::string::npos);
-  EXPECT_EQ(text.substr(from + begin.size(), to - from - begin.size()),
-            "\n" + rigid_design_file_reference() + "\n")
-      << "write the reference above between the markers of examples/README.md";
+  testing_support::expect_readme_reference("rigidpave", rigid_design_file_reference());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "scratch_folder.hpp"
 #include "support/unusable_files.hpp"
 #include "tools/catalogue_writer.hpp"
-#include "tools/table_file.hpp"
+#include "common/files/table_file.hpp"
 
 namespace pave::catalogue {
 namespace {

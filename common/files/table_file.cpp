@@ -1,4 +1,4 @@
-#include "tools/table_file.hpp"
+#include "common/files/table_file.hpp"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,7 @@
-// Reading the aircraft table from disk. Only a regular file is read: a FIFO would
-// wait for a writer and a device such as /dev/zero never ends. A table is a few
-// kilobytes; a file above kMaxTableBytes is refused.
+// Reading the aircraft table (data/aircraft.csv) from disk, for the catalogue tool
+// and acnpcn. Only a regular file is read: a FIFO would wait for a writer and a
+// device such as /dev/zero never ends. A table is a few kilobytes; a file above
+// kMaxTableBytes is refused.
 #pragma once
 
 #include <cstddef>
