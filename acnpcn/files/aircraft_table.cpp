@@ -4,6 +4,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "common/files/design_file_aircraft.hpp"
 #include "common/files/table_file.hpp"
 #include "common/gear/catalogue_records.hpp"
 #include "common/gear/csv_table.hpp"
@@ -50,11 +51,28 @@ const TableAircraft* find_table_aircraft(const AircraftTable& table, std::string
   return nullptr;
 }
 
+void add_file_aircraft(const design_file::Section& root, AircraftTable& table) {
+  for (const design_file::FileAircraft& a :
+       design_file::read_file_aircraft(root, mix_catalogue(table))) {
+    table.aircraft.push_back(
+        {a.refused ? catalogue::AircraftModel{} : a.model, a.model.catalogue_name});
+    table.aircraft.back().model.catalogue_name = a.model.catalogue_name;
+  }
+}
+
+design_file::ProblemList add_aircraft_of_file(const std::string& path, AircraftTable& table) {
+  design_file::Document document = design_file::Document::from_file(path);
+  if (document.parsed()) add_file_aircraft(document.root(), table);
+  return document.problems();
+}
+
 design_file::AircraftCatalogue mix_catalogue(const AircraftTable& table) {
   design_file::AircraftCatalogue catalogue;
   for (const TableAircraft& a : table.aircraft) {
-    catalogue.push_back(
-        {a.model.catalogue_name, float(a.model.gross_load), catalogue::rigid_gear_type(a.model)});
+    // An aircraft of a file whose table was refused has no gear: no gross load.
+    const bool geared = a.model.main_gear_wheels() > 0;
+    catalogue.push_back({a.model.catalogue_name, float(a.model.gross_load),
+                         geared ? catalogue::rigid_gear_type(a.model) : 0});
   }
   return catalogue;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "common/files/design_file_aircraft.hpp"
 #include "common/files/design_file_reference.hpp"
 #include "common/files/design_file_traffic_mix.hpp"
 
@@ -56,7 +57,7 @@ constexpr std::array<Field<PavementKeys>, 8> kRootFields = {{
              "years of traffic the pavement is evaluated for"),
 }};
 
-constexpr std::array<std::string_view, 1> kRootTables = {"mix"};
+constexpr std::array<std::string_view, 2> kRootTables = {"aircraft", "mix"};
 
 // The operating weights of a mix: as the design files accept loads, 10 % to 150 % of the
 // table's gross weight. The light aircraft takes any load here, as a pavement of the
@@ -64,11 +65,14 @@ constexpr std::array<std::string_view, 1> kRootTables = {"mix"};
 constexpr LoadRule kLoadRule{0.0f, std::numeric_limits<float>::max(),
                              "0 (the gross weight of the table), or 10 % to 150 % of it"};
 
-PavementFileResult read_pavement(Document& document, const AircraftTable& table) {
+PavementFileResult read_pavement(Document& document, const AircraftTable& aircraft_table) {
   if (!document.parsed()) return {std::nullopt, document.problems()};
   const Section root = document.root();
   PavementKeys keys;
   read_fields(root, kRootFields, keys, kRootTables);
+  // The aircraft of the table, then those the file defines by their gear.
+  AircraftTable table = aircraft_table;
+  add_file_aircraft(root, table);
   const AircraftCatalogue catalogue = mix_catalogue(table);
   const MixOfFile mix = read_traffic_mix(root, catalogue, kLoadRule);
 
@@ -125,23 +129,29 @@ std::string pavement_file_reference() {
   std::vector<KeyDescription> mix_keys = traffic_mix_keys(kLoadRule);
   for (KeyDescription& key : mix_keys) {
     if (key.name == "aircraft") {
-      key.doc = "catalogue name of the aircraft (the cat_name column of the aircraft table), "
-                "letter case included";
+      key.doc =
+          "catalogue name of the aircraft (the cat_name column of the aircraft table, or the "
+          "name of an [[aircraft]] of the file), letter case included";
     } else if (key.name == "load") {
-      key.doc = "the weight the aircraft operates at: its ACN at that weight is compared with "
-                "the PCN; 0 also takes the table's gross load";
+      key.doc =
+          "the weight the aircraft operates at: its ACN at that weight is compared with "
+          "the PCN; 0 also takes the table's gross load";
     } else if (key.name == "departures") {
       key.missing = required();
     }
   }
-  const std::array<SectionReference, 2> sections = {{
+  const std::array<SectionReference, 3> sections = {{
       {"Top level",
        "The pavement: its type, and the keys of that type (total_thickness and subgrade_cbr "
        "for a flexible pavement, slab_thickness, k and flexural_strength for a rigid one).",
        keys_of(kRootFields)},
+      {"[[aircraft]]",
+       "Optional: aircraft defined by their gear, as in design files, used in [[mix]] by name "
+       "after the aircraft of the table; each has the ACN its row of the table would have.",
+       file_aircraft_keys()},
       {"[[mix]]",
-       "The traffic: one table per aircraft of the aircraft table, named by its catalogue "
-       "name, 1 to 50 of them; "
+       "The traffic: one table per aircraft of the aircraft table or of the file, named by "
+       "its catalogue name, 1 to 50 of them; "
        "the light aircraft has no place here.",
        mix_keys},
   }};

@@ -21,10 +21,13 @@ namespace pave::acn {
 
 namespace {
 
-constexpr std::array<OptionSpec, 10> kOptions = {{
+constexpr std::array<OptionSpec, 11> kOptions = {{
     {"table", 't', "FILE",
      "the aircraft table (default: data/aircraft.csv in the working\n"
      "directory, else the table installed with the program)"},
+    {"aircraft", 'a', "FILE",
+     "also the aircraft that FILE (a design file, say) defines by\n"
+     "their gear in [[aircraft]] tables, after those of the table"},
     {"weight", 'w', "LB", "the gross weight of each aircraft, in place of the table's"},
     {"pct-main", 0, "PCT", "the percentage of the gross weight on the main gears"},
     {"tire-pressure", 0, "PSI", "the tire pressure, in place of the table's"},
@@ -126,8 +129,9 @@ const ProgramUsage& acnpcn_usage() {
       "Computes the ACN (aircraft classification number) of aircraft on the four\n"
       "standard flexible and rigid subgrades, and the PCN (pavement classification\n"
       "number) of an existing pavement by technical evaluation, by the ICAO ACN-PCN\n"
-      "method. AIRCRAFT is an id or a name of the aircraft table; with no aircraft\n"
-      "every catalogued aircraft of the table is listed with its ACNs.\n",
+      "method. AIRCRAFT is an id or a name of the aircraft table, or the name of an\n"
+      "aircraft of --aircraft FILE; with no aircraft every one of them is listed with\n"
+      "its ACNs.\n",
       kOptions,
       "  aircraft.csv  the aircraft table: the file named by --table, otherwise\n"
       "                data/aircraft.csv in the working directory, otherwise\n"
@@ -195,11 +199,25 @@ int run_acnpcn(int argc, char* argv[], std::ostream& out, std::ostream& errors) 
     return fail(errors, printable(e.what()), kExitBadInput);
   }
 
+  // The aircraft a design file defines by their gear, after those of the table.
+  if (line.has("aircraft")) {
+    const std::string path = line.value("aircraft");
+    const design_file::ProblemList problems = add_aircraft_of_file(path, table);
+    if (!problems.empty()) {
+      for (const design_file::Problem& problem : problems) {
+        errors << "acnpcn: " << design_file::format_problem(path, problem) << '\n';
+      }
+      errors.flush();
+      return kExitBadInput;
+    }
+  }
+
   const std::string json_path = line.value("json");
   const bool json_on_output = json_path == "-";
   frame::RunOutputs outputs("acnpcn", line.has("force"), errors);
   if (!json_on_output) outputs.add("--json", json_path);
   std::vector<RunFile> inputs = {{"the aircraft table", table_path}};
+  if (line.has("aircraft")) inputs.push_back({"the aircraft file", line.value("aircraft")});
 
   if (pcn_run) {
     const std::string path = line.value("pcn");

@@ -11,6 +11,7 @@
 
 #include "acnpcn/files/pavement_file.hpp"
 #include "acnpcn/program/acnpcn_program.hpp"
+#include "support/file_aircraft.hpp"
 #include "support/program_run.hpp"
 #include "support/readme_reference.hpp"
 #include "support/scratch_directory.hpp"
@@ -172,6 +173,46 @@ TEST_F(AcnpcnFiles, ExamplePavementsAndABadFileThroughTheProgram) {
             "acnpcn: bad.toml:1: mix: missing: the traffic mix needs at least one [[mix]]\n"
             "acnpcn: bad.toml:1: k: missing: the rigid pavement needs it\n"
             "acnpcn: bad.toml:1: flexural_strength: missing: the rigid pavement needs it\n");
+}
+
+// Aircraft a file defines by their gear ([[aircraft]], as in design files): given with
+// --aircraft, or in a pavement file, each has the ACNs and the PCN of its row of the
+// table; a table the tool would refuse is refused with its file and line.
+TEST_F(AcnpcnFiles, AircraftDefinedByTheirGearInAFile) {
+  const testing_support::TableRowAircraft twin =
+      testing_support::aircraft_table_of_row("B738", "MY-737");
+  std::ofstream("fleet.toml") << "title = \"FLEET\"\n"
+                              << twin.table
+                              << "[[mix]]\naircraft = \"MY-737\"\ndepartures = 3000\n";
+  const AcnpcnRun run =
+      acnpcn({"--table", kTable, "--aircraft", "fleet.toml", "--json", "-", "MY-737", "B738"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  ASSERT_EQ(json["aircraft"].size(), 2u);
+  EXPECT_EQ(json["aircraft"][0]["acn"], json["aircraft"][1]["acn"]);
+  EXPECT_EQ(json["aircraft"][0]["weight_lb"], json["aircraft"][1]["weight_lb"]);
+
+  const std::string pavement = "type = \"flexible\"\ntotal_thickness = 30\nsubgrade_cbr = 9\n";
+  const std::string mix = "[[mix]]\ndepartures = 6000\naircraft = ";
+  std::ofstream("table.toml") << pavement << mix << "\"B-737-800\"\n";
+  std::ofstream("file.toml") << pavement << twin.table << mix << "\"MY-737\"\n";
+  const AcnpcnRun from_table = acnpcn({"--table", kTable, "--pcn", "table.toml", "--json", "-"});
+  const AcnpcnRun from_file = acnpcn({"--table", kTable, "--pcn", "file.toml", "--json", "-"});
+  ASSERT_EQ(from_table.status, 0) << from_table.errors;
+  ASSERT_EQ(from_file.status, 0) << from_file.errors;
+  EXPECT_EQ(nlohmann::json::parse(from_file.out)["pcn"],
+            nlohmann::json::parse(from_table.out)["pcn"]);
+
+  std::ofstream("bad.toml") << "[[aircraft]]\nname = \"MINE\"\nmax_gross_weight_lb = 150000\n"
+                               "model_gears = 2\nmodel_wheels_per_gear = 2\n"
+                               "model_pct_on_gears = 95\ndual_spacing_in = 34\n"
+                               "tire_pressure_psi = 500\n";
+  const AcnpcnRun bad = acnpcn({"--table", kTable, "--aircraft", "bad.toml", "MINE"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(bad.errors,
+            "acnpcn: bad.toml:8: aircraft[1].tire_pressure_psi: is out of range: \"500\" "
+            "(accepted: 10 to 400 psi)\n");
 }
 
 // --json FILE writes the file whole beside the text, and replaces it only with --force.
