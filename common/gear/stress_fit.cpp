@@ -95,11 +95,16 @@ double gear_edge_stress(const AircraftModel& model, double l, double degrees) {
   return edge_stress_factor(wheels, radius, l, kConcretePoisson).stress_factor;
 }
 
-double rotated_gear_edge_stress(const AircraftModel& model, double l, double* best_degrees) {
+namespace {
+
+// rotated_gear_edge_stress given the stress of the gear parallel to the edge
+// (`parallel` = gear_edge_stress(model, l, 0)), which the search starts from.
+double rotated_edge_stress_from(const AircraftModel& model, double l, double parallel,
+                                double* best_degrees) {
   double best = -1.0;
   double best_t = 0.0;
   for (int deg = 0; deg <= 90; deg += kRotationStepDegrees) {
-    const double s = gear_edge_stress(model, l, deg);
+    const double s = deg == 0 ? parallel : gear_edge_stress(model, l, deg);
     if (s > best) {
       best = s;
       best_t = deg;
@@ -139,6 +144,12 @@ double rotated_gear_edge_stress(const AircraftModel& model, double l, double* be
   return best;
 }
 
+}  // namespace
+
+double rotated_gear_edge_stress(const AircraftModel& model, double l, double* best_degrees) {
+  return rotated_edge_stress_from(model, l, gear_edge_stress(model, l, 0.0), best_degrees);
+}
+
 bool has_rotated_orientation(const AircraftModel& model) {
   return model.layout == GearLayout::dual_tandem || model.layout == GearLayout::dual_tridem;
 }
@@ -152,7 +163,7 @@ RigidFits fit_rigid_coefficients(const AircraftModel& model) {
     parallel.push_back(gear_edge_stress(model, li, 0.0));
     if (has_rotated_orientation(model)) {
       double deg = 0.0;
-      rotated.push_back(rotated_gear_edge_stress(model, li, &deg));
+      rotated.push_back(rotated_edge_stress_from(model, li, parallel.back(), &deg));
       fits.rotation_degrees.push_back(deg);
     }
   }

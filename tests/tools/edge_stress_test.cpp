@@ -104,6 +104,52 @@ TEST(EdgeStress, RotatedDualTandemStressesTheEdgeMoreThanParallel) {
   }
 }
 
+// The plate solution to the last bit, as recorded from the straightforward evaluation
+// (every cosine sum carried to its last term, one edge point at a time): the catalogues
+// are regenerated from it and must not change by one digit. Two wheels of unequal
+// shares; four wheels two of which lie deep in the slab, whose sums end early; the
+// dual tandem parallel to the edge and at its worst turn.
+TEST(EdgeStress, ReproducesTheRecordedSolutionToTheLastBit) {
+  struct Case {
+    std::vector<PlateWheel> wheels;
+    double radius;
+    double l;
+    double poisson;
+    double stress_factor;
+    double edge_position;
+  };
+  const std::vector<PlateWheel> four = {
+      {0.0, 5.0, 0.25}, {0.0, 40.0, 0.25}, {50.0, 5.0, 0.25}, {50.0, 40.0, 0.25}};
+  const Case cases[] = {
+      {{{-10.0, 5.0, 0.3}, {12.0, 7.5, 0.7}},
+       5.0,
+       80.0,
+       0.15,
+       0x1.675a0c503cd2p+1,
+       0x1.697daf30177a5p+3},
+      {four, 5.0, 33.3, 0.15, 0x1.63d4681626f68p-1, 0x1.8e4b48001ac49p+5},
+      // Here the samples of the deep wheels pass near zero long before they die out.
+      {four, 2.0, 15.0, 0.0, 0x1.9497182c679a5p-2, -0x1.924dedbc5d879p-4},
+  };
+  for (const Case& c : cases) {
+    const EdgeStressResult r = edge_stress_factor(c.wheels, c.radius, c.l, c.poisson);
+    EXPECT_EQ(r.stress_factor, c.stress_factor) << c.wheels.size() << " wheels, l = " << c.l;
+    EXPECT_EQ(r.edge_position, c.edge_position) << c.wheels.size() << " wheels, l = " << c.l;
+  }
+  const struct {
+    double l, parallel, rotated, degrees;
+  } turns[] = {
+      {20.0, 0x1.415ee830ecf3cp-2, 0x1.6be6ff67e192ep-2, 0x1.3822cdf264ebep+5},
+      {80.0, 0x1.394ee6a33f42dp+0, 0x1.5528ad9e24739p+0, 0x1.970f5f1f5285p+5},
+  };
+  for (const auto& t : turns) {
+    double degrees = 0.0;
+    EXPECT_EQ(gear_edge_stress(kDualTandem, t.l, 0.0), t.parallel) << "l = " << t.l;
+    EXPECT_EQ(rotated_gear_edge_stress(kDualTandem, t.l, &degrees), t.rotated) << "l = " << t.l;
+    EXPECT_EQ(degrees, t.degrees) << "l = " << t.l;
+  }
+}
+
 TEST(StressFit, RecoversAnExactQuadraticInLnL) {
   const std::vector<double> l = fit_radii();
   ASSERT_EQ(l.size(), 13u);
@@ -134,6 +180,22 @@ TEST(StressFit, FittedEquationReproducesThePlateWithinTwoPercent) {
             << "rotated, l = " << l;
       }
     }
+  }
+}
+
+// A dual tandem of 5-in spacings under 10 sq in prints: from l = 32 in on, the gear
+// parallel to the edge is its worst turn, so the rotated fit must take its stresses and
+// turns from the search started at the parallel stress of the same radius.
+TEST(StressFit, RotatedFitIsTheSearchOverTurnsAtEachRadius) {
+  const AircraftModel close = gear(GearLayout::dual_tandem, 4, 5, 5, 32000, 380);
+  const RigidFits fits = fit_rigid_coefficients(close);
+  ASSERT_EQ(fits.rotation_degrees.size(), fits.rotated.l.size());
+  EXPECT_EQ(fits.rotation_degrees.back(), 0.0);
+  for (std::size_t i = 0; i < fits.rotated.l.size(); ++i) {
+    double degrees = -1.0;
+    EXPECT_EQ(fits.rotated.stress[i], rotated_gear_edge_stress(close, fits.rotated.l[i], &degrees))
+        << "l = " << fits.rotated.l[i];
+    EXPECT_EQ(fits.rotation_degrees[i], degrees) << "l = " << fits.rotated.l[i];
   }
 }
 
