@@ -6,6 +6,7 @@
 
 #include "common/files/aircraft_file_reader.hpp"
 #include "common/files/catalogue_lookup.hpp"
+#include "common/frame/design_outputs.hpp"
 #include "common/frame/program.hpp"
 
 namespace pave {
@@ -116,7 +117,16 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
     return kExitBadUsage;
   }
   design_file::ProblemList problems;
-  const std::unique_ptr<frame::Design> design = catalogue->design(options.design_file, problems);
+  std::optional<frame::DesignOutputs> design;
+  if (const std::optional<std::string> text =
+          design_file::read_file_text(options.design_file, problems)) {
+    frame::DesignOutputsWanted wanted;
+    wanted.disk_report = !options.report_file.empty();
+    wanted.json = !options.json_file.empty();
+    wanted.section_svg = !options.section_svg.empty();
+    wanted.html_report = false;
+    design = frame::design_outputs(program.name, *catalogue, *text, wanted, problems, errors);
+  }
   if (!design) {
     write_design_file_problems(program.name, options.design_file, problems, errors);
     return kExitBadUsage;
@@ -124,31 +134,11 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
   // A bad design file is reported first; then every output is checked before one is
   // written.
   if (const int status = outputs.prepare()) return status;
-  DesignRunChannels channels(program.name, errors);
-  if (!options.report_file.empty()) channels.collect_report_file();
-  {
-    const OutputPass pass(channels.console());
-    design->write_report(channels.console());
-  }
-  const std::string printed = channels.finish();
-  bool lost = channels.output_lost();
-  lost = !outputs.write("--report", channels.report_file_text()) || lost;
-  std::vector<std::string> notes = design->notes();
-  if (!options.section_svg.empty()) {
-    // A section the drawing cannot hold (a thickness that is not a finite number of 0
-    // or more, from extreme accepted inputs) is a note, not the end of the run.
-    std::optional<std::string> svg;
-    try {
-      svg = section::section_svg(design->section_drawing());
-    } catch (const section::SectionError& error) {
-      notes.push_back("no section is drawn (--section-svg): " + std::string(error.what()));
-    }
-    if (svg) lost = !outputs.write("--section-svg", *svg) || lost;
-  }
-  // The JSON is built only when it is asked for.
-  const std::string json = options.json_file.empty() ? "" : json_text(design->results_json());
-  return deliver_design_run(program.name, options, printed, json, notes, lost, outputs, out,
-                            errors);
+  bool lost = design->output_lost;
+  lost = !outputs.write("--report", design->disk_report) || lost;
+  if (design->section_svg) lost = !outputs.write("--section-svg", *design->section_svg) || lost;
+  return deliver_design_run(program.name, options, design->printed_report, design->json,
+                            design->notes, lost, outputs, out, errors);
 }
 
 }  // namespace pave

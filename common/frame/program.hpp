@@ -14,6 +14,8 @@
 #include "common/console/console.hpp"
 #include "common/drawing/section_drawing.hpp"
 #include "common/files/design_file_reader.hpp"
+#include "common/files/design_file_reference.hpp"
+#include "common/files/design_file_traffic_mix.hpp"
 #include "common/files/json_results.hpp"
 #include "common/frame/design_chart.hpp"
 
@@ -47,12 +49,16 @@ struct Chart {
 class LoadedCatalogue {
  public:
   virtual ~LoadedCatalogue() = default;
-  // The design of the design file at `path`, or nothing, with the file's problems.
-  virtual std::unique_ptr<Design> design(const std::string& path,
+  // The design of a design file's text, or nothing, with the file's problems.
+  virtual std::unique_ptr<Design> design(std::string_view text,
                                          design_file::ProblemList& problems) const = 0;
-  // The chart of the chart file at `path`, or nothing, with the file's problems.
-  virtual std::optional<Chart> chart(const std::string& path,
+  // The chart of a chart file's text, or nothing, with the file's problems.
+  virtual std::optional<Chart> chart(std::string_view text,
                                      design_file::ProblemList& problems) const = 0;
+  // The aircraft of the catalogue in file order: name, gross load (lb), gear type.
+  virtual design_file::AircraftCatalogue aircraft() const = 0;
+  // The path the catalogue was loaded from, as the JSON results and titles name it.
+  virtual const std::string& path() const = 0;
 };
 
 struct Program {
@@ -63,6 +69,8 @@ struct Program {
   // Loads the catalogue at `path` (throws AircraftFileError, whose text names the
   // program, the file and the problem).
   std::unique_ptr<LoadedCatalogue> (*load_catalogue)(const std::string& path);
+  // The key tables of its design files, section by section.
+  std::vector<design_file::SectionReference> (*design_file_sections)();
   // Runs the dialogue on the terminal (standard input and output) with the catalogue
   // option of the command line (empty when not given); returns the exit status.
   int (*dialogue)(const std::string& catalogue_option);

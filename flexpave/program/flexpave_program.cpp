@@ -27,11 +27,11 @@ struct Flexpave {
   static void load(Catalogue& catalogue, const std::string& path) {
     load_aircraft_file(catalogue, path);
   }
-  static FlexDesignFileResult read_design(const std::string& path, const Catalogue& catalogue) {
-    return read_flex_design_file(path, flex_catalogue(catalogue));
+  static FlexDesignFileResult read_design(std::string_view text, const Catalogue& catalogue) {
+    return read_flex_design_text(text, flex_catalogue(catalogue));
   }
-  static FlexChartFileResult read_chart(const std::string& path, const Catalogue& catalogue) {
-    return read_flex_chart_file(path, flex_catalogue(catalogue));
+  static FlexChartFileResult read_chart(std::string_view text, const Catalogue& catalogue) {
+    return read_flex_chart_text(text, flex_catalogue(catalogue));
   }
   static constexpr auto results = flex_run_results;
   static constexpr auto write_report = write_flex_report;
@@ -66,6 +66,7 @@ const frame::Program& flexpave_program() {
       "  NAME        a disk report file, named in the dialogue and created in the\n"
       "              working directory; an existing file is never overwritten\n",
       frame::load_catalogue_of<Flexpave>,
+      flex_design_file_sections,
       dialogue,
   };
   return program;

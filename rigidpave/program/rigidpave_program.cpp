@@ -24,11 +24,11 @@ struct Rigidpave {
   static void load(Catalogue& catalogue, const std::string& path) {
     load_aircraft_file(catalogue, path);
   }
-  static RigidDesignFileResult read_design(const std::string& path, const Catalogue& catalogue) {
-    return read_rigid_design_file(path, rigid_catalogue(catalogue));
+  static RigidDesignFileResult read_design(std::string_view text, const Catalogue& catalogue) {
+    return read_rigid_design_text(text, rigid_catalogue(catalogue));
   }
-  static RigidChartFileResult read_chart(const std::string& path, const Catalogue& catalogue) {
-    return read_rigid_chart_file(path, rigid_catalogue(catalogue));
+  static RigidChartFileResult read_chart(std::string_view text, const Catalogue& catalogue) {
+    return read_rigid_chart_text(text, rigid_catalogue(catalogue));
   }
   static constexpr auto results = rigid_run_results;
   static constexpr auto write_report = write_rigid_report;
@@ -60,6 +60,7 @@ const frame::Program& rigidpave_program() {
       "  NAME        a disk report file, named in the dialogue and written in the\n"
       "              working directory; an existing file of that name is replaced\n",
       frame::load_catalogue_of<Rigidpave>,
+      rigid_design_file_sections,
       dialogue,
   };
   return program;
