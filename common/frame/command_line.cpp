@@ -149,7 +149,8 @@ std::string help_text(const ProgramUsage& usage) {
   }
   text += "\nFiles:\n" + usage.files;
   text += "\nExit status:\n" + std::string(usage.statuses);
-  text += "\nThe manual page " + std::string(usage.program) + "(1) describes the dialogue.\n";
+  text += "\nThe manual page " + std::string(usage.program) + "(1) describes " +
+          std::string(usage.manual_describes) + ".\n";
   return text;
 }
 

@@ -37,6 +37,8 @@ struct ProgramUsage {
   std::span<const OptionSpec> options;
   std::string files;          // the files it reads and writes: lines ending in '\n'
   std::string_view statuses;  // its exit statuses: lines ending in '\n'
+  // What its manual page describes, named on the last line of --help.
+  std::string_view manual_describes = "the dialogue";
 };
 
 // The exit statuses shared by the programs, as --help lists them.

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "common/console/console.hpp"
+#include "common/core/catalogue.hpp"
 #include "common/drawing/section_drawing.hpp"
 #include "common/files/design_file_reader.hpp"
 #include "common/files/design_file_reference.hpp"
-#include "common/files/design_file_traffic_mix.hpp"
 #include "common/files/json_results.hpp"
 #include "common/frame/design_chart.hpp"
 
@@ -55,8 +55,9 @@ class LoadedCatalogue {
   // The chart of a chart file's text, or nothing, with the file's problems.
   virtual std::optional<Chart> chart(std::string_view text,
                                      design_file::ProblemList& problems) const = 0;
-  // The aircraft of the catalogue in file order: name, gross load (lb), gear type.
-  virtual design_file::AircraftCatalogue aircraft() const = 0;
+  // The aircraft of the catalogue in file order, each with its name, code, gross load
+  // and main gear.
+  virtual std::vector<CatalogueEntry> aircraft() const = 0;
   // The path the catalogue was loaded from, as the JSON results and titles name it.
   virtual const std::string& path() const = 0;
 };

@@ -91,8 +91,12 @@ class CatalogueOf final : public LoadedCatalogue {
     return chart;
   }
 
-  design_file::AircraftCatalogue aircraft() const override {
-    return design_file::aircraft_catalogue_of(catalogue_);
+  std::vector<CatalogueEntry> aircraft() const override {
+    std::vector<CatalogueEntry> entries;
+    for (int32_t t = 1; t <= catalogue_.aircraft_type_count; ++t) {
+      entries.push_back(catalogue_.aircraft[static_cast<std::size_t>(t)]);
+    }
+    return entries;
   }
   const std::string& path() const override { return path_; }
 
