@@ -32,7 +32,8 @@ std::string_view gear_name(int32_t gear_type) {
 Json problems_json(const design_file::ProblemList& problems) {
   Json list = Json::array();
   for (const design_file::Problem& problem : problems) {
-    list.push_back(Json{{"line", problem.line}, {"key", problem.key}, {"problem", problem.problem}});
+    list.push_back(
+        Json{{"line", problem.line}, {"key", problem.key}, {"problem", problem.problem}});
   }
   return Json{{"problems", list}};
 }
@@ -69,8 +70,8 @@ ApiAnswer design_answer(const ServedProgram& served, std::string_view text) {
   // The report pass writes no error line of its own on in-memory channels; any it
   // did write would be of no use to the page.
   std::ostringstream errors;
-  const std::optional<frame::DesignOutputs> outputs = frame::design_outputs(
-      served.program->name, *served.catalogue, text, {}, problems, errors);
+  const std::optional<frame::DesignOutputs> outputs =
+      frame::design_outputs(served.program->name, *served.catalogue, text, {}, problems, errors);
   if (!outputs) return {kUnprocessable, body_text(problems_json(problems))};
   Json answer{{"results", outputs->results},
               {"printed_report", outputs->printed_report},

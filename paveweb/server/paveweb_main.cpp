@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -85,8 +85,8 @@ int run_paveweb(int argc, char* argv[]) {
     port = port_number(line.value("port"));
     if (!port) {
       line.action = CommandLine::Action::error;
-      line.error = "option '--port' needs a port number from 0 to 65535, found '" +
-                   line.value("port") + "'";
+      line.error =
+          "option '--port' needs a port number from 0 to 65535, found '" + line.value("port") + "'";
     }
   }
   if (const auto status = answer_command_line(line, usage(), std::cout, std::cerr)) {
@@ -97,8 +97,8 @@ int run_paveweb(int argc, char* argv[]) {
   std::vector<ServedProgram> programs;
   for (const frame::Program* program : {&flex::flexpave_program(), &rigid::rigidpave_program()}) {
     try {
-      programs.push_back(
-          {program, program->load_catalogue(catalogue_path(*program, line.value("catalogue-dir")))});
+      programs.push_back({program, program->load_catalogue(
+                                       catalogue_path(*program, line.value("catalogue-dir")))});
     } catch (const AircraftFileError& error) {
       std::cerr << error.what() << '\n';
       return kExitBadUsage;

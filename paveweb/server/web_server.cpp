@@ -1,6 +1,7 @@
 #include "paveweb/server/web_server.hpp"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <exception>
 #include <functional>
@@ -47,6 +48,13 @@ WebServer::WebServer(std::vector<ServedProgram> programs, std::size_t threads)
   server_->set_write_timeout(kTimeoutSeconds, 0);
   server_->set_keep_alive_timeout(kTimeoutSeconds);
   server_->set_tcp_nodelay(true);
+  // The listening socket takes SO_REUSEADDR alone, so that a port another server
+  // holds cannot be bound a second time (the library's default also shares ports).
+  server_->set_socket_options([this](int socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    listening_socket_ = socket;
+  });
   server_->set_default_headers(security_headers());
   route();
 }
@@ -60,6 +68,10 @@ int WebServer::bind(const std::string& address, int port) {
   } else {
     port_ = server_->bind_to_port(address, port) ? port : -1;
   }
+  // The library listens with a queue of 5 connections; a burst of clients would
+  // overflow it and wait for their connections to be tried again. Listening again
+  // sets the queue the system allows.
+  if (port_ >= 0 && listening_socket_ >= 0) ::listen(listening_socket_, SOMAXCONN);
   return port_;
 }
 
@@ -72,20 +84,20 @@ void WebServer::stop() {
 }
 
 void WebServer::route() {
-  server_->set_pre_routing_handler([this](const httplib::Request& request,
-                                          httplib::Response& response) {
-    const std::string host = request.get_header_value("Host");
-    if (!host_accepted(host, address_, request.local_addr, port_)) {
-      refuse(response, 421, "the Host header does not name this server");
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    if (request.has_header("Origin") &&
-        !origin_accepted(request.get_header_value("Origin"), host)) {
-      refuse(response, 403, "requests from another site are not answered");
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    return httplib::Server::HandlerResponse::Unhandled;
-  });
+  server_->set_pre_routing_handler(
+      [this](const httplib::Request& request, httplib::Response& response) {
+        const std::string host = request.get_header_value("Host");
+        if (!host_accepted(host, address_, request.local_addr, port_)) {
+          refuse(response, 421, "the Host header does not name this server");
+          return httplib::Server::HandlerResponse::Handled;
+        }
+        if (request.has_header("Origin") &&
+            !origin_accepted(request.get_header_value("Origin"), host)) {
+          refuse(response, 403, "requests from another site are not answered");
+          return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+      });
   server_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
     // Answers of the server itself (413, 404, 400) get a JSON body; answers of the
     // handlers keep theirs.
@@ -124,12 +136,11 @@ void WebServer::route() {
     server_->Get(api + "/keys", [&served](const httplib::Request&, httplib::Response& r) {
       send(r, keys_answer(served));
     });
-    server_->Post(api + "/design", [&served](const httplib::Request& request,
-                                             httplib::Response& r) {
-      send(r, design_answer(served, request.body));
-    });
-    server_->Post(api + "/chart", [&served](const httplib::Request& request,
-                                            httplib::Response& r) {
+    server_->Post(api + "/design",
+                  [&served](const httplib::Request& request, httplib::Response& r) {
+                    send(r, design_answer(served, request.body));
+                  });
+    server_->Post(api + "/chart", [&served](const httplib::Request& request, httplib::Response& r) {
       send(r, chart_answer(served, request.body));
     });
   }

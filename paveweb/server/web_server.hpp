@@ -50,6 +50,7 @@ class WebServer {
   std::unique_ptr<httplib::Server> server_;
   std::string address_;
   int port_ = -1;
+  int listening_socket_ = -1;
 };
 
 }  // namespace pave::web
