@@ -41,10 +41,7 @@ std::optional<DesignOutputs> design_outputs(std::string_view program,
     }
   }
   // The JSON is built only when it is asked for.
-  if (wanted.json) {
-    outputs.results = design->results_json();
-    outputs.json = json_text(outputs.results);
-  }
+  if (wanted.json) outputs.results = design->results_json();
   if (wanted.html_report) outputs.html_report = html_report(*design);
   return outputs;
 }

@@ -23,7 +23,7 @@ class LoadedCatalogue;
 // The outputs a design run asks for; the printed report and the notes are always made.
 struct DesignOutputsWanted {
   bool disk_report = true;  // the report file, as --report writes it
-  bool json = true;         // the JSON results, as --json writes them
+  bool json = true;         // the JSON results, written by json_text() as --json writes them
   bool section_svg = true;  // the section drawing, as --section-svg writes it
   bool html_report = true;  // the report as an HTML page
 };
@@ -32,7 +32,6 @@ struct DesignOutputs {
   std::string printed_report;  // the printer's bytes, page ejects as form feeds
   std::string disk_report;     // the report file's bytes (records with CR LF); "" unless wanted
   Json results;                // the JSON results; null unless wanted
-  std::string json;            // the JSON results as --json writes them; "" unless wanted
   // The section drawing as SVG; nothing unless wanted, or when the section cannot be
   // drawn (then a note says why).
   std::optional<std::string> section_svg;

@@ -137,8 +137,9 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
   bool lost = design->output_lost;
   lost = !outputs.write("--report", design->disk_report) || lost;
   if (design->section_svg) lost = !outputs.write("--section-svg", *design->section_svg) || lost;
-  return deliver_design_run(program.name, options, design->printed_report, design->json,
-                            design->notes, lost, outputs, out, errors);
+  const std::string json = options.json_file.empty() ? "" : json_text(design->results);
+  return deliver_design_run(program.name, options, design->printed_report, json, design->notes,
+                            lost, outputs, out, errors);
 }
 
 }  // namespace pave

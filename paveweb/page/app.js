@@ -101,7 +101,8 @@ function control(key, path, value, label) {
 
 // " (lb)" after a key's name, unless the unit says no more than the name.
 function unitSuffix(key) {
-  return key.unit && key.unit !== words(key.name).toLowerCase() ? ' (' + key.unit + ')' : '';
+  const name = words(key.name).toLowerCase();
+  return key.unit && !name.endsWith(key.unit.toLowerCase()) ? ' (' + key.unit + ')' : '';
 }
 
 function field(key, path, value) {

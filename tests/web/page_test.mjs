@@ -43,7 +43,7 @@ async function startServer() {
 async function openPage(browser, url) {
   const page = await browser.newPage();
   const faults = [];
-  page.on('console', (m) => { if (m.type() === 'error') faults.push('console: ' + m.text()); });
+  page.on('console', (m) => { if (m.type() === 'error') faults.push('console: ' + m.text() + ' at ' + m.location().url); });
   page.on('pageerror', (e) => faults.push('page error: ' + e.message));
   page.on('requestfailed', (r) => faults.push('failed request: ' + r.url() + ' ' + r.failure()?.errorText));
   page.on('response', (r) => { if (r.status() >= 400) faults.push('answer ' + r.status() + ': ' + r.url()); });
@@ -125,8 +125,10 @@ const scenarios = {
     const downloads = fs.mkdtempSync(path.join(out, 'downloads-'));
     const session = await page.createCDPSession();
     await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-    for (const [program, example] of [['flexpave', 'flexpave/runway_mix_frost.toml'], ['rigidpave', 'rigidpave/runway_overlay.toml']]) {
-      if (program === 'rigidpave') {
+    const cases = [['flexpave', 'flexpave/runway_mix_frost.toml'], ['flexpave', 'flexpave/apron_optional_sections.toml'],
+                   ['rigidpave', 'rigidpave/taxiway_granular_base.toml'], ['rigidpave', 'rigidpave/runway_overlay.toml']];
+    for (const [program, example] of cases) {
+      if (program === 'rigidpave' && !(await page.$(id('subgrade_k')))) {
         await page.click('#tab-rigidpave');
         await page.waitForSelector(id('subgrade_k'));
       }
@@ -142,10 +144,15 @@ const scenarios = {
       const again = commandLineResults(program, fs.readFileSync(saved, 'utf8'));
       assert.deepEqual(again.results, expected.results);
       assert.deepEqual(again.inputs, expected.inputs);
-      fs.renameSync(saved, path.join(out, program + '-downloaded.toml'));
-      await page.screenshot({ path: path.join(out, program + '-opened.png'), fullPage: true });
+      const name = path.basename(example, '.toml');
+      fs.renameSync(saved, path.join(out, name + '-downloaded.toml'));
+      await page.screenshot({ path: path.join(out, name + '-opened.png'), fullPage: true });
     }
-    assert.deepEqual(faults.filter((f) => !/\/chart$/.test(f) && !/status of 422/.test(f)), []);
+    // An overlay has no design chart (a chart is drawn for a new pavement): its chart
+    // request is refused, and the page says so.
+    assert.match(await page.$eval('#chart-message', (e) => e.textContent), /chart is drawn for a new pavement/);
+    assert.deepEqual(faults.filter((f) => !/api\/rigidpave\/chart$/.test(f)), []);
+    assert.equal(faults.length, 2);
   },
 
   async 'a design made with the keyboard alone, in the order of the form'(browser, url) {
@@ -205,6 +212,7 @@ async function screenshot(browser, url, file) {
   await typeInto(page, 'title', 'TAXIWAY A');
   await designed(page);
   await page.waitForSelector('#chart[src^="blob:"]');
+  await page.evaluate(() => document.activeElement.blur());
   await page.setViewport({ width: 1400, height: 900 });
   await page.screenshot({ path: file });
 }
