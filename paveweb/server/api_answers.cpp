@@ -70,16 +70,18 @@ ApiAnswer design_answer(const ServedProgram& served, std::string_view text) {
   // The report pass writes no error line of its own on in-memory channels; any it
   // did write would be of no use to the page.
   std::ostringstream errors;
-  const std::optional<frame::DesignOutputs> outputs =
+  std::optional<frame::DesignOutputs> outputs =
       frame::design_outputs(served.program->name, *served.catalogue, text, {}, problems, errors);
   if (!outputs) return {kUnprocessable, body_text(problems_json(problems))};
-  Json answer{{"results", outputs->results},
-              {"printed_report", outputs->printed_report},
-              {"disk_report", outputs->disk_report},
-              {"html_report", outputs->html_report},
-              {"section_svg", nullptr},
-              {"notes", outputs->notes}};
-  if (outputs->section_svg) answer["section_svg"] = *outputs->section_svg;
+  // The outputs are moved into the answer, in this order: its texts are the bulk of it.
+  Json answer = Json::object();
+  answer["results"] = std::move(outputs->results);
+  answer["printed_report"] = std::move(outputs->printed_report);
+  answer["disk_report"] = std::move(outputs->disk_report);
+  answer["html_report"] = std::move(outputs->html_report);
+  answer["section_svg"] = nullptr;
+  if (outputs->section_svg) answer["section_svg"] = std::move(*outputs->section_svg);
+  answer["notes"] = std::move(outputs->notes);
   return {200, body_text(answer)};
 }
 
