@@ -16,9 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "flexpave/program/flexpave_program.hpp"
+#include "paveweb/server/served_programs.hpp"
 #include "paveweb/server/web_server.hpp"
-#include "rigidpave/program/rigidpave_program.hpp"
 
 namespace {
 
@@ -48,13 +47,8 @@ struct Served {
     thread.join();
   }
   static std::vector<web::ServedProgram> programs() {
-    std::vector<web::ServedProgram> list;
-    const std::string data = std::string(PAVE_SOURCE_DIR) + "/data/";
-    list.push_back(
-        {&flex::flexpave_program(), flex::flexpave_program().load_catalogue(data + "FCRAFT.ZBX")});
-    list.push_back({&rigid::rigidpave_program(),
-                    rigid::rigidpave_program().load_catalogue(data + "RCRAFT.ZBX")});
-    return list;
+    std::ostringstream errors;
+    return web::served_programs(std::string(PAVE_SOURCE_DIR) + "/data", errors);
   }
 };
 

@@ -7,16 +7,13 @@
 #include <atomic>
 #include <charconv>
 #include <csignal>
-#include <filesystem>
 #include <iostream>
 #include <thread>
 
 #include "common/files/aircraft_file_reader.hpp"
-#include "common/files/catalogue_lookup.hpp"
-#include "flexpave/program/flexpave_program.hpp"
 #include "paveweb/server/host_check.hpp"
+#include "paveweb/server/served_programs.hpp"
 #include "paveweb/server/web_server.hpp"
-#include "rigidpave/program/rigidpave_program.hpp"
 
 namespace pave::web {
 
@@ -56,15 +53,6 @@ std::optional<int> port_number(const std::string& text) {
   return port;
 }
 
-// The catalogue of `program`: DIR/<its file> with --catalogue-dir, otherwise found as
-// the program finds it.
-std::string catalogue_path(const frame::Program& program, const std::string& folder) {
-  if (!folder.empty()) {
-    return (std::filesystem::path(folder) / program.catalogue_file).string();
-  }
-  return locate_catalogue(kProgram, "", program.catalogue_file, std::cerr);
-}
-
 // Blocks SIGINT and SIGTERM in this thread and every thread it starts, so that they
 // are taken by the thread that waits for them.
 sigset_t stop_signals() {
@@ -95,14 +83,11 @@ int run_paveweb(int argc, char* argv[]) {
   const std::string host = line.has("host") ? line.value("host") : "127.0.0.1";
 
   std::vector<ServedProgram> programs;
-  for (const frame::Program* program : {&flex::flexpave_program(), &rigid::rigidpave_program()}) {
-    try {
-      programs.push_back({program, program->load_catalogue(
-                                       catalogue_path(*program, line.value("catalogue-dir")))});
-    } catch (const AircraftFileError& error) {
-      std::cerr << error.what() << '\n';
-      return kExitBadUsage;
-    }
+  try {
+    programs = served_programs(line.value("catalogue-dir"), std::cerr);
+  } catch (const AircraftFileError& error) {
+    std::cerr << error.what() << '\n';
+    return kExitBadUsage;
   }
 
   // A client that closes its connection early is a failed write, not the end.

@@ -123,8 +123,8 @@ const scenarios = {
   async 'opening and downloading a design file round-trips it (both programs)'(browser, url) {
     const { page, faults } = await openPage(browser, url);
     const downloads = fs.mkdtempSync(path.join(out, 'downloads-'));
-    const session = await page.createCDPSession();
-    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    const devtools = await page.createCDPSession();
+    await devtools.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     const cases = [['flexpave', 'flexpave/runway_mix_frost.toml'], ['flexpave', 'flexpave/apron_optional_sections.toml'],
                    ['rigidpave', 'rigidpave/taxiway_granular_base.toml'], ['rigidpave', 'rigidpave/runway_overlay.toml']];
     for (const [program, example] of cases) {
