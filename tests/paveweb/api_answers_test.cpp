@@ -12,6 +12,7 @@
 #include "common/files/design_file_keys_json.hpp"
 #include "flexpave/files/design_file.hpp"
 #include "flexpave/program/flexpave_program.hpp"
+#include "paveweb/server/served_programs.hpp"
 #include "rigidpave/program/rigidpave_program.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_directory.hpp"
@@ -35,8 +36,13 @@ std::vector<ProgramCase> programs() {
           {rigid::rigidpave_program(), PAVEWEB_RIGIDPAVE, kSource + "/data/RCRAFT.ZBX"}};
 }
 
+// The program of `c` as paveweb serves it, on the source tree's catalogues.
 ServedProgram served(const ProgramCase& c) {
-  return {&c.program, c.program.load_catalogue(c.catalogue)};
+  std::ostringstream errors;
+  for (ServedProgram& program : served_programs(kSource + "/data", errors)) {
+    if (program.program == &c.program) return std::move(program);
+  }
+  return {};
 }
 
 Json parsed(const ApiAnswer& answer) {
