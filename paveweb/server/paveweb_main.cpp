@@ -54,7 +54,9 @@ std::optional<int> port_number(const std::string& text) {
 }
 
 // Blocks SIGINT and SIGTERM in this thread and every thread it starts, so that they
-// are taken by the thread that waits for them.
+// are taken by the thread that waits for them. A blocked signal is kept for the
+// waiter even when its action is to be ignored, as SIGINT is for a program a script
+// starts in the background.
 sigset_t stop_signals() {
   sigset_t signals;
   sigemptyset(&signals);

@@ -23,7 +23,9 @@ namespace pave::testing_support {
 
 class ServedPage {
  public:
-  explicit ServedPage(std::vector<std::string> arguments = {}) {
+  // `sigint_ignored`: the server inherits SIGINT ignored, as a program started in
+  // the background by a script does.
+  explicit ServedPage(std::vector<std::string> arguments = {}, bool sigint_ignored = false) {
     std::vector<std::string> all{PAVEWEB_PROGRAM, "--port", "0", "--catalogue-dir",
                                  std::string(PAVE_SOURCE_DIR) + "/data"};
     all.insert(all.end(), arguments.begin(), arguments.end());
@@ -37,7 +39,12 @@ class ServedPage {
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
+    struct sigaction kept {};
+    struct sigaction ignored {};
+    ignored.sa_handler = SIG_IGN;
+    if (sigint_ignored) sigaction(SIGINT, &ignored, &kept);
     const int spawned = posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ);
+    if (sigint_ignored) sigaction(SIGINT, &kept, nullptr);
     posix_spawn_file_actions_destroy(&files);
     close(out[1]);
     if (spawned != 0) pid_ = -1;

@@ -197,9 +197,14 @@ TEST(PavewebServer, ClosesAConnectionThatSendsNothingMore) {
 }
 
 TEST(PavewebServer, StopsCleanlyOnSigintAndSigterm) {
-  for (const int signal : {SIGINT, SIGTERM}) {
-    SCOPED_TRACE(signal);
-    ServedPage page;
+  struct Case {
+    int signal;
+    bool sigint_ignored;  // started as a script starts a program in the background
+  };
+  for (const Case& k : {Case{SIGINT, false}, Case{SIGTERM, false}, Case{SIGINT, true}}) {
+    const int signal = k.signal;
+    SCOPED_TRACE(std::to_string(signal) + (k.sigint_ignored ? ", SIGINT inherited ignored" : ""));
+    ServedPage page({}, k.sigint_ignored);
     httplib::Client c = client(page);
     ASSERT_EQ(c.Get("/api/flexpave/keys")->status, 200);
     EXPECT_EQ(page.stop(signal), std::optional<int>(0));
