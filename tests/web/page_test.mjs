@@ -186,6 +186,32 @@ const scenarios = {
     assert.equal(await page.evaluate(() => document.activeElement.id), 'tab-rigidpave');
     assert.deepEqual(faults, []);
   },
+
+  async 'the design checks and the cumulative damage of an answer are shown'(browser, url) {
+    // The answer of the server with the two parts added by hand, as results that hold
+    // them would come.
+    const { page, faults } = await openPage(browser, url);
+    await page.setRequestInterception(true);
+    page.on('request', async (request) => {
+      if (!request.url().endsWith('/api/flexpave/design')) return request.continue();
+      const real = await fetch(request.url(), { method: 'POST', body: request.postData() });
+      const answer = await real.json();
+      answer.results.checks = [{ id: 'minimum_base', passed: true, message: 'the base is at least its minimum' },
+                               { id: 'frost_protection', passed: false, message: 'the section is thinner than 65 % of the frost penetration' }];
+      answer.results.cumulative_damage = { cdf: 0.8125, controlling: 'B-747-400',
+                                           aircraft: [{ aircraft: 'B-727-200', cdf: 0.0625 }, { aircraft: 'B-747-400', cdf: 0.75 }] };
+      request.respond({ status: 200, contentType: 'application/json', body: JSON.stringify(answer) });
+    });
+    await twoAircraftDesign(page);
+    const checks = await page.$$eval('#checks tbody tr', (rows) => rows.map((r) => [...r.cells].map((c) => c.className + ':' + c.textContent)));
+    assert.deepEqual(checks, [[':minimum_base', 'passed:passed', ':the base is at least its minimum'],
+                              [':frost_protection', 'failed:not met', ':the section is thinner than 65 % of the frost penetration']]);
+    const damage = await page.$eval('#cumulative-damage', (t) => t.textContent);
+    assert.match(damage, /Cdf0\.8125/);
+    assert.match(damage, /ControllingB-747-400/);
+    assert.match(await page.$eval('#results', (e) => e.textContent), /Cumulative damage: aircraft.*B-727-2000\.0625/);
+    assert.deepEqual(faults, []);
+  },
 };
 
 async function tabTo(page, target) {
