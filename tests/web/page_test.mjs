@@ -99,6 +99,13 @@ const scenarios = {
     await page.waitForSelector('#section[src^="blob:"]');
     await page.waitForSelector('#chart[src^="blob:"]');
     await page.screenshot({ path: path.join(out, 'flexpave-two-aircraft.png'), fullPage: true });
+    // The SI switch shows the tables in millimetres and kilograms.
+    await page.click('#si-units');
+    const total = expected.results.total_above_subgrade.thickness_in;
+    const shown = await page.$eval('.figure[data-path="total_above_subgrade.thickness_in"] .value', (e) => e.textContent);
+    assert.equal(shown, (Math.round(total * 25.4 * 10) / 10).toLocaleString('en-US') + ' mm');
+    const load = await page.$eval('#controlling-aircraft', (e) => e.textContent);
+    assert.match(load, new RegExp('Load \\(kg\\)' + (Math.round(expected.results.controlling_aircraft.load_lb * 0.45359237 * 10) / 10).toLocaleString('en-US')));
     assert.deepEqual(faults, []);
   },
 
