@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <iostream>
 #include <thread>
@@ -105,15 +106,19 @@ int run_paveweb(int argc, char* argv[]) {
   std::cout << kProgram << ": serving the design page at http://" << host_and_port(host, bound)
             << "/ (Ctrl-C stops)" << std::endl;
 
-  // The waiter takes SIGINT or SIGTERM and stops the server; when the server ends on
-  // its own, the waiter is sent SIGTERM to end it too.
+  // The waiter takes SIGINT or SIGTERM and stops the server, again until it has
+  // stopped (a signal that comes before the server listens would find nothing to stop);
+  // when the server ends on its own, the waiter is sent SIGTERM to end it too.
   std::atomic<bool> served_to_end{false};
   std::atomic<bool> signalled{false};
   std::thread waiter([&] {
     int signal = 0;
     sigwait(&signals, &signal);
     if (!served_to_end) signalled = true;
-    server.stop();
+    while (!served_to_end) {
+      server.stop();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   });
   const bool served = server.serve();
   served_to_end = true;

@@ -209,6 +209,12 @@ TEST(PavewebServer, StopsCleanlyOnSigintAndSigterm) {
     ASSERT_EQ(c.Get("/api/flexpave/keys")->status, 200);
     EXPECT_EQ(page.stop(signal), std::optional<int>(0));
   }
+  // A signal as soon as the address is printed, before the server may be listening.
+  for (int i = 0; i < 20; ++i) {
+    ServedPage page;
+    ASSERT_GT(page.port(), 0);
+    EXPECT_EQ(page.stop(SIGTERM), std::optional<int>(0)) << "start " << i;
+  }
 }
 
 class PavewebCommandLine : public testing_support::ScratchDirectoryTest {};
