@@ -149,8 +149,11 @@ std::string help_text(const ProgramUsage& usage) {
   }
   text += "\nFiles:\n" + usage.files;
   text += "\nExit status:\n" + std::string(usage.statuses);
-  text += "\nThe manual page " + std::string(usage.program) + "(1) describes " +
-          std::string(usage.manual_describes) + ".\n";
+  text += "\nThe manual page ";
+  text += usage.program;
+  text += "(1) describes ";
+  text += usage.manual_describes;
+  text += ".\n";
   return text;
 }
 

@@ -18,8 +18,13 @@ bool same_text_any_case(std::string_view a, std::string_view b) {
 
 std::string host_and_port(std::string_view address, int port) {
   const bool ipv6 = address.find(':') != std::string_view::npos;
-  std::string text = ipv6 ? "[" + std::string(address) + "]" : std::string(address);
-  return text + ":" + std::to_string(port);
+  std::string text;
+  if (ipv6) text += '[';
+  text += address;
+  if (ipv6) text += ']';
+  text += ':';
+  text += std::to_string(port);
+  return text;
 }
 
 bool loopback_address(std::string_view address) {
@@ -33,8 +38,9 @@ bool host_accepted(std::string_view header, std::string_view served_address,
   if (!local_address.empty() && same_text_any_case(header, host_and_port(local_address, port))) {
     return true;
   }
-  return loopback_address(local_address) &&
-         same_text_any_case(header, "localhost:" + std::to_string(port));
+  std::string localhost = "localhost:";
+  localhost += std::to_string(port);
+  return loopback_address(local_address) && same_text_any_case(header, localhost);
 }
 
 bool origin_accepted(std::string_view origin, std::string_view host) {
