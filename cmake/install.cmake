@@ -8,7 +8,7 @@
 # share the project name.
 set(PAVE_INSTALL_DATA_DIR share/${PAVE_DATA_FOLDER})
 
-install(TARGETS flexpave rigidpave acnpcn RUNTIME DESTINATION bin)
+install(TARGETS flexpave rigidpave acnpcn paveweb RUNTIME DESTINATION bin)
 if(TARGET make_catalogues)
   install(TARGETS make_catalogues RUNTIME DESTINATION bin)
 endif()
@@ -35,10 +35,11 @@ set(CPACK_PACKAGE_DESCRIPTION
 pavements for a mix of aircraft traffic: flexpave designs flexible pavements
 by the CBR method, rigidpave designs portland cement concrete pavements and
 overlays. Both lead the engineer through a full-screen dialogue and write
-reports to a disk file and to a printer file. With make_catalogues, which
-makes the aircraft catalogues of the programs from a table of gear data,
-acnpcn, which computes the ACN of aircraft and the PCN of existing pavements
-by the ICAO ACN-PCN method, and illustrative sample catalogues.")
+reports to a disk file and to a printer file. With paveweb, which serves a
+design page of both programs on this machine, make_catalogues, which makes
+the aircraft catalogues of the programs from a table of gear data, acnpcn,
+which computes the ACN of aircraft and the PCN of existing pavements by the
+ICAO ACN-PCN method, and illustrative sample catalogues.")
 set(CPACK_PACKAGE_CONTACT "${PAVE_PACKAGE_MAINTAINER}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_GENERATOR "DEB;TGZ")

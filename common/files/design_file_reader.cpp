@@ -658,26 +658,36 @@ Document::Document(std::string_view text) : Document() {
   data_->parse(text);
 }
 
-Document Document::from_file(const std::string& path) {
-  Document document;
+std::optional<std::string> read_file_text(const std::string& path, ProblemList& problems) {
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
   if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    document.add_problem({0, "", "cannot be read: not a regular file"});
-    return document;
+    problems.push_back({0, "", "cannot be read: not a regular file"});
+    return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    document.add_problem({0, "", "cannot be read: " + std::string(std::strerror(errno))});
-    return document;
+    problems.push_back({0, "", "cannot be read: " + std::string(std::strerror(errno))});
+    return std::nullopt;
   }
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) {
-    document.add_problem({0, "", "cannot be read: " + std::string(std::strerror(errno))});
+    problems.push_back({0, "", "cannot be read: " + std::string(std::strerror(errno))});
+    return std::nullopt;
+  }
+  return std::move(text).str();
+}
+
+Document Document::from_file(const std::string& path) {
+  Document document;
+  ProblemList problems;
+  const std::optional<std::string> text = read_file_text(path, problems);
+  if (!text) {
+    for (Problem& problem : problems) document.add_problem(std::move(problem));
     return document;
   }
-  document.data_->parse(text.str());
+  document.data_->parse(*text);
   return document;
 }
 

@@ -217,6 +217,11 @@ void read_fields(const Section& section, const std::array<Field<R>, N>& fields, 
   read_fields(section, std::span<const Field<R>>(fields), record, tables);
 }
 
+// The whole text of the design or chart file at `path`, or nothing with the problem
+// of a file that cannot be read ("cannot be read: not a regular file", or the
+// system's reason), at line 0 without a key.
+std::optional<std::string> read_file_text(const std::string& path, ProblemList& problems);
+
 // Reads the design of the file at `path`, or of a design file's text, with
 // `read(document)`; a file that cannot be read is the document's problem.
 template <class Read>

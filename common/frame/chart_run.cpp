@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "common/drawing/line_chart.hpp"
 #include "common/files/aircraft_file_reader.hpp"
 #include "common/files/catalogue_lookup.hpp"
+#include "common/frame/design_outputs.hpp"
 #include "common/frame/design_run.hpp"
 #include "common/frame/program.hpp"
 #include "common/frame/run_outputs.hpp"
@@ -30,14 +30,6 @@ int report_problems(std::string_view program, std::string_view file,
   return kExitBadUsage;
 }
 
-int write_chart(const ChartTable& table, std::vector<std::string> title_lines,
-                frame::RunOutputs& outputs) {
-  const std::string svg = chart::line_chart_svg(line_chart_of(table, std::move(title_lines)));
-  bool written = outputs.write("--svg", svg);
-  if (outputs.has("--csv")) written = outputs.write("--csv", chart_csv(table)) && written;
-  return written ? 0 : kExitOutputLost;
-}
-
 int run_chart(const frame::Program& program, const CommandLine& line, std::ostream& errors) {
   const std::string chart_path = line.value("chart");
   // Every output is checked before any is written: a refused run writes nothing.
@@ -58,12 +50,17 @@ int run_chart(const frame::Program& program, const CommandLine& line, std::ostre
     return kExitBadUsage;
   }
   design_file::ProblemList problems;
-  std::optional<frame::Chart> chart = catalogue->chart(chart_path, problems);
+  std::optional<frame::ChartOutputs> chart;
+  if (const std::optional<std::string> text = design_file::read_file_text(chart_path, problems)) {
+    chart = frame::chart_outputs(*catalogue, *text, problems);
+  }
   if (!chart) return report_problems(program.name, chart_path, problems, errors);
   // A bad chart file is reported first; then every output is checked before one is
   // written.
   if (const int status = outputs.prepare()) return status;
-  return write_chart(chart->table, std::move(chart->title_lines), outputs);
+  bool written = outputs.write("--svg", chart->svg);
+  if (outputs.has("--csv")) written = outputs.write("--csv", chart->csv) && written;
+  return written ? 0 : kExitOutputLost;
 }
 
 }  // namespace pave::chart_file

@@ -30,13 +30,6 @@ std::optional<std::string> chart_options_problem(const CommandLine& line);
 int report_problems(std::string_view program, std::string_view file,
                     const design_file::ProblemList& problems, std::ostream& errors);
 
-// Draws the table as SVG into the --svg output and, when --csv is given, writes its
-// rows into that output. Returns 0, or kExitOutputLost after a file that could not be
-// written (one line on the errors of `outputs` per file: "PROGRAM: cannot write
-// FILE: reason").
-int write_chart(const ChartTable& table, std::vector<std::string> title_lines,
-                frame::RunOutputs& outputs);
-
 // The whole chart run of --chart for `program`: the catalogue loaded, the chart file
 // read and every point computed, the SVG and the CSV written. The outputs are
 // checked before any point is computed. Returns 0; 2 for a catalogue or chart file

@@ -10,7 +10,7 @@
 #include "common/core/printable_text.hpp"
 #include "common/files/aircraft_file_reader.hpp"
 #include "common/files/catalogue_lookup.hpp"
-#include "common/files/file_digest.hpp"
+#include "common/frame/design_outputs.hpp"
 #include "common/frame/program.hpp"
 #include "common/frame/run_record.hpp"
 #include "common/html/html_report.hpp"
@@ -129,16 +129,24 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
       return status;
     }
     catalogue = program.load_catalogue(path);
-    record.catalogue_name = utf8_or_escaped(std::filesystem::path(path).filename().string());
-    record.catalogue_sha256 = file_sha256_hex(path).value_or("");
-    record.shipped_sample =
-        frame::is_shipped_sample(program.catalogue_file, record.catalogue_sha256);
+    const std::string date = record.date;
+    record = frame::catalogue_record(program.catalogue_file, path);
+    record.date = date;
   } catch (const AircraftFileError& error) {
     errors << error.what() << '\n';
     return kExitBadUsage;
   }
   design_file::ProblemList problems;
-  const std::unique_ptr<frame::Design> design = catalogue->design(options.design_file, problems);
+  std::optional<frame::DesignOutputs> design;
+  if (const std::optional<std::string> text =
+          design_file::read_file_text(options.design_file, problems)) {
+    frame::DesignOutputsWanted wanted;
+    wanted.disk_report = !options.report_file.empty();
+    wanted.json = !options.json_file.empty();
+    wanted.section_svg = !options.section_svg.empty();
+    wanted.html_report = !options.html_file.empty();
+    design = frame::design_outputs(program, *catalogue, record, *text, wanted, problems, errors);
+  }
   if (!design) {
     write_design_file_problems(program.name, options.design_file, problems, errors);
     return kExitBadUsage;
@@ -146,45 +154,13 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
   // A bad design file is reported first; then every output is checked before one is
   // written.
   if (const int status = outputs.prepare()) return status;
-  DesignRunChannels channels(program.name, errors);
-  if (!options.report_file.empty()) channels.collect_report_file();
-  {
-    const OutputPass pass(channels.console());
-    design->write_report(channels.console());
-  }
-  const std::string printed = channels.finish();
-  bool lost = channels.output_lost();
-  lost = !outputs.write("--report", channels.report_file_text()) || lost;
-  std::vector<std::string> notes = design->notes();
-  for (const DesignCheck& check : design->checks()) {
-    if (!check.passed) notes.push_back(check.message);
-  }
-  std::string svg;
-  if (!options.section_svg.empty() || !options.html_file.empty()) {
-    // A section the drawing cannot hold (a thickness that is not a finite number of 0
-    // or more, from extreme accepted inputs) is a note, not the end of the run.
-    try {
-      svg = section::section_svg(design->section_drawing());
-    } catch (const section::SectionError& error) {
-      notes.push_back("no section is drawn (" +
-                      std::string(options.section_svg.empty() ? "--html" : "--section-svg") +
-                      "): " + std::string(error.what()));
-    }
-    if (!svg.empty()) lost = !outputs.write("--section-svg", svg) || lost;
-  }
-  // The results document is built only when an output asks for it.
-  std::string json;
-  if (!options.json_file.empty() || !options.html_file.empty()) {
-    const Json results = frame::with_run_block(design->results_json(), record);
-    if (!options.json_file.empty()) json = json_text(results);
-    if (!options.html_file.empty()) {
-      const std::string html =
-          html::report_html(results, program.html_sections(results), printed, svg);
-      lost = !outputs.write("--html", html) || lost;
-    }
-  }
-  return deliver_design_run(program.name, options, printed, json, notes, lost, outputs, out,
-                            errors);
+  bool lost = design->output_lost;
+  lost = !outputs.write("--report", design->disk_report) || lost;
+  if (design->section_svg) lost = !outputs.write("--section-svg", *design->section_svg) || lost;
+  if (!options.html_file.empty()) lost = !outputs.write("--html", design->html_report) || lost;
+  const std::string json = options.json_file.empty() ? "" : json_text(design->results);
+  return deliver_design_run(program.name, options, design->printed_report, json, design->notes,
+                            lost, outputs, out, errors);
 }
 
 }  // namespace pave

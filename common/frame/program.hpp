@@ -13,8 +13,10 @@
 
 #include "common/console/console.hpp"
 #include "common/core/design_check.hpp"
+#include "common/core/catalogue.hpp"
 #include "common/drawing/section_drawing.hpp"
 #include "common/files/design_file_reader.hpp"
+#include "common/files/design_file_reference.hpp"
 #include "common/files/json_results.hpp"
 #include "common/frame/design_chart.hpp"
 #include "common/html/html_report.hpp"
@@ -52,12 +54,17 @@ struct Chart {
 class LoadedCatalogue {
  public:
   virtual ~LoadedCatalogue() = default;
-  // The design of the design file at `path`, or nothing, with the file's problems.
-  virtual std::unique_ptr<Design> design(const std::string& path,
+  // The design of a design file's text, or nothing, with the file's problems.
+  virtual std::unique_ptr<Design> design(std::string_view text,
                                          design_file::ProblemList& problems) const = 0;
-  // The chart of the chart file at `path`, or nothing, with the file's problems.
-  virtual std::optional<Chart> chart(const std::string& path,
+  // The chart of a chart file's text, or nothing, with the file's problems.
+  virtual std::optional<Chart> chart(std::string_view text,
                                      design_file::ProblemList& problems) const = 0;
+  // The aircraft of the catalogue in file order, each with its name, code, gross load
+  // and main gear.
+  virtual std::vector<CatalogueEntry> aircraft() const = 0;
+  // The path the catalogue was loaded from, as the JSON results and titles name it.
+  virtual const std::string& path() const = 0;
 };
 
 struct Program {
@@ -71,6 +78,8 @@ struct Program {
   // The program's own sections of the HTML report of a design, from the design's
   // results document (Design::results_json with its run block).
   html::ProgramSections (*html_sections)(const Json& results);
+  // The key tables of its design files, section by section.
+  std::vector<design_file::SectionReference> (*design_file_sections)();
   // Runs the dialogue on the terminal (standard input and output) with the catalogue
   // option of the command line (empty when not given); returns the exit status.
   int (*dialogue)(const std::string& catalogue_option);

@@ -10,7 +10,7 @@
 //     static void load(Catalogue&, const std::string& path);          // throws AircraftFileError
 //     // The loaded catalogue with the aircraft the design file defines by their gear.
 //     static Catalogue design_catalogue(const Catalogue&, const RunInputs&);
-//     static design_file::DesignFileResult<RunInputs> read_design(const std::string& path,
+//     static design_file::DesignFileResult<RunInputs> read_design(std::string_view text,
 //                                                                 const Catalogue&);
 //     static RunResults results(const Catalogue&, const RunInputs&);
 //     static void write_report(const Catalogue&, const RunInputs&, const RunResults&, Console&);
@@ -19,7 +19,7 @@
 //                      const RunResults&);
 //     static section::SectionDrawing drawing(const RunInputs&, const RunResults&,
 //                                            const std::string& catalogue_path);
-//     static design_file::DesignFileResult<ChartFile> read_chart(const std::string& path,
+//     static design_file::DesignFileResult<ChartFile> read_chart(std::string_view text,
 //                                                                const Catalogue&);
 //     static chart_file::ChartTable chart_table(const Catalogue&, const ChartFile&);
 //     static std::vector<std::string> chart_title(const chart_file::ChartTable&, const ChartFile&,
@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -71,9 +72,9 @@ class CatalogueOf final : public LoadedCatalogue {
  public:
   explicit CatalogueOf(const std::string& path) : path_(path) { P::load(catalogue_, path_); }
 
-  std::unique_ptr<Design> design(const std::string& path,
+  std::unique_ptr<Design> design(std::string_view text,
                                  design_file::ProblemList& problems) const override {
-    auto read = P::read_design(path, catalogue_);
+    auto read = P::read_design(text, catalogue_);
     if (!read.inputs) {
       problems = std::move(read.problems);
       return nullptr;
@@ -81,9 +82,9 @@ class CatalogueOf final : public LoadedCatalogue {
     return std::make_unique<DesignOf<P>>(catalogue_, path_, std::move(*read.inputs));
   }
 
-  std::optional<Chart> chart(const std::string& path,
+  std::optional<Chart> chart(std::string_view text,
                              design_file::ProblemList& problems) const override {
-    auto read = P::read_chart(path, catalogue_);
+    auto read = P::read_chart(text, catalogue_);
     if (!read.inputs) {
       problems = std::move(read.problems);
       return std::nullopt;
@@ -93,6 +94,15 @@ class CatalogueOf final : public LoadedCatalogue {
     chart.title_lines = P::chart_title(chart.table, *read.inputs, path_);
     return chart;
   }
+
+  std::vector<CatalogueEntry> aircraft() const override {
+    std::vector<CatalogueEntry> entries;
+    for (int32_t t = 1; t <= catalogue_.aircraft_type_count; ++t) {
+      entries.push_back(catalogue_.aircraft[static_cast<std::size_t>(t)]);
+    }
+    return entries;
+  }
+  const std::string& path() const override { return path_; }
 
  private:
   std::string path_;

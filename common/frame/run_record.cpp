@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
+#include "common/core/printable_text.hpp"
+#include "common/files/file_digest.hpp"
 #include "common/sample_catalogues.hpp"
 #include "common/version.hpp"
 
@@ -69,6 +72,14 @@ Json with_run_block(const Json& document, const RunRecord& run) {
   }
   if (!json.contains("run")) json["run"] = run_json(run);
   return json;
+}
+
+RunRecord catalogue_record(std::string_view catalogue_file, const std::string& path) {
+  RunRecord record;
+  record.catalogue_name = utf8_or_escaped(std::filesystem::path(path).filename().string());
+  record.catalogue_sha256 = file_sha256_hex(path).value_or("");
+  record.shipped_sample = is_shipped_sample(catalogue_file, record.catalogue_sha256);
+  return record;
 }
 
 }  // namespace pave::frame

@@ -35,6 +35,11 @@ std::optional<std::string> run_time(const char* source_date_epoch, std::time_t n
 // are built.
 bool is_shipped_sample(std::string_view catalogue_file, std::string_view digest);
 
+// The record of a run against the catalogue at `path`, read from its file as
+// `catalogue_file` (FCRAFT.ZBX, RCRAFT.ZBX): its file name, digest and whether it is
+// the shipped sample; the date is left to the caller.
+RunRecord catalogue_record(std::string_view catalogue_file, const std::string& path);
+
 // The run block of the JSON results: date, version, catalogue name and digest, and
 // the sample flag.
 Json run_json(const RunRecord& run);

@@ -319,8 +319,8 @@ FlexDesignFileResult read_flex_design_text(std::string_view text,
   return read_design_text(text, [&](Document& d) { return read_flex_design(d, catalogue); });
 }
 
-std::string flex_design_file_reference() {
-  const std::array<SectionReference, 7> sections = {{
+std::vector<SectionReference> flex_design_file_sections() {
+  return {{
       {"Top level",
        "The project title and the subgrade. A traffic mix of the light aircraft alone is a "
        "light-aircraft design: it takes the title, frost_code, subgrade_cbr, degree_days and "
@@ -342,7 +342,10 @@ std::string flex_design_file_reference() {
       {"[swelling]", "Optional: the treatment of a swelling subgrade, added to the report.",
        keys_of(kSwellingFields)},
   }};
-  return reference_markdown(sections);
+}
+
+std::string flex_design_file_reference() {
+  return reference_markdown(flex_design_file_sections());
 }
 
 }  // namespace pave::flex

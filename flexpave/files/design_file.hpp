@@ -14,6 +14,7 @@
 
 #include "common/files/design_file_aircraft.hpp"
 #include "common/files/design_file_reader.hpp"
+#include "common/files/design_file_reference.hpp"
 #include "common/files/design_file_traffic_mix.hpp"
 #include "flexpave/core/flex_catalogue.hpp"
 #include "flexpave/core/flex_inputs.hpp"
@@ -79,6 +80,10 @@ FlexDesignFileResult read_flex_design(design_file::Document& document,
 // days and the dry density are given, whatever the frost code (the dialogue looks it
 // up each time they are entered).
 void complete_flex_run_inputs(const design_file::AircraftCatalogue& catalogue, FlexRunInputs& run);
+
+// The key tables of the flexible design file, section by section, as the
+// reading applies them: for the key reference and for the forms built from it.
+std::vector<design_file::SectionReference> flex_design_file_sections();
 
 // The key reference of the flexible design file, in Markdown.
 std::string flex_design_file_reference();

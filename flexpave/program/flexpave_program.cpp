@@ -29,11 +29,11 @@ struct Flexpave {
     load_aircraft_file(catalogue, path);
   }
   static constexpr auto design_catalogue = flex::design_catalogue;
-  static FlexDesignFileResult read_design(const std::string& path, const Catalogue& catalogue) {
-    return read_flex_design_file(path, flex_catalogue(catalogue));
+  static FlexDesignFileResult read_design(std::string_view text, const Catalogue& catalogue) {
+    return read_flex_design_text(text, flex_catalogue(catalogue));
   }
-  static FlexChartFileResult read_chart(const std::string& path, const Catalogue& catalogue) {
-    return read_flex_chart_file(path, flex_catalogue(catalogue));
+  static FlexChartFileResult read_chart(std::string_view text, const Catalogue& catalogue) {
+    return read_flex_chart_text(text, flex_catalogue(catalogue));
   }
   static constexpr auto results = flex_run_results;
   static constexpr auto write_report = write_flex_report;
@@ -70,6 +70,7 @@ const frame::Program& flexpave_program() {
       "              working directory; an existing file is never overwritten\n",
       frame::load_catalogue_of<Flexpave>,
       flex_html_sections,
+      flex_design_file_sections,
       dialogue,
   };
   return program;

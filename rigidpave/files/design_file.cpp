@@ -332,8 +332,8 @@ RigidDesignFileResult read_rigid_design_text(std::string_view text,
   return read_design_text(text, [&](Document& d) { return read_rigid_design(d, catalogue); });
 }
 
-std::string rigid_design_file_reference() {
-  const std::array<SectionReference, 6> sections = {{
+std::vector<SectionReference> rigid_design_file_sections() {
+  return {{
       {"Top level",
        "The project title, the foundation and the concrete. Frost is considered when "
        "degree_days and dry_density are given. A traffic mix of the light aircraft alone is "
@@ -356,7 +356,10 @@ std::string rigid_design_file_reference() {
        "otherwise).",
        {kLightAircraftKeys.begin(), kLightAircraftKeys.end()}},
   }};
-  return reference_markdown(sections);
+}
+
+std::string rigid_design_file_reference() {
+  return reference_markdown(rigid_design_file_sections());
 }
 
 }  // namespace pave::rigid

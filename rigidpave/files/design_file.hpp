@@ -14,6 +14,7 @@
 
 #include "common/files/design_file_aircraft.hpp"
 #include "common/files/design_file_reader.hpp"
+#include "common/files/design_file_reference.hpp"
 #include "common/files/design_file_traffic_mix.hpp"
 #include "rigidpave/core/light_design.hpp"
 #include "rigidpave/core/rigid_catalogue.hpp"
@@ -81,6 +82,10 @@ RigidDesignFileResult read_rigid_design(design_file::Document& document,
 // when frost is considered, the frost index of reaction of a frost group, and the
 // subbase rule of a light-aircraft design.
 void complete_rigid_run_inputs(RigidRunInputs& run);
+
+// The key tables of the rigid design file, section by section, as the
+// reading applies them: for the key reference and for the forms built from it.
+std::vector<design_file::SectionReference> rigid_design_file_sections();
 
 // The key reference of the rigid design file, in Markdown.
 std::string rigid_design_file_reference();

@@ -26,11 +26,11 @@ struct Rigidpave {
     load_aircraft_file(catalogue, path);
   }
   static constexpr auto design_catalogue = rigid::design_catalogue;
-  static RigidDesignFileResult read_design(const std::string& path, const Catalogue& catalogue) {
-    return read_rigid_design_file(path, rigid_catalogue(catalogue));
+  static RigidDesignFileResult read_design(std::string_view text, const Catalogue& catalogue) {
+    return read_rigid_design_text(text, rigid_catalogue(catalogue));
   }
-  static RigidChartFileResult read_chart(const std::string& path, const Catalogue& catalogue) {
-    return read_rigid_chart_file(path, rigid_catalogue(catalogue));
+  static RigidChartFileResult read_chart(std::string_view text, const Catalogue& catalogue) {
+    return read_rigid_chart_text(text, rigid_catalogue(catalogue));
   }
   static constexpr auto results = rigid_run_results;
   static constexpr auto write_report = write_rigid_report;
@@ -64,6 +64,7 @@ const frame::Program& rigidpave_program() {
       "              working directory; an existing file of that name is replaced\n",
       frame::load_catalogue_of<Rigidpave>,
       rigid_html_sections,
+      rigid_design_file_sections,
       dialogue,
   };
   return program;

@@ -63,11 +63,12 @@ else
 fi
 
 data=$prefix/share/$package
-for file in bin/flexpave bin/rigidpave bin/make_catalogues bin/acnpcn \
+for file in bin/flexpave bin/rigidpave bin/paveweb bin/make_catalogues bin/acnpcn \
             share/$package/FCRAFT.ZBX share/$package/RCRAFT.ZBX \
             share/$package/aircraft.csv share/$package/README.md \
             share/man/man1/flexpave.1.gz share/man/man1/rigidpave.1.gz \
             share/man/man1/make_catalogues.1.gz share/man/man1/acnpcn.1.gz \
+            share/man/man1/paveweb.1.gz \
             share/doc/$package/README.md share/doc/$package/method.md \
             share/doc/$package/copyright; do
   [ -f "$prefix/$file" ] || fail "$file is not in the package"
@@ -122,6 +123,7 @@ for program in flexpave rigidpave; do
     fail "$program --help does not name $data/$catalogue"
 done
 "$prefix/bin/make_catalogues" --help >/dev/null || fail "make_catalogues --help"
+[ "$("$prefix/bin/paveweb" --version)" = "paveweb $version" ] || fail "paveweb --version"
 [ "$("$prefix/bin/make_catalogues" --version)" = "make_catalogues $version" ] ||
   fail "make_catalogues --version"
 [ "$("$prefix/bin/acnpcn" --version)" = "acnpcn $version" ] || fail "acnpcn --version"
