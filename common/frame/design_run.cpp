@@ -11,6 +11,7 @@
 #include "common/files/aircraft_file_reader.hpp"
 #include "common/files/catalogue_lookup.hpp"
 #include "common/files/file_digest.hpp"
+#include "common/files/json_units.hpp"
 #include "common/frame/program.hpp"
 #include "common/frame/run_record.hpp"
 #include "common/html/html_report.hpp"
@@ -175,7 +176,8 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
   // The results document is built only when an output asks for it.
   std::string json;
   if (!options.json_file.empty() || !options.html_file.empty()) {
-    const Json results = frame::with_run_block(design->results_json(), record);
+    const Json results =
+        in_units(frame::with_run_block(design->results_json(), record), design->units());
     if (!options.json_file.empty()) json = json_text(results);
     if (!options.html_file.empty()) {
       const std::string html =
