@@ -17,20 +17,21 @@ constexpr double kCubicMetresPerCubicFoot = kMetresPerFoot * kMetresPerFoot * kM
 //   1 sq in per ft = 645.16 mm² / 0.3048 m = 2116.67 mm²/m;
 //   a difference of 1 °F is 5/9 of a kelvin, so °C-days = °F-days × 5/9.
 constexpr std::array<Conversion, 9> kConversions = {{
-    {"in", "mm", kMillimetresPerInch, "in", "mm", "mm", 0, "thickness, depth, spacing, length"},
-    {"lb", "kg", kKilogramsPerPound, "lb", "kg", "kg", 0, "aircraft load and gross weight"},
-    {"psi", "MPa", kNewtonsPerPoundForce / kSquareMetresPerSquareInch / 1e6, "psi", "mpa", "MPa", 2,
-     "tire pressure, flexural strength, modulus of elasticity, steel stress"},
+    {"in", "mm", kMillimetresPerInch, "in", "mm", "in", "mm", 0,
+     "thickness, depth, spacing, length"},
+    {"lb", "kg", kKilogramsPerPound, "lb", "kg", "lb", "kg", 0, "aircraft load and gross weight"},
+    {"psi", "MPa", kNewtonsPerPoundForce / kSquareMetresPerSquareInch / 1e6, "psi", "mpa", "psi",
+     "MPa", 2, "tire pressure, flexural strength, modulus of elasticity, steel stress"},
     {"pci", "MN/m3", kNewtonsPerPoundForce / kCubicMetresPerCubicInch / 1e6, "pci", "mn_per_m3",
-     "MN/m\u00b3", 1, "modulus of subgrade reaction k"},
-    {"ft", "m", kMetresPerFoot, "ft", "m", "m", 2, "slab length and joint spacing"},
+     "pci", "MN/m\u00b3", 1, "modulus of subgrade reaction k"},
+    {"ft", "m", kMetresPerFoot, "ft", "m", "ft", "m", 2, "slab length and joint spacing"},
     {"lb/cu ft", "kg/m3", kKilogramsPerPound / kCubicMetresPerCubicFoot, "lb_per_cu_ft",
-     "kg_per_m3", "kg/m\u00b3", 0, "dry density of the subgrade"},
-    {"degree days", "\u00b0C-days", 5.0 / 9.0, "degree_days", "celsius_degree_days", "\u00b0C-days",
-     0, "air freezing index"},
+     "kg_per_m3", "lb/ft\u00b3", "kg/m\u00b3", 0, "dry density of the subgrade"},
+    {"degree days", "\u00b0C-days", 5.0 / 9.0, "degree_days", "celsius_degree_days", "\u00b0F-days",
+     "\u00b0C-days", 0, "air freezing index"},
     {"sq in per ft", "mm2/m", kSquareMetresPerSquareInch * 1e6 / kMetresPerFoot, "sq_in_per_ft",
-     "sq_mm_per_m", "mm\u00b2/m", 0, "area of steel per width of slab"},
-    {"sq in", "mm2", kSquareMetresPerSquareInch * 1e6, "sqin", "sq_mm", "mm\u00b2", 0,
+     "sq_mm_per_m", "in\u00b2/ft", "mm\u00b2/m", 0, "area of steel per width of slab"},
+    {"sq in", "mm2", kSquareMetresPerSquareInch * 1e6, "sqin", "sq_mm", "in\u00b2", "mm\u00b2", 0,
      "tire contact area"},
 }};
 

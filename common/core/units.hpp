@@ -36,7 +36,8 @@ struct Conversion {
   double factor = 1.0;         // SI units per US unit
   std::string_view us_suffix;  // the end of a JSON key in the US unit: "in" (thickness_in)
   std::string_view si_suffix;  // the end of the same key in SI: "mm" (thickness_mm)
-  std::string_view si_label;   // the unit as the HTML report shows it: "MN/m³"
+  std::string_view us_label;   // the US unit as the HTML report shows it: "in²/ft"
+  std::string_view si_label;   // the SI unit as the HTML report shows it: "MN/m³"
   int si_decimals = 0;         // the decimals the HTML report shows of an SI value
   std::string_view quantity;   // what the unit measures, for the key reference
 };
