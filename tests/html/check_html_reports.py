@@ -230,6 +230,9 @@ def check_report(program_name, design, printed, results, html_file):
         if not NUMBER.match(written):
             fail(f"{where}: {pointer} shows {written!r}, not a number")
         decimals = len(written.split(".")[1]) if "." in written else 0
+        if results.get("units") == "SI" and decimals > 0 and \
+                re.search(r"_(mm|kg)(/\d+)?$", pointer):
+            fail(f"{where}: {pointer} shows {written}, not whole millimetres or kilograms")
         number = float(written.replace(",", ""))
         if abs(number - value) > 0.5 * 10 ** -decimals + 1e-6 * max(1.0, abs(value)):
             fail(f"{where}: {pointer} shows {written} for {value}")
