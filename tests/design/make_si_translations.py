@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the SI translation of every shipped example design and chart file:
+"""Writes the SI translation of every shipped example design and chart file (an
+example already in SI is copied as it is):
   make_si_translations.py
 examples/PROGRAM/NAME.toml becomes tests/design/PROGRAM/si/NAME.toml, the same file
 with units = "SI" and every number of a key with a unit in its SI unit, to nine
@@ -114,11 +115,15 @@ def main():
                 continue
             with open(os.path.join(folder, name), encoding="utf-8") as f:
                 source = f.read()
+            if re.search(r'^units = "SI"', source, re.M):
+                translated = source  # an example in SI already: its own translation
+            else:
+                translated = translate(program, source)
             target = os.path.join(ROOT, "tests", "design", program, "si", name)
             with open(target, "w", encoding="utf-8") as f:
                 f.write(f"# The SI translation of examples/{program}/{name}, written by "
                         "tests/design/make_si_translations.py.\n")
-                f.write(translate(program, source))
+                f.write(translated)
 
 
 if __name__ == "__main__":

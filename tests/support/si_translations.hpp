@@ -72,6 +72,8 @@ inline void check_si_translations_design_the_same(const std::string& program,
     si_case.design = si_translation_folder(program) + "/" + us_case.name + ".toml";
     ASSERT_TRUE(std::filesystem::exists(si_case.design)) << "no SI translation";
     const DesignOutputs us = run_design(us_case);
+    // An example written in SI is its own translation.
+    if (us.json.value("units", "US") == "SI") continue;
     const DesignOutputs si = run_design(si_case);
     ASSERT_EQ(si.run.exit_status, 0) << si.run.errors;
     EXPECT_EQ(si.run.screen, us.run.screen) << "the printed report";
