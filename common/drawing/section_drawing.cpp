@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/core/units.hpp"
 #include "common/drawing/axis_ticks.hpp"
 #include "common/drawing/svg_document.hpp"
 #include "common/drawing/title_block.hpp"
@@ -285,7 +286,7 @@ std::vector<Row> rows_of(std::size_t column_count, std::size_t per_row) {
 // down to `scale_depth` inches (all in canvas units but the depth), its ticks and
 // labels, and its title read upwards with its baseline at `axis_x`.
 void write_depth_scale(svg::Writer& w, const chart::AxisTicks& scale, double scale_x, double axis_x,
-                       double top, double scale_depth) {
+                       double top, double scale_depth, const std::string& unit) {
   const svg::Stroke ink{"black", 1, ""};
   const auto y_of = [&](double d) { return top + d / scale_depth * drawing_height; };
   const svg::Tag depth_scale = svg::group(w, "depth-scale");
@@ -300,17 +301,32 @@ void write_depth_scale(svg::Writer& w, const chart::AxisTicks& scale, double sca
         .set("class", "tick-label");
   }
   const double axis_y = top + drawing_height / 2;
-  svg::text(w, {axis_x, axis_y}, "Depth (in)", axis_title_font, svg::Anchor::middle)
+  svg::text(w, {axis_x, axis_y}, "Depth (" + unit + ")", axis_title_font, svg::Anchor::middle)
       .set("class", "axis-title")
       .set("transform", "rotate(-90 " + svg::number(axis_x) + " " + svg::number(axis_y) + ")");
 }
 
 }  // namespace
 
+SectionDrawing in_millimetres(SectionDrawing drawing) {
+  const double mm = units::kMillimetresPerInch;
+  for (Column& column : drawing.columns) {
+    for (Layer& layer : column.layers) layer.thickness *= mm;
+  }
+  if (drawing.frost_depth) *drawing.frost_depth *= mm;
+  if (drawing.reduced_frost_depth) *drawing.reduced_frost_depth *= mm;
+  drawing.thickness_decimals = 0;
+  drawing.length_unit = "mm";
+  drawing.units_per_inch = mm;
+  return drawing;
+}
+
 std::string section_svg(const SectionDrawing& drawing) {
   check(drawing);
   const int decimals = drawing.thickness_decimals;
-  const auto inches = [&](double v) { return chart::tick_label(v, decimals) + " in"; };
+  const auto inches = [&](double v) {
+    return chart::tick_label(v, decimals) + " " + drawing.length_unit;
+  };
 
   // The depth range: the deepest column with room below it for the subgrade, and the
   // frost depth.
@@ -320,7 +336,7 @@ std::string section_svg(const SectionDrawing& drawing) {
     for (const Layer& l : c.layers) total += l.thickness;
     deepest = std::max(deepest, total);
   }
-  double depth = std::max({deepest * 1.25, deepest + 4.0});
+  double depth = std::max({deepest * 1.25, deepest + 4.0 * drawing.units_per_inch});
   if (drawing.frost_depth) depth = std::max(depth, *drawing.frost_depth * 1.1);
   if (drawing.reduced_frost_depth) depth = std::max(depth, *drawing.reduced_frost_depth * 1.1);
   const chart::AxisTicks scale =
@@ -413,7 +429,7 @@ std::string section_svg(const SectionDrawing& drawing) {
   for (const Row& row : rows) {
     const double row_top = row.top;
     const auto y_of = [&](double d) { return row_top + below_surface(d); };
-    write_depth_scale(w, scale, row.scale_x, axis_x, row_top, scale_depth);
+    write_depth_scale(w, scale, row.scale_x, axis_x, row_top, scale_depth, drawing.length_unit);
     for (std::size_t i = row.first; i < row.end; ++i) {
       const ColumnLayout& col = columns[i];
       const svg::Tag g = svg::group(w, "column");

@@ -1,5 +1,6 @@
 // A designed pavement section drawn to scale as SVG: one column per traffic area side
-// by side, each a stack of layers over the subgrade, a depth scale in inches, and the
+// by side, each a stack of layers over the subgrade, a depth scale in inches (or in
+// millimetres, in_millimetres), and the
 // frost penetration depth as a dashed line where frost is considered, with the
 // reduced frost depth (65 % of it) dashed beside it where the design shows one.
 //
@@ -50,7 +51,16 @@ struct SectionDrawing {
   std::optional<double> reduced_frost_depth;      // inches below the surface
   std::string reduced_frost_label = "65% OF FROST PENETRATION";
   int thickness_decimals = 1;  // of the thicknesses written
+  // The unit of the thicknesses and depths above, written after each and on the depth
+  // scale, and how many of it make an inch (the room left below the deepest column
+  // is 4 in).
+  std::string length_unit = "in";
+  double units_per_inch = 1.0;
 };
+
+// `drawing` (in inches) with every thickness and depth in millimetres, written to
+// whole millimetres, for the report of an SI design file.
+SectionDrawing in_millimetres(SectionDrawing drawing);
 
 // Thrown for a section that cannot be drawn: no column, or a thickness or frost
 // depth (full or reduced) that is below 0 or not finite.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -82,6 +83,29 @@ const std::vector<KeyDescription>& keys() {
   return table;
 }
 
+// The keys of an [[aircraft]] of an SI file: each column with a unit named with its
+// SI unit (max_gross_weight_kg, tire_pressure_mpa, dual_spacing_mm), its value in
+// that unit.
+const std::vector<KeyDescription>& si_keys() {
+  static const std::vector<KeyDescription> table = [] {
+    std::vector<KeyDescription> si = keys();
+    for (KeyDescription& key : si) {
+      if (units::conversion_of_unit(key.unit) != nullptr) key.name = kept(units::si_key(key.name));
+    }
+    return si;
+  }();
+  return table;
+}
+
+// The key of the file for the column `column` of the aircraft table.
+std::string_view file_key(std::string_view column, units::UnitSystem system) {
+  if (system == units::UnitSystem::us) return column;
+  for (std::size_t i = 0; i < keys().size(); ++i) {
+    if (keys()[i].name == column) return si_keys()[i].name;
+  }
+  return column;
+}
+
 // The fields of an [[aircraft]] as the aircraft table's columns: the text of each
 // value (a number as written, without the underscores TOML allows between digits).
 class GivenColumns final : public catalogue::AircraftRowFields {
@@ -104,6 +128,15 @@ std::string column_text(const KeyDescription& key, const Value& value) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The text of the US value of a number of an SI file as the table reads it: twelve
+// significant digits, beyond which the conversion's rounding lies, so that 101.6 mm
+// reads as 4 in, a whole number.
+std::string us_text(double us_value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.12g", us_value);
+  return text;
 }
 
 std::string_view without_trailing_blanks(std::string_view name) {
@@ -153,19 +186,25 @@ std::vector<FileAircraft> read_file_aircraft(const Section& root,
     GivenColumns columns;
     std::vector<std::string_view> known;
     bool good = true;
-    for (const KeyDescription& key : keys()) {
+    const bool si = entry.units() == units::UnitSystem::si;
+    for (std::size_t i = 0; i < keys().size(); ++i) {
+      const KeyDescription& column = keys()[i];
+      const KeyDescription& key = si ? si_keys()[i] : column;
       known.push_back(key.name);
       if (!entry.has(key.name) && key.missing.kind != Default::Kind::required) continue;
       // Read as any number: the table's check gives its range and its problem text.
+      // A number of an SI file is checked against its range here, so that the problem
+      // states the range in its SI unit; the table then reads its US value.
+      const bool converted = si && units::conversion_of_unit(key.unit) != nullptr;
       KeyDescription any_value = key;
-      if (key.kind == ValueKind::real) any_value.range = any_number();
+      if (key.kind == ValueKind::real && !converted) any_value.range = any_number();
       const std::optional<Value> value = entry.read(any_value);
       if (!value) {
         good = false;
         continue;
       }
-      columns.set(key.name, column_text(key, *value));
-      file_aircraft.given.emplace_back(key.name, *value);
+      columns.set(column.name, converted ? us_text(value->number) : column_text(key, *value));
+      file_aircraft.given.emplace_back(column.name, *value);
     }
     entry.check_known(known);
     const std::string name = columns.field(std::string(kNameColumn));
@@ -177,7 +216,8 @@ std::vector<FileAircraft> read_file_aircraft(const Section& root,
         earlier.emplace(name, entry.line());
       } catch (const catalogue::AircraftRowError& error) {
         const std::string& column = error.column();
-        entry.problem(column == kNameColumn ? kNameKey : std::string_view(column), error.problem());
+        entry.problem(column == kNameColumn ? kNameKey : file_key(column, entry.units()),
+                      error.problem());
         file_aircraft.refused = true;
       }
     }

@@ -52,7 +52,10 @@ inline constexpr std::string_view kFileAircraftDoc =
     "that make_catalogues reads (name stands for cat_name), so a row of the table can be "
     "copied; each table is checked as make_catalogues checks a catalogued row, with the "
     "same accepted values, and its catalogue record is derived as make_catalogues derives "
-    "it. A name the catalogue already holds, or a name given twice, is refused.";
+    "it. A name the catalogue already holds, or a name given twice, is refused. In an SI "
+    "file (units = \"SI\") the columns with a unit are named and given in their SI unit: "
+    "max_gross_weight_kg, tire_pressure_mpa, dual_spacing_mm, tandem_spacing_mm and "
+    "min_surface_mm.";
 
 // Reads the [[aircraft]] tables of the top level `root`, each checked as a catalogued
 // row of the aircraft table; the problems go to the document. Every table that gives

@@ -36,6 +36,12 @@ std::string number_text(double number) {
   return buffer;
 }
 
+std::string si_number_text(double number) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6g", number);
+  return buffer;
+}
+
 std::string_view type_name(ValueKind kind) {
   switch (kind) {
     case ValueKind::real:
@@ -78,6 +84,27 @@ std::string accepted_text(const KeyDescription& key) {
   return "any";
 }
 
+namespace {
+
+// The accepted range of a number key as a requirement, each bound written by `bound`.
+template <class Bound>
+std::string range_requirement(const Range& r, Bound bound) {
+  std::string lower, upper;
+  if (bounded_below(r)) lower = (r.lower_open ? "greater than " : "at least ") + bound(r.lower);
+  if (bounded_above(r)) upper = (r.upper_open ? "less than " : "at most ") + bound(r.upper);
+  if (!lower.empty() && !upper.empty()) {
+    if (!r.lower_open && !r.upper_open) {
+      return "must be from " + bound(r.lower) + " to " + bound(r.upper);
+    }
+    return "must be " + lower + " and " + upper;
+  }
+  if (!lower.empty()) return "must be " + lower;
+  if (!upper.empty()) return "must be " + upper;
+  return "must be a finite number";
+}
+
+}  // namespace
+
 std::string requirement_text(const KeyDescription& key) {
   switch (key.kind) {
     case ValueKind::text:
@@ -90,23 +117,15 @@ std::string requirement_text(const KeyDescription& key) {
     case ValueKind::integer:
       break;
   }
-  const Range& r = key.range;
-  std::string lower, upper;
-  if (bounded_below(r)) {
-    lower = (r.lower_open ? "greater than " : "at least ") + number_text(r.lower);
-  }
-  if (bounded_above(r)) {
-    upper = (r.upper_open ? "less than " : "at most ") + number_text(r.upper);
-  }
-  if (!lower.empty() && !upper.empty()) {
-    if (!r.lower_open && !r.upper_open) {
-      return "must be from " + number_text(r.lower) + " to " + number_text(r.upper);
-    }
-    return "must be " + lower + " and " + upper;
-  }
-  if (!lower.empty()) return "must be " + lower;
-  if (!upper.empty()) return "must be " + upper;
-  return "must be a finite number";
+  return range_requirement(key.range, number_text);
+}
+
+std::string requirement_text(const KeyDescription& key, const units::Conversion& si) {
+  if (key.kind != ValueKind::real) return requirement_text(key);
+  std::string text =
+      range_requirement(key.range, [&](double bound) { return si_number_text(bound * si.factor); });
+  if (bounded_below(key.range) || bounded_above(key.range)) text += " " + std::string(si.si_unit);
+  return text;
 }
 
 std::string default_text(const KeyDescription& key) {

@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/core/units.hpp"
+
 namespace pave::design_file {
 
 enum class ValueKind {
@@ -246,11 +248,17 @@ std::string accepted_text(const KeyDescription& key);
 // The accepted values as a requirement in a problem message: "must be greater than
 // 0", "must be from 0 to 1", "must be \"P-209\" or \"P-208\"".
 std::string requirement_text(const KeyDescription& key);
+// The same for a number of an SI file: the range in the SI unit of `si`, "must be
+// from 0 to 1219.2 mm".
+std::string requirement_text(const KeyDescription& key, const units::Conversion& si);
 
 // The default for the reference: "required", the default value, or the rule.
 std::string default_text(const KeyDescription& key);
 
 // A number of a key table as it is written in the reference: 4000000, 0.15, -1.
 std::string number_text(double number);
+// A number of an SI quantity as a problem line states it, to six significant digits:
+// 2.06843, 1219.2.
+std::string si_number_text(double number);
 
 }  // namespace pave::design_file

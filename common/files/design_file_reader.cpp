@@ -222,6 +222,16 @@ struct DocumentData {
   ProblemList problems;
   GivenKeys given;
   std::vector<std::string> top_level_keys;  // known at the top level
+  // The units of the file's numbers, as its top-level key units names them; a file
+  // that names no unit system, or one that is not known (a problem of the key), is
+  // read in US units.
+  units::UnitSystem units = units::UnitSystem::us;
+
+  // The conversion of a number in the US unit `us_unit` from the file's units;
+  // nothing in a US file or for a unit without an SI counterpart.
+  const units::Conversion* file_conversion(std::string_view us_unit) const {
+    return units == units::UnitSystem::si ? units::conversion_of_unit(us_unit) : nullptr;
+  }
 
   void parse(std::string_view text) {
     // The parser skips a byte order mark at the start without counting it as a
@@ -245,6 +255,9 @@ struct DocumentData {
     try {
       table = toml::parse(text);
       parsed = true;
+      if (const std::optional<std::string> name = table["units"].value<std::string>()) {
+        units = units::unit_system_named(*name).value_or(units::UnitSystem::us);
+      }
     } catch (const toml::parse_error& e) {
       problems.push_back({static_cast<int32_t>(e.source().begin.line), "",
                           "syntax error: " + escaped(e.description(), false)});
@@ -423,6 +436,17 @@ std::string Section::key_path(std::string_view key) const {
   return path_ + "." + std::string(key);
 }
 
+units::UnitSystem Section::units() const {
+  return document_->units;
+}
+
+std::string Section::quantity_text(double us_value, std::string_view us_unit) const {
+  if (const units::Conversion* si = document_->file_conversion(us_unit)) {
+    return si_number_text(us_value * si->factor) + " " + std::string(si->si_unit);
+  }
+  return number_text(us_value) + (us_unit.empty() ? "" : " " + std::string(us_unit));
+}
+
 bool Section::has(std::string_view key) const {
   return table_of(table_).contains(key);
 }
@@ -540,15 +564,25 @@ std::optional<Value> Section::read_node(const void* node_pointer, const KeyDescr
   switch (key.kind) {
     case ValueKind::real: {
       if (!node->is_number()) return wrong_type();
-      value.real = float_of(impl, *node);
-      value.number = number_of(*node);
+      // A number of an SI file is turned into the US value the design uses, in
+      // double, and stored as the nearest float to it.
+      const units::Conversion* si = impl.file_conversion(key.unit);
+      if (si != nullptr) {
+        value.number = number_of(*node) / si->factor;
+        value.real = static_cast<float>(value.number);
+      } else {
+        value.real = float_of(impl, *node);
+        value.number = number_of(*node);
+      }
       value.text = found_text(impl, *node);
       if (std::isnan(value.real) || (std::isinf(value.real) && node->is_floating_point() &&
                                      std::isinf(node->as_floating_point()->get()))) {
         return refused("must be a finite number");
       }
       if (std::isinf(value.real)) return refused("is too large for a 32-bit real");
-      if (!in_range(value.real, key.range)) return refused(requirement_text(key));
+      if (!in_range(value.real, key.range)) {
+        return refused(si != nullptr ? requirement_text(key, *si) : requirement_text(key));
+      }
       return value;
     }
     case ValueKind::integer: {

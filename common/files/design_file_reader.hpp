@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/units.hpp"
 #include "common/files/design_file_keys.hpp"
 
 namespace pave::design_file {
@@ -58,13 +59,15 @@ struct GivenKeys {
 };
 
 // A value read and checked. Reals are the nearest float to the number as written
-// (what strtof gives for its text, without digit separators); choices are stored as
-// their number in integer.
+// (what strtof gives for its text, without digit separators), or in an SI file the
+// nearest float to the US value of the SI number; choices are stored as their number
+// in integer.
 struct Value {
   int32_t line = 0;  // 0 for a default
   float real = 0.0f;
   // Numbers: the number as the TOML value holds it, the nearest double to a real as
-  // written or the integer, for arithmetic on the number itself (a range's steps).
+  // written or the integer, for arithmetic on the number itself (a range's steps); in
+  // an SI file its US value, in double.
   double number = 0.0;
   int32_t integer = 0;
   std::string text;  // text and choice keys: the string; numbers: the text as written
@@ -82,6 +85,16 @@ class Section {
   // The full name of one of its keys: "mix[2].load", or "load" at the top level;
   // the section's own path for an empty key.
   std::string key_path(std::string_view key) const;
+
+  // The units the file gives its numbers in (its top-level key units). In an SI
+  // file every number of a key whose unit has an SI counterpart is read in that SI
+  // unit and turned into the US value the design uses, in double, before the nearest
+  // float is stored; its range is checked on the US value, and a value outside it is
+  // refused with the range in the SI unit.
+  units::UnitSystem units() const;
+  // A quantity of `us_value` in the US unit `us_unit` as a problem line of this
+  // file states it: "172000 lb" in a US file, "78017.6 kg" in an SI file.
+  std::string quantity_text(double us_value, std::string_view us_unit) const;
 
   bool has(std::string_view key) const;
   // True when `key` is given as an array without elements.

@@ -1,5 +1,7 @@
 #include "common/files/design_file_reference.hpp"
 
+#include <cstdio>
+
 namespace pave::design_file {
 
 namespace {
@@ -29,6 +31,21 @@ std::string reference_markdown(std::span<const SectionReference> sections) {
              cell(key.unit) + " | " + cell(accepted_text(key)) + " | " + cell(default_text(key)) +
              " | " + cell(key.doc) + " |\n";
     }
+  }
+  return out;
+}
+
+std::string units_reference_markdown() {
+  std::string out =
+      "| US unit | SI unit | 1 US unit in SI | JSON keys | HTML report shows | quantity |\n"
+      "|---|---|---|---|---|---|\n";
+  for (const units::Conversion& c : units::conversions()) {
+    char factor[32];
+    std::snprintf(factor, sizeof factor, "%.10g", c.factor);
+    out += "| " + cell(c.us_unit) + " | " + cell(c.si_unit) + " | " + factor + " | `_" +
+           std::string(c.us_suffix) + "` → `_" + std::string(c.si_suffix) + "` | " +
+           cell(c.si_label) + ", " + std::to_string(c.si_decimals) +
+           (c.si_decimals == 1 ? " decimal | " : " decimals | ") + cell(c.quantity) + " |\n";
   }
   return out;
 }

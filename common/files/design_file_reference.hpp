@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/units.hpp"
 #include "common/files/design_file_keys.hpp"
 
 namespace pave::design_file {
@@ -21,5 +22,10 @@ struct SectionReference {
 // For each section a heading line "#### <heading>", its paragraph and a table with
 // the columns key, type, unit, accepted, default and meaning.
 std::string reference_markdown(std::span<const SectionReference> sections);
+
+// The table of the SI units of a design file with units = "SI": for each US unit of
+// the key tables its SI unit, the factor, the JSON key suffixes and how the HTML
+// report rounds it.
+std::string units_reference_markdown();
 
 }  // namespace pave::design_file

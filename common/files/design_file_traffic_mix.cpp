@@ -46,8 +46,16 @@ bool within(double load, const LoadBounds& bounds) {
   return load >= bounds.lowest && load <= bounds.highest;
 }
 
-std::string bounds_text(const LoadBounds& bounds) {
-  return number_text(bounds.lowest) + " to " + number_text(bounds.highest) + " lb";
+// A load as the problem lines of `section` state it; in lb without a section.
+std::string load_text(double load, const Section* section) {
+  return section != nullptr ? section->quantity_text(load, "lb") : number_text(load) + " lb";
+}
+
+std::string bounds_text(const LoadBounds& bounds, const Section* section) {
+  if (section == nullptr || section->units() == units::UnitSystem::us) {
+    return number_text(bounds.lowest) + " to " + number_text(bounds.highest) + " lb";
+  }
+  return load_text(bounds.lowest, section) + " to " + load_text(bounds.highest, section);
 }
 
 std::string_view without_trailing_blanks(std::string_view name) {
@@ -58,14 +66,18 @@ std::string_view without_trailing_blanks(std::string_view name) {
 }  // namespace
 
 std::optional<std::string> design_load_problem(const CatalogueAircraft& aircraft, bool light,
-                                               const LoadRule& rule, float load) {
+                                               const LoadRule& rule, float load,
+                                               const Section* section) {
   const LoadBounds bounds = load_bounds(aircraft.gross_load, light, rule);
   if (within(load, bounds)) return std::nullopt;
-  const std::string found = ", found " + number_text(load);
-  if (light) return "must be from " + bounds_text(bounds) + " for the light aircraft" + found;
+  const bool si = section != nullptr && section->units() == units::UnitSystem::si;
+  const std::string found = ", found " + (si ? load_text(load, section) : number_text(load));
+  if (light) {
+    return "must be from " + bounds_text(bounds, section) + " for the light aircraft" + found;
+  }
   return "must be from " + number_text(kLeastLoadPercent) + " % to " +
          number_text(kMostLoadPercent) + " % of the catalogue gross load of " + aircraft.name +
-         ", " + bounds_text(bounds) + ", or 0 for the gross load" + found;
+         ", " + bounds_text(bounds, section) + ", or 0 for the gross load" + found;
 }
 
 std::vector<KeyDescription> traffic_mix_keys(const LoadRule& rule) {
@@ -145,9 +157,10 @@ MixOfFile read_traffic_mix(const Section& root, const AircraftCatalogue& catalog
         if (!within(load, bounds)) {
           entry.problem_at(entry.line(), "load",
                            "missing: the catalogue gross load of the light aircraft, " +
-                               number_text(load) + " lb, is outside " + bounds_text(bounds));
+                               load_text(load, &entry) + ", is outside " +
+                               bounds_text(bounds, &entry));
         }
-      } else if (const auto problem = design_load_problem(*aircraft, light, rule, load)) {
+      } else if (const auto problem = design_load_problem(*aircraft, light, rule, load, &entry)) {
         entry.problem("load", *problem);
       }
     }

@@ -10,6 +10,7 @@
 // The light aircraft ("LIGHT AC") is designed alone, without departures.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "common/core/traffic_mix.hpp"
+#include "common/core/units.hpp"
 #include "common/files/accepted_ranges.hpp"
 #include "common/files/design_file_keys.hpp"
 #include "common/files/design_file_reader.hpp"
@@ -61,6 +63,22 @@ constexpr Field<Run> title_key(std::string Run::*title) {
                   "field then takes more than 40 bytes of the report line");
 }
 
+// The unit systems a design file may give its numbers in.
+inline constexpr std::array<Choice, 2> kUnitSystems = {{
+    enum_choice("US", units::UnitSystem::us),
+    enum_choice("SI", units::UnitSystem::si),
+}};
+
+// The key of the units of a design file's numbers, in the run inputs' member `Member`.
+template <auto Member>
+constexpr auto units_key() {
+  return enum_choice_key<Member>(
+      "units", kUnitSystems, value("US"),
+      "the units of every number of the file: US customary units as the key tables list "
+      "them, or SI units (see \"SI units\"); the JSON results and the HTML report are "
+      "then in the same units, the printed and disk reports in US units");
+}
+
 // The catalogue name of the light aircraft, without its padding.
 inline constexpr std::string_view kLightAircraft = "LIGHT AC";
 
@@ -80,8 +98,11 @@ struct MixOfFile {
 // The problem of a design load of `aircraft` (lb) outside the accepted loads: 10 % to
 // 150 % of its catalogue gross load, or for the light aircraft the range of `rule`;
 // nothing when the load is accepted.
+// The loads are stated as `section` states quantities (in its file's units); without a
+// section, in lb.
 std::optional<std::string> design_load_problem(const CatalogueAircraft& aircraft, bool light,
-                                               const LoadRule& rule, float load);
+                                               const LoadRule& rule, float load,
+                                               const Section* section = nullptr);
 
 // The keys of one [[mix]] entry, for the key reference, the loads as `rule` states
 // them.

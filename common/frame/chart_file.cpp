@@ -21,10 +21,13 @@ KeyDescription choice_of(std::string_view name, std::span<const Choice> choices,
   return key;
 }
 
-KeyDescription number_key(std::string_view name, Range range) {
+// A number of the [chart] table in the unit of its input, so that an SI file gives
+// it in the SI unit.
+KeyDescription number_key(std::string_view name, Range range, const ChartInput& input) {
   KeyDescription key;
   key.name = name;
   key.kind = ValueKind::real;
+  key.unit = input.unit;
   key.range = range;
   key.missing = rule("");
   return key;
@@ -76,7 +79,8 @@ std::optional<std::vector<float>> swept_values(const Section& chart, const Chart
     // A list too long is refused from its length, before its values are read.
     const std::optional<std::size_t> size = chart.array_size(list);
     if (size && *size > kMaxPoints) return wrong_count(*size);
-    const std::optional<std::vector<Value>> values = chart.read_list(number_key(list, input.range));
+    const std::optional<std::vector<Value>> values =
+        chart.read_list(number_key(list, input.range, input));
     if (!values) return std::nullopt;
     if (values->empty()) return wrong_count(0);
     std::vector<float> result;
@@ -95,9 +99,9 @@ std::optional<std::vector<float>> swept_values(const Section& chart, const Chart
                         std::strtod(std::string(step_text).c_str(), nullptr),
                         decimal_value(to_text));
   }
-  const std::optional<Value> low = chart.read(number_key(from, input.range));
-  const std::optional<Value> high = chart.read(number_key(to, input.range));
-  const std::optional<Value> size = chart.read(number_key(step, above(0)));
+  const std::optional<Value> low = chart.read(number_key(from, input.range, input));
+  const std::optional<Value> high = chart.read(number_key(to, input.range, input));
+  const std::optional<Value> size = chart.read(number_key(step, above(0), input));
   for (const std::string& key : {from, to, step}) {
     chart.require(key, chart.line(), "a range needs " + from + ", " + to + " and " + step);
   }
@@ -244,7 +248,8 @@ std::optional<ChartRequest> read_chart_table(const Section& root,
     const std::optional<std::vector<Value>> values =
         size && *size > kMaxSeries
             ? std::nullopt
-            : chart.read_list(number_key("series_values", inputs[request.series].range));
+            : chart.read_list(number_key("series_values", inputs[request.series].range,
+                                         inputs[request.series]));
     if ((size && *size > kMaxSeries) || (values && values->empty())) {
       chart.problem("series_values", "must hold 1 to " + std::to_string(kMaxSeries) +
                                          " values, found " + std::to_string(size.value_or(0)));

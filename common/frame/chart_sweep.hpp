@@ -135,7 +135,7 @@ void check_swept_loads(const design_file::Section& root, const ChartSweep<Run>& 
                        design_file::ProblemList& problems) {
   const auto check = [&](const std::vector<float>& values, std::string_view axis) {
     for (const float load : values) {
-      if (const auto problem = design_file::design_load_problem(aircraft, false, {}, load)) {
+      if (const auto problem = design_file::design_load_problem(aircraft, false, {}, load, &root)) {
         problems.push_back(
             {root.line_of("chart"), "chart." + std::string(axis), "the swept load " + *problem});
         return;  // one problem for the values of an axis

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/drawing/line_chart.hpp"
+#include "common/files/json_units.hpp"
 #include "common/frame/design_chart.hpp"
 #include "common/frame/design_run.hpp"
 #include "common/frame/program.hpp"
@@ -46,7 +47,7 @@ std::optional<DesignOutputs> design_outputs(const Program& program,
   }
   // The results document is built only when an output asks for it.
   if (wanted.json || wanted.html_report) {
-    Json results = with_run_block(design->results_json(), record);
+    Json results = in_units(with_run_block(design->results_json(), record), design->units());
     if (wanted.html_report) {
       outputs.html_report =
           html::report_html(results, program.html_sections(results), outputs.printed_report,

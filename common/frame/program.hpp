@@ -14,6 +14,7 @@
 #include "common/console/console.hpp"
 #include "common/core/design_check.hpp"
 #include "common/core/catalogue.hpp"
+#include "common/core/units.hpp"
 #include "common/drawing/section_drawing.hpp"
 #include "common/files/design_file_reader.hpp"
 #include "common/files/design_file_reference.hpp"
@@ -41,6 +42,9 @@ class Design {
   virtual Json results_json() const = 0;
   // The designed section to scale.
   virtual section::SectionDrawing section_drawing() const = 0;
+  // The units of the design file, in which the results document and the HTML report
+  // are written (the design itself and its reports are in US units).
+  virtual units::UnitSystem units() const = 0;
 };
 
 // A design chart of a chart file: every point and the title lines.

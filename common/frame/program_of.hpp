@@ -53,6 +53,7 @@ class DesignOf final : public Design {
   }
   std::vector<std::string> notes() const override { return P::notes(run_, results_); }
   DesignChecks checks() const override { return P::checks(run_, results_); }
+  units::UnitSystem units() const override { return run_.units; }
   Json results_json() const override {
     return P::json(catalogue_, catalogue_path_, run_, results_);
   }

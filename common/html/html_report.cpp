@@ -3,6 +3,7 @@
 #include "common/html/html_style.hpp"
 #include "common/html/html_table.hpp"
 #include "common/html/html_text.hpp"
+#include "common/html/html_units.hpp"
 
 namespace pave::html {
 
@@ -106,13 +107,15 @@ std::string title_block_html(const Json& results, const std::string& method) {
 }
 
 std::string traffic_mix_html(const Json& results) {
+  const Units u(results);
   const bool light = member(member(results, "inputs"), "light_aircraft_design") == true;
   const Json& mix =
       light ? member(member(results, "inputs"), "mix") : member(member(results, "results"), "mix");
   if (!mix.is_array() || mix.empty()) return "";
   const std::string base = light ? "/inputs/mix" : "/results/mix";
-  Table table{
-      light ? "The light aircraft" : "Traffic mix", {{"Aircraft", false}, {"Load (lb)", true}}, {}};
+  Table table{light ? "The light aircraft" : "Traffic mix",
+              {{"Aircraft", false}, {u.heading("Load", "lb"), true}},
+              {}};
   const bool coverages = !light && mix[0].contains("coverages");
   if (!light) {
     table.columns.push_back({"Annual departures", true});
@@ -123,7 +126,7 @@ std::string traffic_mix_html(const Json& results) {
     const Json& entry = mix[i];
     const std::string at = pointer_to(base, i);
     std::vector<std::string> row{escaped(text_of(member(entry, "aircraft"))),
-                                 json_number(member(entry, "load_lb"), at + "/load_lb", 0)};
+                                 u.number(entry, at, "load_lb", 0)};
     if (!light) {
       row.push_back(json_number(member(entry, "annual_departures"), at + "/annual_departures", 0));
       if (coverages) row.push_back(json_number(member(entry, "coverages"), at + "/coverages", 0));
@@ -136,13 +139,14 @@ std::string traffic_mix_html(const Json& results) {
 }
 
 std::string controlling_aircraft_html(const Json& results) {
+  const Units u(results);
   const Json& aircraft = member(member(results, "results"), "controlling_aircraft");
   if (!aircraft.is_object()) return "";
   const std::string at = "/results/controlling_aircraft";
   std::vector<Quantity> rows{
       {"Controlling aircraft", escaped(text_of(member(aircraft, "aircraft"))), ""},
       {"Mix entry", json_number(member(aircraft, "entry"), at + "/entry", 0), ""},
-      {"Design load", json_number(member(aircraft, "load_lb"), at + "/load_lb", 0), "lb"},
+      {"Design load", u.number(aircraft, at, "load_lb", 0), u.unit("lb")},
       {"Equivalent annual departures",
        json_number(member(aircraft, "equivalent_annual_departures"),
                    at + "/equivalent_annual_departures", 0),
@@ -159,14 +163,14 @@ std::string cumulative_damage_html(const Json& results) {
   const Json& damage = results_or_document(results, "cumulative_damage");
   if (!damage.is_object()) return "";
   const std::string at = pointer_of(results, "cumulative_damage");
-  const Json& design = member(damage, "design_thickness_in");
-  const Json& at_one = member(damage, "thickness_at_cdf_1_in");
+  const Units u(results);
   const Json& cdf = member(damage, "cdf");
+  const std::string in = " " + u.unit("in");
   std::string html = "<p class=\"finding\">The controlling-aircraft design is " +
-                     json_number(design, at + "/design_thickness_in", 1) +
-                     " in; the whole mix reaches CDF 1 at " +
-                     json_number(at_one, at + "/thickness_at_cdf_1_in", 1) +
-                     " in. At the design thickness the cumulative damage factor of the mix is " +
+                     u.number(damage, at, "design_thickness_in", 1) + in +
+                     "; the whole mix reaches CDF 1 at " +
+                     u.number(damage, at, "thickness_at_cdf_1_in", 1) + in +
+                     ". At the design thickness the cumulative damage factor of the mix is " +
                      json_number(cdf, at + "/cdf", 2) + ".</p>\n";
   Table table{"Shares of the cumulative damage at the design thickness",
               {{"Aircraft", false},

@@ -4,8 +4,8 @@
 
 #include "common/core/text_fields.hpp"
 #include "common/files/design_file_reference.hpp"
-#include "flexpave/files/derived_aircraft.hpp"
 #include "flexpave/core/light_design.hpp"
+#include "flexpave/files/derived_aircraft.hpp"
 
 namespace pave::flex {
 
@@ -27,8 +27,9 @@ constexpr LoadRule kLoadRule{kLightTableLightestLoad, kLightTableHeaviestLoad,
 
 constexpr std::array<Choice, 2> kBaseCourses = {{{"P-209", 209}, {"P-208", 208}}};
 
-constexpr std::array<Field<FlexRunInputs>, 1> kTitleFields = {{
+constexpr std::array<Field<FlexRunInputs>, 2> kTitleFields = {{
     title_key(&FlexRunInputs::project_title),
+    units_key<&FlexRunInputs::units>(),
 }};
 
 constexpr std::array<Field<FlexInputs>, 5> kRootFields = {{

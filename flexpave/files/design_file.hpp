@@ -31,6 +31,9 @@ inline constexpr design_file::Range kCbrRange = design_file::from_to(1, 100);
 // of the file point straight into these records.
 struct FlexRunInputs {
   std::string project_title;  // at most 40 characters, not padded
+  // The units the file gives its numbers in, and its JSON results and HTML report
+  // are written in; the inputs below are in US units whatever the file's units.
+  units::UnitSystem units = units::UnitSystem::us;
   // The traffic mix in file order and the subgrade, subbase, frost and base inputs. A
   // light-aircraft design has the light aircraft alone in its mix, with its load and
   // no departures, and no subbases or base course (its section has its own).

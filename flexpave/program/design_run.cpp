@@ -247,9 +247,9 @@ Json flex_results_json(const Catalogue& catalogue, const std::string& catalogue_
                                   : regular_results_json(catalogue, run, results.design);
   design_results["cumulative_damage"] =
       run.light ? Json(nullptr) : cumulative_damage_json(catalogue, run.inputs, results.damage);
-  Json json = frame::results_document(kProgram, catalogue_path, inputs_json(catalogue, run),
-                                      derived, std::move(design_results),
-                                      flex_run_notes(run, results));
+  Json json =
+      frame::results_document(kProgram, catalogue_path, inputs_json(catalogue, run), derived,
+                              std::move(design_results), flex_run_notes(run, results));
   json["checks"] = frame::checks_json(flex_run_checks(run, results));
   return json;
 }
@@ -264,9 +264,11 @@ section::SectionDrawing flex_run_drawing(const FlexRunInputs& run, const FlexRun
   std::vector<std::string> title =
       frame::section_title_lines("FLEXIBLE PAVEMENT SECTION", run.inputs.design_aircraft_label,
                                  run.project_title, catalogue_path);
-  if (run.light) return flex_light_section_drawing(run.inputs, results.light, std::move(title));
-  return flex_section_drawing(run.inputs, results.design, std::move(title),
-                              &run.answers.stabilization);
+  section::SectionDrawing drawing =
+      run.light ? flex_light_section_drawing(run.inputs, results.light, std::move(title))
+                : flex_section_drawing(run.inputs, results.design, std::move(title),
+                                       &run.answers.stabilization);
+  return run.units == units::UnitSystem::si ? section::in_millimetres(std::move(drawing)) : drawing;
 }
 
 }  // namespace pave::flex

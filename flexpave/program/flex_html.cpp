@@ -5,6 +5,7 @@
 
 #include "common/html/html_table.hpp"
 #include "common/html/html_text.hpp"
+#include "common/html/html_units.hpp"
 
 namespace pave::flex {
 
@@ -39,13 +40,13 @@ std::string strength_label(const Json& code, std::string_view layer) {
   return std::string(layer) + (frost_support ? " frost support index" : " design CBR");
 }
 
-std::vector<Quantity> soil_inputs(const Json& inputs, bool light) {
+std::vector<Quantity> soil_inputs(const html::Units& u, const Json& inputs, bool light) {
   const std::string at = "/inputs";
   const Json& code = inputs["subgrade_frost_code"];
   std::vector<Quantity> rows;
   if (light) {
     rows.push_back({"Light aircraft load",
-                    json_number(inputs["mix"][0]["load_lb"], "/inputs/mix/0/load_lb", 2), "lb"});
+                    u.number(inputs["mix"][0], "/inputs/mix/0", "load_lb", 2), u.unit("lb")});
   }
   rows.push_back({"Subgrade frost code", escaped(frost_code(code)), ""});
   if (!light) {
@@ -60,22 +61,19 @@ std::vector<Quantity> soil_inputs(const Json& inputs, bool light) {
   return rows;
 }
 
-std::vector<Quantity> frost_inputs(const Json& inputs) {
+std::vector<Quantity> frost_inputs(const html::Units& u, const Json& inputs) {
   const Json& derived = inputs.contains("derived") ? inputs["derived"] : Json();
   std::vector<Quantity> rows{
-      {"Degree days (air freezing index)",
-       json_number(inputs["degree_days"], "/inputs/degree_days", 2), "\u00b0F-days"},
-      {"Dry density of the subgrade",
-       json_number(inputs["dry_density_lb_per_cu_ft"], "/inputs/dry_density_lb_per_cu_ft", 2),
-       "lb/ft\u00b3"}};
-  if (derived.contains("frost_penetration_in")) {
-    const float depth = derived["frost_penetration_in"].get<float>();
-    rows.push_back(
-        {"Depth of frost penetration",
-         json_number(derived["frost_penetration_in"], "/inputs/derived/frost_penetration_in", 2),
-         "in"});
-    rows.push_back(
-        {"65 % of the depth of frost penetration", html::number(0.65f * depth, 2), "in"});
+      {"Degree days (air freezing index)", u.number(inputs, "/inputs", "degree_days", 2),
+       u.unit("degree days")},
+      {"Dry density of the subgrade", u.number(inputs, "/inputs", "dry_density_lb_per_cu_ft", 2),
+       u.unit("lb/cu ft")}};
+  if (derived.contains(u.key("frost_penetration_in"))) {
+    const float depth = u.member(derived, "frost_penetration_in").get<float>();
+    rows.push_back({"Depth of frost penetration",
+                    u.number(derived, "/inputs/derived", "frost_penetration_in", 2), u.unit("in")});
+    rows.push_back({"65 % of the depth of frost penetration",
+                    html::number(0.65f * depth, u.decimals("in", 2)), u.unit("in")});
   }
   return rows;
 }
@@ -131,58 +129,59 @@ std::string optional_inputs(const Json& inputs) {
 
 // The layers of each traffic area, the subbases from the top (the highest number)
 // down, and their total.
-std::string area_table(const Json& areas, const std::string& at, const std::string& caption) {
+std::string area_table(const html::Units& u, const Json& areas, const std::string& at,
+                       const std::string& caption) {
   std::size_t subbase_count = 0;
   for (const auto& [key, area] : areas.items()) {
-    subbase_count = std::max(subbase_count, area["subbases_in"].size());
+    subbase_count = std::max(subbase_count, u.member(area, "subbases_in").size());
   }
-  html::Table table{
-      caption, {{"Traffic area", false}, {"Surface (in)", true}, {"Base (in)", true}}, {}};
+  html::Table table{caption,
+                    {{"Traffic area", false},
+                     {u.heading("Surface", "in"), true},
+                     {u.heading("Base", "in"), true}},
+                    {}};
   for (std::size_t j = subbase_count; j >= 1; --j) {
-    table.columns.push_back({"Subbase " + std::to_string(j) + " (in)", true});
+    table.columns.push_back({u.heading("Subbase " + std::to_string(j), "in"), true});
   }
-  table.columns.push_back({"Total (in)", true});
+  table.columns.push_back({u.heading("Total", "in"), true});
   for (const auto& [key, area] : areas.items()) {
     const std::string area_at = html::pointer_to(at, key);
     std::vector<std::string> row{escaped(html::traffic_area_name(key)),
-                                 json_number(area["surface_in"], area_at + "/surface_in", 1),
-                                 json_number(area["base_in"], area_at + "/base_in", 1)};
+                                 u.number(area, area_at, "surface_in", 1),
+                                 u.number(area, area_at, "base_in", 1)};
     for (std::size_t j = subbase_count; j >= 1; --j) {
-      row.push_back(j <= area["subbases_in"].size()
-                        ? json_number(area["subbases_in"][j - 1],
-                                      html::pointer_to(area_at + "/subbases_in", j - 1), 1)
+      row.push_back(j <= u.member(area, "subbases_in").size()
+                        ? u.element(area, area_at, "subbases_in", j - 1, 1)
                         : "");
     }
-    row.push_back("<strong>" + json_number(area["total_in"], area_at + "/total_in", 1) +
-                  "</strong>");
+    row.push_back("<strong>" + u.number(area, area_at, "total_in", 1) + "</strong>");
     table.rows.push_back(row);
   }
   return html::table_html(table);
 }
 
-std::vector<html::Section> regular_results(const Json& results) {
+std::vector<html::Section> regular_results(const html::Units& u, const Json& results) {
   std::vector<Quantity> totals{{"Total thickness above the subgrade",
-                                json_number(results["total_above_subgrade"]["thickness_in"],
-                                            "/results/total_above_subgrade/thickness_in", 1),
-                                "in"}};
+                                u.number(results["total_above_subgrade"],
+                                         "/results/total_above_subgrade", "thickness_in", 1),
+                                u.unit("in")}};
   const Json& above = results["total_above_subbases"];
   for (std::size_t j = 0; j < above.size(); ++j) {
-    totals.push_back(
-        {"Total thickness above subbase " + std::to_string(j + 1),
-         json_number(above[j]["thickness_in"],
-                     html::pointer_to("/results/total_above_subbases", j) + "/thickness_in", 1),
-         "in"});
+    totals.push_back({"Total thickness above subbase " + std::to_string(j + 1),
+                      u.number(above[j], html::pointer_to("/results/total_above_subbases", j),
+                               "thickness_in", 1),
+                      u.unit("in")});
   }
-  totals.push_back(
-      {"Minimum base course",
-       json_number(results["section"]["minimum_base_in"], "/results/section/minimum_base_in", 1),
-       "in"});
-  std::string layers = area_table(results["traffic_areas"], "/results/traffic_areas",
+  totals.push_back({"Minimum base course",
+                    u.number(results["section"], "/results/section", "minimum_base_in", 1),
+                    u.unit("in")});
+  std::string layers = area_table(u, results["traffic_areas"], "/results/traffic_areas",
                                   "Layer thicknesses by traffic area");
-  if (results.value("subminimal_base_in", 0.0f) > 0.0f) {
+  if (u.member(results, "subminimal_base_in").is_number() &&
+      u.member(results, "subminimal_base_in").get<float>() > 0.0f) {
     layers += "<p>The computed base of the critical area, " +
-              json_number(results["subminimal_base_in"], "/results/subminimal_base_in", 1) +
-              " in, is below the minimum base course; the minimum is used.</p>\n";
+              u.number(results, "/results", "subminimal_base_in", 1) + " " + u.unit("in") +
+              ", is below the minimum base course; the minimum is used.</p>\n";
   }
   std::vector<html::Section> sections{{"Thicknesses", html::quantities_html("", totals)},
                                       {"Traffic areas", layers}};
@@ -191,10 +190,10 @@ std::vector<html::Section> regular_results(const Json& results) {
     sections.push_back({"Stabilized layers",
                         html::quantities_html(
                             "", {{"Minimum total pavement thickness",
-                                  json_number(s["minimum_total"]["thickness_in"],
-                                              "/results/stabilized/minimum_total/thickness_in", 1),
-                                  "in"}}) +
-                            area_table(s["traffic_areas"], "/results/stabilized/traffic_areas",
+                                  u.number(s["minimum_total"], "/results/stabilized/minimum_total",
+                                           "thickness_in", 1),
+                                  u.unit("in")}}) +
+                            area_table(u, s["traffic_areas"], "/results/stabilized/traffic_areas",
                                        "Layer thicknesses with stabilized base and subbase")});
   }
   if (results.contains("compaction")) {
@@ -202,17 +201,17 @@ std::vector<html::Section> regular_results(const Json& results) {
     html::Table table{
         "Depth below the top of the subgrade for each degree of compaction "
         "(% of maximum density), critical area",
-        {{"95 % (in)", true}, {"90 % (in)", true}, {"85 % (in)", true}, {"80 % (in)", true}},
+        {{u.heading("95 %", "in"), true},
+         {u.heading("90 %", "in"), true},
+         {u.heading("85 %", "in"), true},
+         {u.heading("80 %", "in"), true}},
         {{}}};
-    const Json& depths = c["depths_in"];
+    const Json& depths = u.member(c, "depths_in");
+    const std::string at = "/results/compaction";
     for (std::size_t d = 0; d < depths.size() && d < 4; ++d) {
-      const std::string from =
-          d == 0 ? html::number(0.0f, 1)
-                 : json_number(depths[d - 1],
-                               html::pointer_to("/results/compaction/depths_in", d - 1), 1);
-      table.rows[0].push_back(
-          from + " to " +
-          json_number(depths[d], html::pointer_to("/results/compaction/depths_in", d), 1));
+      const std::string from = d == 0 ? html::number(0.0f, u.decimals("in", 1))
+                                      : u.element(c, at, "depths_in", d - 1, 1);
+      table.rows[0].push_back(from + " to " + u.element(c, at, "depths_in", d, 1));
     }
     sections.push_back({"Compaction requirements",
                         "<p>Soil group " + json_number(c["group"], "/results/compaction/group", 0) +
@@ -231,24 +230,23 @@ std::vector<html::Section> regular_results(const Json& results) {
   return sections;
 }
 
-std::vector<html::Section> light_results(const Json& results) {
+std::vector<html::Section> light_results(const html::Units& u, const Json& results) {
   const Json& section = results["section"];
   return {
       {"Light-aircraft section",
        html::quantities_html(
            "",
-           {{"Surface", json_number(section["surface_in"], "/results/section/surface_in", 1), "in"},
+           {{"Surface", u.number(section, "/results/section", "surface_in", 1), u.unit("in")},
             {"Base CBR", json_number(results["base_cbr"], "/results/base_cbr", 1), ""},
-            {"Base", json_number(section["base_in"], "/results/section/base_in", 1), "in"},
+            {"Base", u.number(section, "/results/section", "base_in", 1), u.unit("in")},
             {"Subbase CBR", json_number(results["subbase_cbr"], "/results/subbase_cbr", 1), ""},
-            {"Subbase", json_number(section["subbases_in"][0], "/results/section/subbases_in/0", 1),
-             "in"},
+            {"Subbase", u.element(section, "/results/section", "subbases_in", 0, 1), u.unit("in")},
             {"Total above the subgrade",
              "<strong>" +
-                 json_number(results["total_above_subgrade"]["thickness_in"],
-                             "/results/total_above_subgrade/thickness_in", 1) +
+                 u.number(results["total_above_subgrade"], "/results/total_above_subgrade",
+                          "thickness_in", 1) +
                  "</strong>",
-             "in"}})}};
+             u.unit("in")}})}};
 }
 
 }  // namespace
@@ -256,22 +254,23 @@ std::vector<html::Section> light_results(const Json& results) {
 html::ProgramSections flex_html_sections(const Json& results) {
   const Json& inputs = results["inputs"];
   const bool light = inputs.value("light_aircraft_design", false);
+  const html::Units u(results);
   html::ProgramSections sections;
   sections.method = light ? "Flexible pavement for light aircraft, CBR method"
                           : "Flexible pavement design, CBR method";
-  std::string soil = html::quantities_html("", soil_inputs(inputs, light));
+  std::string soil = html::quantities_html("", soil_inputs(u, inputs, light));
   if (!light && inputs.contains("subbases") && !inputs["subbases"].empty()) {
     soil += subbases_table(inputs);
   }
   sections.inputs.push_back({"Subgrade and layers", soil});
-  sections.inputs.push_back({"Frost", html::quantities_html("", frost_inputs(inputs))});
+  sections.inputs.push_back({"Frost", html::quantities_html("", frost_inputs(u, inputs))});
   if (!light) {
     if (const std::string optional = optional_inputs(inputs); !optional.empty()) {
       sections.inputs.push_back({"Stabilization and optional sections", optional});
     }
   }
   sections.results =
-      light ? light_results(results["results"]) : regular_results(results["results"]);
+      light ? light_results(u, results["results"]) : regular_results(u, results["results"]);
   return sections;
 }
 

@@ -164,7 +164,8 @@ function buildForm(model) {
   for (const section of orderedSections()) {
     if (section.kind === 'top') {
       const box = element('fieldset', {}, element('legend', { text: 'Design' }));
-      for (const key of section.keys) box.append(field(key, key.name, model.values[key.name]));
+      // The form is in US units; the SI switch shows the results in SI.
+      for (const key of section.keys) if (key.name !== 'units') box.append(field(key, key.name, model.values[key.name]));
       form.append(box);
       continue;
     }
@@ -293,6 +294,12 @@ function readDesignFile(text) {
     }
   });
   for (const name of Object.keys(model.tables)) if (!sections().some((s) => s.name === name)) unknown.push('[' + name + ']');
+  // The form holds US units (its SI switch shows the results in SI): an SI file's numbers
+  // would be taken for US ones.
+  if (String(model.values.units || 'US').toUpperCase() !== 'US') {
+    throw new Error('it is in SI units, and the page reads and writes design files in US units');
+  }
+  delete model.values.units;
   return { model, unknown };
 }
 

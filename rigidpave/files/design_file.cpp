@@ -30,8 +30,9 @@ constexpr LoadRule kLoadRule{0.0f, kLightAircraftMaxLoad,
                              "0 (the gross load), or 10 % to 150 % of the catalogue gross "
                              "load; LIGHT AC 10 % of its gross load to 30000"};
 
-constexpr std::array<Field<RigidRunInputs>, 1> kTitleFields = {{
+constexpr std::array<Field<RigidRunInputs>, 2> kTitleFields = {{
     title_key(&RigidRunInputs::project_title),
+    units_key<&RigidRunInputs::units>(),
 }};
 
 constexpr std::array<Field<RigidInputs>, 12> kRootFields = {{

@@ -35,6 +35,9 @@ inline constexpr design_file::Range kSubgradeKRange = design_file::from_to(25, 5
 // key tables of the file point straight into these records.
 struct RigidRunInputs {
   std::string project_title;  // at most 40 characters, not padded
+  // The units the file gives its numbers in, and its JSON results and HTML report
+  // are written in; the inputs below are in US units whatever the file's units.
+  units::UnitSystem units = units::UnitSystem::us;
   // The traffic mix in file order and every design parameter. A light-aircraft design
   // has the light aircraft alone in its mix, with its load (at most 30000 lb) and no
   // departures, and no other parameter.

@@ -270,10 +270,10 @@ section::SectionDrawing rigid_run_drawing(const RigidRunInputs& run, const Rigid
   std::vector<std::string> title =
       frame::section_title_lines("RIGID PAVEMENT SECTION", run.inputs.design_aircraft_label,
                                  run.project_title, catalogue_path);
-  if (run.light) {
-    return rigid_light_section_drawing(run.light_inputs, results.light, std::move(title));
-  }
-  return rigid_section_drawing(run.inputs, results.design, std::move(title));
+  section::SectionDrawing drawing =
+      run.light ? rigid_light_section_drawing(run.light_inputs, results.light, std::move(title))
+                : rigid_section_drawing(run.inputs, results.design, std::move(title), run.units);
+  return run.units == units::UnitSystem::si ? section::in_millimetres(std::move(drawing)) : drawing;
 }
 
 }  // namespace pave::rigid

@@ -51,18 +51,28 @@ Column column(std::string heading, Layer top, const std::vector<Layer>& below) {
   return c;
 }
 
-std::string subgrade_label(const RigidInputs& inputs) {
+// A modulus k (pci) as the label writes it: whole pci, or MN/m³ to one decimal.
+std::string modulus(float k, units::UnitSystem system) {
+  if (system == units::UnitSystem::us) return whole(k) + " pci";
+  const units::Conversion& si = *units::conversion_of_unit("pci");
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(k) * si.factor);
+  return std::string(text) + " " + std::string(si.si_label);
+}
+
+std::string subgrade_label(const RigidInputs& inputs, units::UnitSystem system) {
   if (inputs.frost_index_in_force) {
     return "SUBGRADE FG-" + std::to_string(inputs.frost_code) +
-           ", FROST INDEX k = " + whole(inputs.frost_index_of_reaction) + " pci";
+           ", FROST INDEX k = " + modulus(inputs.frost_index_of_reaction, system);
   }
-  return "SUBGRADE k = " + whole(inputs.subgrade_k) + " pci";
+  return "SUBGRADE k = " + modulus(inputs.subgrade_k, system);
 }
 
 }  // namespace
 
 section::SectionDrawing rigid_section_drawing(const RigidInputs& inputs, const RigidDesign& design,
-                                              std::vector<std::string> title_lines) {
+                                              std::vector<std::string> title_lines,
+                                              units::UnitSystem system) {
   section::SectionDrawing drawing;
   drawing.title_lines = std::move(title_lines);
   const std::vector<Layer> under_slab = bases(inputs);
@@ -89,7 +99,7 @@ section::SectionDrawing rigid_section_drawing(const RigidInputs& inputs, const R
     drawing.columns.push_back(
         column("FLEXIBLE", {"ASPHALT OVERLAY", critical.flexible.shown, Material::surface}, below));
   }
-  drawing.subgrade_label = subgrade_label(inputs);
+  drawing.subgrade_label = subgrade_label(inputs, system);
   if (inputs.frost_considered && inputs.frost_penetration > 0.0f) {
     drawing.frost_depth = inputs.frost_penetration;
   }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/units.hpp"
 #include "common/drawing/section_drawing.hpp"
 #include "rigidpave/core/light_design.hpp"
 #include "rigidpave/core/rigid_design.hpp"
@@ -20,8 +21,11 @@
 
 namespace pave::rigid {
 
+// The subgrade's k is labelled in the units `system` (the thicknesses stay in inches;
+// section::in_millimetres turns them).
 section::SectionDrawing rigid_section_drawing(const RigidInputs& inputs, const RigidDesign& design,
-                                              std::vector<std::string> title_lines);
+                                              std::vector<std::string> title_lines,
+                                              units::UnitSystem system = units::UnitSystem::us);
 
 section::SectionDrawing rigid_light_section_drawing(const LightInputs& inputs,
                                                     const LightDesign& light,

@@ -11,6 +11,7 @@
 
 #include "flexpave/core/light_design.hpp"
 #include "support/scratch_directory.hpp"
+#include "support/si_translations.hpp"
 
 namespace pave::flex {
 namespace {
@@ -31,6 +32,14 @@ class FlexDesignOutputs : public testing_support::ScratchDirectoryTest {};
 TEST_F(FlexDesignOutputs, ShippedExamplesWriteOnlyTheirFailedChecksOnStandardError) {
   testing_support::check_examples_write_only_failed_checks_on_standard_error("flexpave",
                                                                              kCatalogueName);
+}
+
+TEST_F(FlexDesignOutputs, SiTranslationsOfTheExamplesDesignTheSame) {
+  testing_support::check_si_translations_design_the_same("flexpave", kCatalogueName);
+}
+
+TEST_F(FlexDesignOutputs, SiTranslationsOfTheChartExamplesDrawTheSame) {
+  testing_support::check_si_chart_translations_draw_the_same("flexpave", kCatalogueName);
 }
 
 TEST_F(FlexDesignOutputs, ShippedExamplesGiveTheirReviewedJson) {

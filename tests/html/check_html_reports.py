@@ -2,8 +2,10 @@
 """The HTML reports of a program's shipped examples, checked against the JSON of the
 same run.
 
-  check_html_reports.py parse PROGRAM EXAMPLES CATALOGUE
-  check_html_reports.py print PROGRAM EXAMPLES CATALOGUE
+  check_html_reports.py parse PROGRAM EXAMPLES CATALOGUE [SI_EXAMPLES]
+  check_html_reports.py print PROGRAM EXAMPLES CATALOGUE [SI_EXAMPLES]
+SI_EXAMPLES: a folder of the same designs with units = "SI", whose reports are checked
+the same way against their SI JSON, and are to show SI units only.
 
 parse: every report is a valid HTML5 document (html5lib in strict mode: any parse
 error fails), self-contained (no script, no external file), its title block holds the
@@ -79,6 +81,20 @@ REQUIRED_LIGHT = {
         r"/results/concrete_thickness_in",
     ],
 }
+
+# The JSON keys of an SI document: the US unit suffixes replaced by the SI ones.
+SI_KEYS = [("lb_per_cu_ft", "kg_per_m3"), ("sq_in_per_ft", "sq_mm_per_m"),
+           ("degree_days", "celsius_degree_days"), (r"_in\b", "_mm"), (r"_lb\b", "_kg"),
+           (r"_psi\b", "_mpa"), (r"_pci\b", "_mn_per_m3"), (r"_ft\b", "_m")]
+# The US units an SI report must not show in its column headings and unit cells.
+US_UNITS = {"in", "lb", "psi", "pci", "ft", "in\u00b2/ft", "\u00b0F-days", "lb/ft\u00b3"}
+
+
+def si_pattern(pattern):
+    for us, si in SI_KEYS:
+        pattern = re.sub(us, si, pattern)
+    return pattern
+
 
 # Numeric column headings without a unit: counts and ratios.
 UNITLESS_HEADINGS = {"Value", "CBR", "CDF", "Annual departures",
@@ -214,12 +230,23 @@ def check_report(program_name, design, printed, results, html_file):
         if not NUMBER.match(written):
             fail(f"{where}: {pointer} shows {written!r}, not a number")
         decimals = len(written.split(".")[1]) if "." in written else 0
+        if results.get("units") == "SI" and decimals > 0 and \
+                re.search(r"_(mm|kg)(/\d+)?$", pointer):
+            fail(f"{where}: {pointer} shows {written}, not whole millimetres or kilograms")
         number = float(written.replace(",", ""))
         if abs(number - value) > 0.5 * 10 ** -decimals + 1e-6 * max(1.0, abs(value)):
             fail(f"{where}: {pointer} shows {written} for {value}")
     light = results["inputs"]["light_aircraft_design"]
-    patterns = [re.compile("^" + p + "$")
+    si = results.get("units") == "SI"
+    patterns = [re.compile("^" + (si_pattern(p) if si else p) + "$")
                 for p in (REQUIRED_LIGHT if light else REQUIRED)[program_name]]
+    if si:
+        for cell in document.iter():
+            if cell.tag in ("th", "td") and (text(cell) in US_UNITS or any(
+                    text(cell).endswith(f"({unit})") for unit in US_UNITS)):
+                fail(f"{where}: a US unit {text(cell)!r} in an SI report")
+        if "Depth (mm)" not in text(drawing):
+            fail(f"{where}: the section drawing of an SI report is not in mm")
     missing = [p for p in numeric_leaves(results)
                if any(r.match(p) for r in patterns) and p not in shown]
     if missing:
@@ -334,15 +361,21 @@ def print_report(design, html_file, results, folder):
 
 
 def main():
-    if len(sys.argv) != 5 or sys.argv[1] not in ("parse", "print"):
+    if len(sys.argv) not in (5, 6) or sys.argv[1] not in ("parse", "print"):
         print(__doc__)
         sys.exit(2)
-    mode, program, examples, catalogue = sys.argv[1:]
+    mode, program, examples, catalogue = sys.argv[1:5]
     name = os.path.basename(program)
     with tempfile.TemporaryDirectory() as folder:
         designs = examples_of(examples)
         if len(designs) < 3:
             fail(f"only {len(designs)} examples in {examples}")
+        if len(sys.argv) == 6:
+            translations = examples_of(sys.argv[5])
+            if [os.path.basename(d) for d in translations] != \
+                    [os.path.basename(d) for d in designs]:
+                fail(f"the SI translations in {sys.argv[5]} are not those of {examples}")
+            designs += translations
         for design in designs:
             printed, results, html_file = run_design(program, design, catalogue, folder)
             if mode == "parse":

@@ -205,7 +205,7 @@ TEST(ApiKeys, TheKeyTableIsTheReadersTable) {
   // rigidpave's table is its own.
   const Json rigid = parsed(keys_answer(served(programs()[1])));
   EXPECT_EQ(rigid["program"], "rigidpave");
-  EXPECT_EQ(rigid["sections"][0]["keys"][1]["name"], "gear_orientation");
+  EXPECT_EQ(rigid["sections"][0]["keys"][2]["name"], "gear_orientation");
 }
 
 TEST(ApiAircraft, TheCatalogueIsListedInFileOrder) {

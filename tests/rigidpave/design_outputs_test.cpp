@@ -13,6 +13,7 @@
 #include "rigidpave/files/aircraft_file.hpp"
 #include "rigidpave/program/design_run.hpp"
 #include "support/scratch_directory.hpp"
+#include "support/si_translations.hpp"
 
 namespace pave::rigid {
 namespace {
@@ -33,6 +34,14 @@ class RigidDesignOutputs : public testing_support::ScratchDirectoryTest {};
 TEST_F(RigidDesignOutputs, ShippedExamplesWriteOnlyTheirFailedChecksOnStandardError) {
   testing_support::check_examples_write_only_failed_checks_on_standard_error("rigidpave",
                                                                              kCatalogueName);
+}
+
+TEST_F(RigidDesignOutputs, SiTranslationsOfTheExamplesDesignTheSame) {
+  testing_support::check_si_translations_design_the_same("rigidpave", kCatalogueName);
+}
+
+TEST_F(RigidDesignOutputs, SiTranslationsOfTheChartExamplesDrawTheSame) {
+  testing_support::check_si_chart_translations_draw_the_same("rigidpave", kCatalogueName);
 }
 
 TEST_F(RigidDesignOutputs, ShippedExamplesGiveTheirReviewedJson) {

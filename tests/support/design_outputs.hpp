@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/units.hpp"
 #include "common/files/json_results.hpp"
 #include "common/version.hpp"
 #include "support/program_run.hpp"
@@ -357,6 +358,39 @@ class ReportText {
   std::vector<std::string> lines_;
 };
 
+// A results document of an SI design file in US units, for the checks written for US
+// documents: every key with an SI unit suffix renamed to its US one and its numbers
+// divided by the factor (the longest suffix counts); a US document as it is.
+inline Json in_us_units(const Json& value, const units::Conversion* unit = nullptr) {
+  if (value.is_number() && unit != nullptr) {
+    return Json(static_cast<float>(value.get<double>() / unit->factor));
+  }
+  if (value.is_array()) {
+    Json out = Json::array();
+    for (const Json& item : value) out.push_back(in_us_units(item, unit));
+    return out;
+  }
+  if (!value.is_object()) return value;
+  Json out = Json::object();
+  for (const auto& [key, item] : value.items()) {
+    if (key == "units") continue;
+    const units::Conversion* found = unit;
+    std::string name = key;
+    if (unit == nullptr) {
+      for (const units::Conversion& c : units::conversions()) {
+        const std::string suffix = "_" + std::string(c.si_suffix);
+        const bool ends = key == c.si_suffix || key.ends_with(suffix);
+        if (ends && (found == nullptr || c.si_suffix.size() > found->si_suffix.size())) found = &c;
+      }
+      if (found != nullptr) {
+        name = key.substr(0, key.size() - found->si_suffix.size()) + std::string(found->us_suffix);
+      }
+    }
+    out[name] = in_us_units(item, found);
+  }
+  return out;
+}
+
 // Every shipped example and every design file of a recorded session of `program`: the
 // numbers of the disk report are those of the JSON of the same run, at the report's
 // rounding, as `check_light` and `check_regular` read them, and standard error holds
@@ -371,8 +405,9 @@ void check_json_agrees_with_disk_report(const std::string& program,
   EXPECT_GE(cases.size(), at_least);
   for (const DesignCase& c : cases) {
     SCOPED_TRACE(c.design);
-    const DesignOutputs outputs = run_design(c);
+    DesignOutputs outputs = run_design(c);
     ASSERT_EQ(outputs.run.exit_status, 0) << outputs.run.errors;
+    if (outputs.json.value("units", "US") == "SI") outputs.json = in_us_units(outputs.json);
     const ReportText report(outputs.report);
     ASSERT_FALSE(report.lines().empty());
     if (outputs.json["inputs"]["light_aircraft_design"].get<bool>()) {

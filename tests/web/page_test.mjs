@@ -155,6 +155,14 @@ const scenarios = {
       fs.renameSync(saved, path.join(out, name + '-downloaded.toml'));
       await page.screenshot({ path: path.join(out, name + '-opened.png'), fullPage: true });
     }
+    // A design file in SI units is not read into the form, whose fields are in US units.
+    await page.click('#tab-flexpave');
+    await page.waitForSelector(id('subgrade_cbr'));
+    await (await page.$('#open-file')).uploadFile(path.join(options.examples, 'flexpave/taxiway_si.toml'));
+    await page.waitForFunction(() => /cannot be read/.test(document.getElementById('file-message').textContent));
+    assert.match(await page.$eval('#file-message', (e) => e.textContent), /it is in SI units/);
+    await page.click('#tab-rigidpave');
+    await page.waitForSelector(id('subgrade_k'));
     // An overlay has no design chart (a chart is drawn for a new pavement): its chart
     // request is refused, and the page says so.
     assert.match(await page.$eval('#chart-message', (e) => e.textContent), /chart is drawn for a new pavement/);
