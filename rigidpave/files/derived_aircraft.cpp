@@ -1,7 +1,9 @@
 #include "rigidpave/files/derived_aircraft.hpp"
 
-#include <sstream>
+#include <istream>
+#include <string>
 
+#include "common/files/record_read_back.hpp"
 #include "common/gear/catalogue_record_text.hpp"
 #include "common/gear/catalogue_records.hpp"
 #include "common/gear/stress_fit.hpp"
@@ -13,16 +15,11 @@ std::optional<AircraftType> derived_rigid_type(const catalogue::AircraftModel& m
   const catalogue::RigidRecord record =
       catalogue::make_rigid_record(model, catalogue::fit_rigid_coefficients(model));
   if (!catalogue::is_finite(record)) return std::nullopt;
-  std::istringstream file("RCRAFT.ZBX\nDERIVED FROM A DESIGN FILE\n" +
-                          catalogue::rigid_record_text(record));
-  Catalogue one;
-  try {
-    load_aircraft_file(one, file, kAircraftFileName);
-  } catch (const AircraftFileError&) {
-    return std::nullopt;
-  }
-  if (one.aircraft_type_count != 1) return std::nullopt;
-  return one.aircraft[1];
+  return read_back_record<Catalogue>(
+      kAircraftFileName, catalogue::rigid_record_text(record),
+      [](Catalogue& one, std::istream& file, const std::string& name) {
+        load_aircraft_file(one, file, name);
+      });
 }
 
 }  // namespace pave::rigid
