@@ -11,6 +11,7 @@
 #include <iostream>
 #include <thread>
 
+#include "common/core/printable_text.hpp"
 #include "common/files/aircraft_file_reader.hpp"
 #include "paveweb/server/host_check.hpp"
 #include "paveweb/server/served_programs.hpp"
@@ -86,17 +87,23 @@ int run_paveweb(int argc, char* argv[]) {
   const std::string host = line.has("host") ? line.value("host") : "127.0.0.1";
 
   std::vector<ServedProgram> programs;
+  acn::AircraftTable aircraft;
   try {
     programs = served_programs(line.value("catalogue-dir"), std::cerr);
+    aircraft = served_aircraft_table(line.value("catalogue-dir"));
   } catch (const AircraftFileError& error) {
     std::cerr << error.what() << '\n';
+    return kExitBadUsage;
+  } catch (const std::exception& error) {
+    // The aircraft table's errors name the file and line.
+    std::cerr << kProgram << ": " << printable(error.what()) << '\n';
     return kExitBadUsage;
   }
 
   // A client that closes its connection early is a failed write, not the end.
   std::signal(SIGPIPE, SIG_IGN);
   const sigset_t signals = stop_signals();
-  WebServer server(std::move(programs), kWorkers);
+  WebServer server(std::move(programs), std::move(aircraft), kWorkers);
   const int bound = server.bind(host, *port);
   if (bound < 0) {
     std::cerr << kProgram << ": cannot serve at " << host_and_port(host, *port)
