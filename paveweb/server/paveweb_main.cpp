@@ -37,10 +37,12 @@ const ProgramUsage& usage() {
       kWebOptions,
       "  FCRAFT.ZBX  the aircraft catalogues, read once at start from --catalogue-dir,\n"
       "  RCRAFT.ZBX  otherwise as flexpave and rigidpave find them (the working\n"
-      "              directory, then the sample installed with the programs)\n",
+      "              directory, then the sample installed with the programs)\n"
+      "  aircraft.csv  the aircraft table of the ACN answers, read once at start from\n"
+      "                --catalogue-dir when it holds one, otherwise as acnpcn finds it\n",
       "  0  stopped by SIGINT or SIGTERM\n"
       "  1  the address cannot be bound or served\n"
-      "  2  a bad command line, or a catalogue that cannot be used\n",
+      "  2  a bad command line, or a catalogue or aircraft table that cannot be used\n",
       "the page, its API and its security rules",
   };
   return usage;
