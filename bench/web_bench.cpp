@@ -39,7 +39,10 @@ struct Served {
   web::WebServer server;
   int port;
   std::thread thread;
-  Served() : server(programs(), kWorkers), port(server.bind("127.0.0.1", 0)) {
+  Served()
+      : server(programs(), web::served_aircraft_table(std::string(PAVE_SOURCE_DIR) + "/data"),
+               kWorkers),
+        port(server.bind("127.0.0.1", 0)) {
     thread = std::thread([this] { server.serve(); });
   }
   ~Served() {

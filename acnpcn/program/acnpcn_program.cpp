@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "acnpcn/program/acn_json.hpp"
+#include "acnpcn/program/acn_selection.hpp"
 #include "common/core/printable_text.hpp"
 #include "common/files/installed_data.hpp"
 #include "common/files/table_file.hpp"
@@ -73,31 +74,6 @@ NumberOption number_option(const CommandLine& line, std::string_view option, con
   }
   result.value = value * scale;
   return result;
-}
-
-// Why `model` at its conditions cannot be computed: a tire print outside the sizes
-// of the table, or prints of one gear that overlap; empty when it can.
-std::string conditions_problem(const catalogue::AircraftModel& m) {
-  char text[240];
-  if (m.contact_area() < catalogue::kMinContactArea ||
-      m.contact_radius() > catalogue::kMaxContactRadius) {
-    std::snprintf(text, sizeof text,
-                  "%s: the tire print of %.4g sq in (wheel load %.6g lb) is outside the "
-                  "accepted prints, from %.0f sq in to a radius of %.0f in",
-                  m.id.c_str(), m.contact_area(), m.wheel_load(), catalogue::kMinContactArea,
-                  catalogue::kMaxContactRadius);
-    return text;
-  }
-  const double diameter = 2.0 * m.contact_radius();
-  const double spacing = std::min(m.dual_spacing > 0.0 ? m.dual_spacing : diameter,
-                                  m.tandem_spacing > 0.0 ? m.tandem_spacing : diameter);
-  if (spacing < diameter) {
-    std::snprintf(text, sizeof text,
-                  "%s: the tire prints of %.2f in diameter overlap at the spacing of %.2f in",
-                  m.id.c_str(), diameter, spacing);
-    return text;
-  }
-  return "";
 }
 
 int fail(std::ostream& errors, const std::string& problem, int status) {
@@ -172,11 +148,11 @@ int run_acnpcn(int argc, char* argv[], std::ostream& out, std::ostream& errors) 
   conditions.tire_pressure = numbers[2].value;
   if (line.has("alpha-set")) {
     const std::string set = line.value("alpha-set");
-    if (set == "1983") {
-      conditions.alpha_set = AlphaSet::edition_1983;
-    } else if (set != "current") {
+    const std::optional<AlphaSet> named = alpha_set_named(set);
+    if (!named) {
       return bad_usage("--alpha-set: " + printable(set) + " is not a set: current or 1983");
     }
+    conditions.alpha_set = *named;
   }
   const bool pcn_run = line.has("pcn");
   if (pcn_run) {
@@ -238,32 +214,20 @@ int run_acnpcn(int argc, char* argv[], std::ostream& out, std::ostream& errors) 
                          json_on_output, outputs, out, errors);
   }
 
-  std::vector<const TableAircraft*> chosen;
-  for (const std::string& key : line.operands) {
-    const TableAircraft* found = find_table_aircraft(table, key);
-    if (found == nullptr) {
-      return fail(errors,
-                  "unknown aircraft \"" + printable(key) + "\" in " + printable(table_path) +
-                      " (acnpcn with no aircraft lists them)",
-                  kExitBadInput);
-    }
-    chosen.push_back(found);
+  const AcnSelection selection = select_aircraft(table, line.operands, conditions);
+  if (selection.unknown) {
+    return fail(errors,
+                "unknown aircraft \"" + printable(line.operands[*selection.unknown]) + "\" in " +
+                    printable(table_path) + " (acnpcn with no aircraft lists them)",
+                kExitBadInput);
   }
-  const bool listing = chosen.empty();
-  if (listing) {
-    for (const TableAircraft& a : table.aircraft) chosen.push_back(&a);
-  }
-  for (const TableAircraft* a : chosen) {
-    const std::string problem = conditions_problem(at_conditions(a->model, conditions));
-    if (!problem.empty()) return fail(errors, printable(problem), kExitBadInput);
-  }
+  if (!selection.problem.empty()) return fail(errors, printable(selection.problem), kExitBadInput);
   if (const int status = outputs.check_clashes(inputs)) return status;
   if (const int status = outputs.prepare()) return status;
 
-  std::vector<AcnRow> rows;
-  for (const TableAircraft* a : chosen) rows.push_back({a, aircraft_acn(a->model, conditions)});
-  const std::string text = listing ? acn_list_text(rows, conditions.alpha_set)
-                                   : acn_details_text(rows, conditions.alpha_set);
+  const std::vector<AcnRow> rows = acn_rows(selection, conditions);
+  const std::string text = selection.listing ? acn_list_text(rows, conditions.alpha_set)
+                                             : acn_details_text(rows, conditions.alpha_set);
   return write_results(text, acn_json(rows, conditions.alpha_set, table_path), json_on_output,
                        outputs, out, errors);
 }

@@ -9,14 +9,9 @@
 
 namespace pave::web {
 
-namespace {
-
-// JSON text in one line; text that is not UTF-8 is written as --json writes it.
 std::string body_text(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
-
-}  // namespace
 
 std::string_view gear_name(int32_t gear_type) {
   switch (gear_type) {

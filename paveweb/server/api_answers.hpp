@@ -53,6 +53,10 @@ ApiAnswer design_answer(const ServedProgram& served, std::string_view text);
 // --csv; or 422 {"problems": [...]}.
 ApiAnswer chart_answer(const ServedProgram& served, std::string_view text);
 
+// JSON text in one line, the body of an answer; text that is not UTF-8 is written as
+// --json writes it.
+std::string body_text(const Json& json);
+
 // {"problems": [{"line", "key", "problem"}]}.
 Json problems_json(const design_file::ProblemList& problems);
 

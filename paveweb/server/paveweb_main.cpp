@@ -11,6 +11,7 @@
 #include <iostream>
 #include <thread>
 
+#include "common/core/printable_text.hpp"
 #include "common/files/aircraft_file_reader.hpp"
 #include "paveweb/server/host_check.hpp"
 #include "paveweb/server/served_programs.hpp"
@@ -36,10 +37,12 @@ const ProgramUsage& usage() {
       kWebOptions,
       "  FCRAFT.ZBX  the aircraft catalogues, read once at start from --catalogue-dir,\n"
       "  RCRAFT.ZBX  otherwise as flexpave and rigidpave find them (the working\n"
-      "              directory, then the sample installed with the programs)\n",
+      "              directory, then the sample installed with the programs)\n"
+      "  aircraft.csv  the aircraft table of the ACN answers, read once at start from\n"
+      "                --catalogue-dir when it holds one, otherwise as acnpcn finds it\n",
       "  0  stopped by SIGINT or SIGTERM\n"
       "  1  the address cannot be bound or served\n"
-      "  2  a bad command line, or a catalogue that cannot be used\n",
+      "  2  a bad command line, or a catalogue or aircraft table that cannot be used\n",
       "the page, its API and its security rules",
   };
   return usage;
@@ -86,17 +89,23 @@ int run_paveweb(int argc, char* argv[]) {
   const std::string host = line.has("host") ? line.value("host") : "127.0.0.1";
 
   std::vector<ServedProgram> programs;
+  acn::AircraftTable aircraft;
   try {
     programs = served_programs(line.value("catalogue-dir"), std::cerr);
+    aircraft = served_aircraft_table(line.value("catalogue-dir"));
   } catch (const AircraftFileError& error) {
     std::cerr << error.what() << '\n';
+    return kExitBadUsage;
+  } catch (const std::exception& error) {
+    // The aircraft table's errors name the file and line.
+    std::cerr << kProgram << ": " << printable(error.what()) << '\n';
     return kExitBadUsage;
   }
 
   // A client that closes its connection early is a failed write, not the end.
   std::signal(SIGPIPE, SIG_IGN);
   const sigset_t signals = stop_signals();
-  WebServer server(std::move(programs), kWorkers);
+  WebServer server(std::move(programs), std::move(aircraft), kWorkers);
   const int bound = server.bind(host, *port);
   if (bound < 0) {
     std::cerr << kProgram << ": cannot serve at " << host_and_port(host, *port)

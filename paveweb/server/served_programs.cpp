@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "common/files/catalogue_lookup.hpp"
+#include "common/files/installed_data.hpp"
+#include "common/files/table_file.hpp"
 #include "common/frame/run_record.hpp"
 #include "flexpave/program/flexpave_program.hpp"
 #include "rigidpave/program/rigidpave_program.hpp"
@@ -19,6 +21,15 @@ std::vector<ServedProgram> served_programs(const std::string& folder, std::ostre
                         frame::catalogue_record(program->catalogue_file, path)});
   }
   return programs;
+}
+
+acn::AircraftTable served_aircraft_table(const std::string& folder) {
+  const std::filesystem::path in_folder = std::filesystem::path(folder) / "aircraft.csv";
+  std::error_code error;
+  const std::string path = !folder.empty() && std::filesystem::exists(in_folder, error)
+                               ? in_folder.string()
+                               : catalogue::default_table_path(installed_data_file("aircraft.csv"));
+  return acn::load_aircraft_table(path);
 }
 
 }  // namespace pave::web

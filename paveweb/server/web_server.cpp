@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 
+#include "paveweb/server/acn_answer.hpp"
 #include "paveweb/server/host_check.hpp"
 #include "paveweb/server/page_files.hpp"
 
@@ -40,8 +41,11 @@ void refuse(httplib::Response& response, int status, std::string_view text) {
 
 }  // namespace
 
-WebServer::WebServer(std::vector<ServedProgram> programs, std::size_t threads)
-    : programs_(std::move(programs)), server_(std::make_unique<httplib::Server>()) {
+WebServer::WebServer(std::vector<ServedProgram> programs, acn::AircraftTable aircraft,
+                     std::size_t threads)
+    : programs_(std::move(programs)),
+      aircraft_(std::move(aircraft)),
+      server_(std::make_unique<httplib::Server>()) {
   server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   server_->set_payload_max_length(kMaxBodyBytes);
   server_->set_read_timeout(kTimeoutSeconds, 0);
@@ -144,6 +148,9 @@ void WebServer::route() {
       send(r, chart_answer(served, request.body));
     });
   }
+  server_->Post("/api/acn", [this](const httplib::Request& request, httplib::Response& r) {
+    send(r, acn_answer(aircraft_, request.body));
+  });
 }
 
 }  // namespace pave::web

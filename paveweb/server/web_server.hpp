@@ -7,7 +7,7 @@
 //   - a connection that sends or takes nothing for 5 s is closed, and an idle one
 //     kept open at most 5 s;
 //   - no request reaches the file system: the page is embedded in the program and
-//     the catalogues are loaded at start;
+//     the catalogues and the aircraft table are loaded at start;
 //   - no state is kept between requests.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "acnpcn/files/aircraft_table.hpp"
 #include "paveweb/server/api_answers.hpp"
 
 namespace httplib {
@@ -29,8 +30,9 @@ inline constexpr int kTimeoutSeconds = 5;
 
 class WebServer {
  public:
-  // Serves `programs` (each with its catalogue), at most `threads` requests at once.
-  WebServer(std::vector<ServedProgram> programs, std::size_t threads);
+  // Serves `programs` (each with its catalogue) and the ACNs of the aircraft of
+  // `aircraft`, at most `threads` requests at once.
+  WebServer(std::vector<ServedProgram> programs, acn::AircraftTable aircraft, std::size_t threads);
   ~WebServer();
   WebServer(const WebServer&) = delete;
   WebServer& operator=(const WebServer&) = delete;
@@ -47,6 +49,7 @@ class WebServer {
   void route();
 
   std::vector<ServedProgram> programs_;
+  acn::AircraftTable aircraft_;
   std::unique_ptr<httplib::Server> server_;
   std::string address_;
   int port_ = -1;
