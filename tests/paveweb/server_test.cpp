@@ -90,7 +90,15 @@ TEST(PavewebServer, ServesThePageAndEveryEndpoint) {
       EXPECT_TRUE(p["line"].is_number() && p["key"].is_string() && p["problem"].is_string());
     }
   }
+  // The ACN table of acnpcn: POST only, an aircraft of the table, and an unknown one.
   EXPECT_EQ(c.Get("/api/acn")->status, 404);
+  const auto acn = c.Post("/api/acn", "select = [\"B738\"]\n", "application/toml");
+  ASSERT_TRUE(acn);
+  EXPECT_EQ(acn->status, 200);
+  EXPECT_EQ(Json::parse(acn->body)["aircraft"][0]["id"], "B738");
+  const auto unknown = c.Post("/api/acn", "select = [\"NOPE\"]\n", "application/toml");
+  EXPECT_EQ(unknown->status, 422);
+  EXPECT_EQ(Json::parse(unknown->body)["problems"][0]["key"], "select");
   EXPECT_EQ(c.Get("/api/other/aircraft")->status, 404);
 }
 
