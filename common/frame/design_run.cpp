@@ -4,16 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <sstream>
 
-#include "common/core/printable_text.hpp"
 #include "common/files/aircraft_file_reader.hpp"
 #include "common/files/catalogue_lookup.hpp"
 #include "common/frame/design_outputs.hpp"
 #include "common/frame/program.hpp"
 #include "common/frame/run_record.hpp"
-#include "common/html/html_report.hpp"
 
 namespace pave {
 
@@ -112,14 +109,14 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
   // Every output is checked before any is written: a refused run writes nothing.
   frame::RunOutputs outputs(program.name, options.force, errors);
   add_design_run_outputs(options, outputs);
-  frame::RunRecord record;
-  if (const auto date = frame::run_time(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr))) {
-    record.date = *date;
-  } else {
+  const std::optional<std::string> date =
+      frame::run_time(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
+  if (!date) {
     errors << program.name
            << ": SOURCE_DATE_EPOCH: not a whole number of seconds since 1970 up to year 9999\n";
     return kExitBadUsage;
   }
+  frame::RunRecord record;
   std::unique_ptr<frame::LoadedCatalogue> catalogue;
   try {
     const std::string path =
@@ -129,9 +126,8 @@ int run_design(const frame::Program& program, const DesignRunOptions& options, s
       return status;
     }
     catalogue = program.load_catalogue(path);
-    const std::string date = record.date;
     record = frame::catalogue_record(program.catalogue_file, path);
-    record.date = date;
+    record.date = *date;
   } catch (const AircraftFileError& error) {
     errors << error.what() << '\n';
     return kExitBadUsage;

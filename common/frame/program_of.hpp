@@ -4,7 +4,7 @@
 //
 //   struct P {
 //     using Catalogue = ...;    // the loaded aircraft catalogue
-//     using RunInputs = ...;    // what a design file gives
+//     using RunInputs = ...;    // what a design file gives (its `units` among them)
 //     using RunResults = ...;   // everything the report of a run shows
 //     using ChartFile = ...;    // what a chart file gives
 //     static void load(Catalogue&, const std::string& path);          // throws AircraftFileError
@@ -15,6 +15,7 @@
 //     static RunResults results(const Catalogue&, const RunInputs&);
 //     static void write_report(const Catalogue&, const RunInputs&, const RunResults&, Console&);
 //     static std::vector<std::string> notes(const RunInputs&, const RunResults&);
+//     static DesignChecks checks(const RunInputs&, const RunResults&);
 //     static Json json(const Catalogue&, const std::string& catalogue_path, const RunInputs&,
 //                      const RunResults&);
 //     static section::SectionDrawing drawing(const RunInputs&, const RunResults&,
